@@ -1,0 +1,32 @@
+# vorteno_add_test(NAME SOURCES src... LIBS lib... [OFFSCREEN] [LABELS label...] [TIMEOUT s])
+# A QtTest executable registered in CTest. OFFSCREEN runs it on Qt's offscreen platform.
+set(VORTENO_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)
+
+function(vorteno_add_test name)
+    cmake_parse_arguments(T "OFFSCREEN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    qt_add_executable(${name} ${T_SOURCES})
+    set_target_properties(${name} PROPERTIES MACOSX_BUNDLE OFF)
+    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    set(env "LC_ALL=C.UTF-8")
+    if(T_OFFSCREEN)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    list(APPEND env ${VORTENO_TEST_ENVIRONMENT})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT}
+                                            LABELS "${T_LABELS}")
+endfunction()
+
+# Shell-driven tests (Xvfb, print server, package) share the sanitizer environment too.
+function(vorteno_add_script_test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "COMMAND;LABELS" ${ARGN})
+    add_test(NAME ${name} COMMAND ${T_COMMAND})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;${VORTENO_TEST_ENVIRONMENT}"
+                                            TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+endfunction()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vorteno {
+
+// Which number of a x b = p the pupil has to find.
+enum TipoOperazione : int16_t {
+    TrovaProdotto = 1,
+    TrovaPrimoFattore = 2,
+    TrovaSecondoFattore = 3,
+};
+
+// A number in two character places: a blank before a single digit.
+std::string testoNumero(int n);
+
+// The pupils' and the teachers' text of one item, from its number texts. They are written into
+// the given strings (so a reused grid keeps its storage); a kind outside 1..3 writes neither and
+// returns false.
+bool componiTesti(int16_t tipo, std::string_view a, std::string_view b, std::string_view p,
+                  std::string &alunni, std::string &docenti);
+
+} // namespace vorteno
