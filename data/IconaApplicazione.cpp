@@ -1,0 +1,10 @@
+#include "IconaApplicazione.h"
+
+namespace vorteno {
+
+QIcon iconaApplicazione()
+{
+    return QIcon();
+}
+
+} // namespace vorteno

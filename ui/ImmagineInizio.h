@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace vorteno {
+
+// The start window's 300 x 300 decorative picture, drawn in code.
+QPixmap disegnaImmagineInizio();
+
+} // namespace vorteno
