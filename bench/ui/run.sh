@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# bench/ui/run.sh [BUILD_DIR] [RUNS]: builds if needed, then under a private Xvfb + openbox
+#   - launch of vorteno to its start window shown, against a bare Qt window (median of RUNS each,
+#     the two programs taking turns), and the peak resident memory of both;
+#   - the worksheet preview (120 labels set), when its benchmark is built.
+# Prints figures only; the goals are for the reader: launch <= 1.25x, memory <= 1.3x, preview <= 2 ms.
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=$(realpath -m "${1:-$here/build}")
+runs=${2:-21}
+
+"$here/scripts/build.sh" "$build" >/dev/null || exit 1
+vorteno=$build/app/vorteno
+nuda=$build/bench/ui/finestra_nuda
+misura=$build/bench/ui/misura_avvio
+anteprima=$build/bench/ui/bench_anteprima
+
+source "$here/tests/x11/lib.sh"
+x11_start 1280x1024x24 2>/dev/null || exit 1
+
+# median FILE COLUMN: the median of one key=value column of misura_avvio's lines.
+median() {
+    sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" | sort -n |
+        awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+
+out=$X11_DIR/misure
+if [ -x "$vorteno" ]; then
+    echo "== launch to the start window and peak memory, median of $runs runs each"
+    "$misura" "Finestra nuda" "$nuda" >/dev/null 2>&1 # warm the caches for both
+    "$misura" "     STAMPA SCHEDE" "$vorteno" >/dev/null 2>&1
+    for _ in $(seq "$runs"); do
+        "$misura" "Finestra nuda" "$nuda" >>"$out.nuda" || exit 1
+        "$misura" "     STAMPA SCHEDE" "$vorteno" >>"$out.vorteno" || exit 1
+    done
+    tn=$(median "$out.nuda" avvio_ms); tv=$(median "$out.vorteno" avvio_ms)
+    mn=$(median "$out.nuda" picco_kb); mv=$(median "$out.vorteno" picco_kb)
+    awk -v tn="$tn" -v tv="$tv" -v mn="$mn" -v mv="$mv" 'BEGIN {
+        printf "launch:      bare window %7.1f ms   vorteno %7.1f ms   ratio %.2fx (goal <= 1.25x)\n", tn, tv, tv / tn
+        printf "peak memory: bare window %7.1f MB   vorteno %7.1f MB   ratio %.2fx (goal <= 1.3x)\n", mn / 1024, mv / 1024, mv / mn
+    }'
+else
+    echo "== $vorteno is not built; launch and memory skipped"
+fi
+
+if [ -x "$anteprima" ]; then
+    echo "== preview of 120 labels"
+    QT_QPA_PLATFORM=offscreen "$anteprima"
+else
+    echo "== $anteprima is not built; preview skipped"
+fi

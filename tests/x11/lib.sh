@@ -1,0 +1,200 @@
+# Harness for driving a real X11 program from outside: a private Xvfb with its own auth cookie,
+# openbox as window manager, the program under test, and xdotool/xprop/xwininfo to look at it.
+# Source it from bash:  source tests/x11/lib.sh; x11_start; x11_launch ./vorteno; ...
+#   x11_start [WxHxD]          Xvfb + openbox; exports DISPLAY and XAUTHORITY; EXIT trap stops all
+#   x11_launch CMD...          starts the program in the background (X11_APP_PID)
+#   x11_wait_window REGEX [S]  waits for a mapped window of the program, prints its id
+#   x11_wait_exit [S]          waits for the program to end (X11_APP_STATUS)
+#   x11_click_twips WID L T W H INNER_H   clicks a control given in twips of the inner area
+#   x11_check DESC CMD...      runs a check, prints ok/FAIL; x11_done exits 1 if any failed
+# Ids are decimal. X11_KEEP=1 keeps the scratch folder; failures leave a screenshot in $PWD.
+
+X11_TWIPS_PER_PIXEL=15
+X11_DIR=""
+X11_XVFB_PID=""
+X11_WM_PID=""
+X11_APP_PID=""
+X11_APP_STATUS=""
+X11_FAILURES=0
+
+x11_log() { echo "# $*" >&2; }
+
+# x11_poll SECONDS CMD...: runs CMD every 50 ms until it succeeds or the time is up.
+x11_poll() {
+    local deadline=$((SECONDS + $1)) ; shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+x11_start() {
+    local screen=${1:-1280x1024x24} cookie n
+    X11_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vorteno-x11.XXXXXX") || return 1
+    trap x11_stop EXIT
+    trap 'exit 130' INT TERM
+    mkdir -m 700 "$X11_DIR/runtime" "$X11_DIR/config" "$X11_DIR/cache"
+    export XDG_RUNTIME_DIR=$X11_DIR/runtime
+
+    cookie=$(mcookie 2>/dev/null || od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+    export XAUTHORITY=$X11_DIR/Xauthority
+    # The server takes every cookie in its file whatever the display; clients look theirs up by
+    # display, which is known only once Xvfb has picked a free one.
+    : >"$XAUTHORITY"
+    xauth -q -f "$XAUTHORITY" add :0 . "$cookie" || return 1
+    Xvfb -displayfd 9 -auth "$XAUTHORITY" -nolisten tcp -noreset -screen 0 "$screen" \
+        9>"$X11_DIR/display" >"$X11_DIR/xvfb.log" 2>&1 &
+    X11_XVFB_PID=$!
+    if ! x11_poll 20 grep -q '[0-9]' "$X11_DIR/display"; then
+        x11_log "Xvfb did not start:"; cat "$X11_DIR/xvfb.log" >&2; return 1
+    fi
+    n=$(tr -dc 0-9 <"$X11_DIR/display")
+    export DISPLAY=:$n
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie" || return 1
+
+    XDG_CONFIG_HOME=$X11_DIR/config XDG_CACHE_HOME=$X11_DIR/cache \
+        openbox --sm-disable >"$X11_DIR/openbox.log" 2>&1 &
+    X11_WM_PID=$!
+    if ! x11_poll 20 x11_wm_ready; then
+        x11_log "openbox did not start:"; cat "$X11_DIR/openbox.log" >&2; return 1
+    fi
+    x11_log "Xvfb on $DISPLAY ($screen) with openbox, scratch folder $X11_DIR"
+}
+
+x11_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# x11_kill PID: asks a process of ours to end, then forces it after 5 s.
+x11_kill() {
+    local pid=$1 i
+    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null
+    for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+x11_stop() {
+    local status=$?
+    trap - EXIT
+    x11_kill "$X11_APP_PID"; X11_APP_PID=""
+    x11_kill "$X11_WM_PID"; X11_WM_PID=""
+    x11_kill "$X11_XVFB_PID"; X11_XVFB_PID=""
+    if [ -n "$X11_DIR" ] && [ "${X11_KEEP:-0}" != 1 ]; then rm -rf "$X11_DIR"; fi
+    exit "$status"
+}
+
+x11_launch() {
+    X11_APP_STATUS=""
+    "$@" >"$X11_DIR/app.log" 2>&1 &
+    X11_APP_PID=$!
+    x11_log "started $1 (pid $X11_APP_PID)"
+}
+
+x11_app_running() { [ -n "$X11_APP_PID" ] && kill -0 "$X11_APP_PID" 2>/dev/null; }
+
+# x11_wait_exit [SECONDS]: sets X11_APP_STATUS to the program's exit status; 1 if it still runs.
+x11_wait_exit() {
+    local deadline=$((SECONDS + ${1:-20}))
+    while x11_app_running && [ "$(x11_app_state)" != Z ]; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+    wait "$X11_APP_PID"
+    X11_APP_STATUS=$?
+    X11_APP_PID=""
+    x11_log "program ended with status $X11_APP_STATUS"
+}
+
+x11_app_state() { awk '{print $3}' "/proc/$X11_APP_PID/stat" 2>/dev/null; }
+
+# The program's log so far (stdout and stderr), for failure messages.
+x11_app_log() { cat "$X11_DIR/app.log" 2>/dev/null; }
+
+# x11_window REGEX: the ids of the program's mapped windows whose title matches REGEX.
+x11_window() {
+    local pid=()
+    [ -n "$X11_APP_PID" ] && pid=(--pid "$X11_APP_PID")
+    xdotool search --all "${pid[@]}" --onlyvisible --name "$1" 2>/dev/null
+}
+
+x11_wait_window() {
+    local id
+    x11_poll "${2:-20}" x11_window "$1" >/dev/null || return 1
+    id=$(x11_window "$1" | head -n1)
+    echo "$id"
+}
+
+x11_no_window() { [ -z "$(x11_window "$1")" ]; }
+x11_wait_no_window() { x11_poll "${2:-20}" x11_no_window "$1"; }
+
+# x11_geometry WID: "X Y WIDTH HEIGHT" of the window's client area, in screen pixels.
+x11_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
+        /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
+        END {print x, y, w, h}'
+}
+
+x11_screen_size() { xdpyinfo 2>/dev/null | awk '/dimensions:/ {sub("x", " ", $2); print $2; exit}'; }
+
+x11_net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
+x11_skips_taskbar() { x11_net_wm_state "$1" | grep -q '_NET_WM_STATE_SKIP_TASKBAR'; }
+
+x11_active_window() { xdotool getactivewindow 2>/dev/null; }
+
+# Managed windows, bottom to top, as decimal ids.
+x11_stacking() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
+        printf '%d\n' "$id"
+    done
+}
+
+x11_top_window() { x11_stacking | tail -n1; }
+
+x11_click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+
+# x11_click_twips WID LEFT TOP WIDTH HEIGHT INNER_HEIGHT: clicks the centre of a control placed
+# in twips relative to the window's inner area, which is INNER_HEIGHT pixels high and sits at the
+# bottom of the client window, below the menu bar.
+x11_click_twips() {
+    local wid=$1 left=$2 top=$3 width=$4 height=$5 inner=$6 x y w h
+    read -r x y w h < <(x11_geometry "$wid")
+    local px=$((x + (left + width / 2) / X11_TWIPS_PER_PIXEL))
+    local py=$((y + h - inner + (top + height / 2) / X11_TWIPS_PER_PIXEL))
+    x11_click "$px" "$py"
+}
+
+x11_screenshot() { import -window root "$1"; }
+
+x11_check() {
+    local desc=$1; shift
+    if "$@"; then
+        echo "ok - $desc"
+    else
+        echo "FAIL - $desc"
+        X11_FAILURES=$((X11_FAILURES + 1))
+        local shot="$PWD/$(basename "$0" .sh)-fail-$X11_FAILURES.png"
+        x11_screenshot "$shot" 2>/dev/null && x11_log "screenshot: $shot"
+    fi
+}
+
+# x11_require DESC CMD...: like x11_check, but a failure ends the script (later steps need it).
+x11_require() {
+    local before=$X11_FAILURES
+    x11_check "$@"
+    [ "$X11_FAILURES" -eq "$before" ] || { x11_app_log >&2; exit 1; }
+}
+
+x11_done() {
+    if [ "$X11_FAILURES" -ne 0 ]; then
+        echo "$X11_FAILURES check(s) failed"
+        x11_app_log >&2
+        exit 1
+    fi
+    echo "all checks passed"
+    exit 0
+}
