@@ -65,10 +65,10 @@ x11_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'win
 
 # x11_kill PID: asks a process of ours to end, then forces it after 5 s.
 x11_kill() {
-    local pid=$1 i
+    local pid=$1
     [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
     kill -TERM "$pid" 2>/dev/null
-    for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    x11_poll 5 eval "! kill -0 $pid 2>/dev/null"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     return 0
@@ -77,7 +77,7 @@ x11_kill() {
 x11_stop() {
     local status=$?
     trap - EXIT
-    x11_kill "$X11_APP_PID"; X11_APP_PID=""
+    x11_end_app
     x11_kill "$X11_WM_PID"; X11_WM_PID=""
     x11_kill "$X11_XVFB_PID"; X11_XVFB_PID=""
     if [ -n "$X11_DIR" ] && [ "${X11_KEEP:-0}" != 1 ]; then rm -rf "$X11_DIR"; fi
@@ -90,6 +90,9 @@ x11_launch() {
     X11_APP_PID=$!
     x11_log "started $1 (pid $X11_APP_PID)"
 }
+
+# x11_end_app: ends the program if it still runs (after a failed check), so the next can start.
+x11_end_app() { x11_kill "$X11_APP_PID"; X11_APP_PID=""; }
 
 x11_app_running() { [ -n "$X11_APP_PID" ] && kill -0 "$X11_APP_PID" 2>/dev/null; }
 
@@ -142,6 +145,7 @@ x11_net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 x11_skips_taskbar() { x11_net_wm_state "$1" | grep -q '_NET_WM_STATE_SKIP_TASKBAR'; }
 
 x11_active_window() { xdotool getactivewindow 2>/dev/null; }
+x11_is_active() { [ "$(x11_active_window)" = "$1" ]; }
 
 # Managed windows, bottom to top, as decimal ids.
 x11_stacking() {
@@ -161,8 +165,8 @@ x11_click() {
 # in twips relative to the window's inner area, which is INNER_HEIGHT pixels high and sits at the
 # bottom of the client window, below the menu bar.
 x11_click_twips() {
-    local wid=$1 left=$2 top=$3 width=$4 height=$5 inner=$6 x y w h
-    read -r x y w h < <(x11_geometry "$wid")
+    local wid=$1 left=$2 top=$3 width=$4 height=$5 inner=$6 x y h
+    read -r x y _ h < <(x11_geometry "$wid")
     local px=$((x + (left + width / 2) / X11_TWIPS_PER_PIXEL))
     local py=$((y + h - inner + (top + height / 2) / X11_TWIPS_PER_PIXEL))
     x11_click "$px" "$py"
@@ -177,7 +181,8 @@ x11_check() {
     else
         echo "FAIL - $desc"
         X11_FAILURES=$((X11_FAILURES + 1))
-        local shot="$PWD/$(basename "$0" .sh)-fail-$X11_FAILURES.png"
+        local shot
+        shot="$PWD/$(basename "$0" .sh)-fail-$X11_FAILURES.png"
         x11_screenshot "$shot" 2>/dev/null && x11_log "screenshot: $shot"
     fi
 }

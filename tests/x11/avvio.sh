@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# avvio.sh VORTENO: at start the backdrop fills the screen behind the centred start window, neither
+# has a taskbar button, and clicks on the backdrop leave the start window in front.
+set -u
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/lib.sh"
+source "$here/vorteno.sh"
+
+x11_start 1280x1024x24 || exit 1
+x11_require "backdrop and start window appear" vorteno_avvia "$1"
+
+read -r sw sh < <(x11_screen_size)
+read -r bx by bw bh < <(x11_geometry "$WID_SFONDO")
+x11_check "backdrop covers the screen ($bx,$by ${bw}x${bh})" \
+    test "$bx $by $bw $bh" = "0 0 $sw $sh"
+
+read -r ix iy iw ih < <(x11_geometry "$WID_INIZIO")
+x11_check "start window is the inner area plus a menu bar" vorteno_dimensioni "$WID_INIZIO"
+x11_check "start window is centred (at $ix,$iy)" \
+    test $(((sw - iw) / 2 - ix)) -ge -1 -a $(((sw - iw) / 2 - ix)) -le 1 \
+    -a $(((sh - ih) / 2 - iy)) -ge -1 -a $(((sh - ih) / 2 - iy)) -le 1
+
+for w in SFONDO INIZIO; do
+    id=WID_$w
+    x11_check "no taskbar button for ${w,,}: $(x11_net_wm_state "${!id}")" x11_skips_taskbar "${!id}"
+done
+
+x11_check "start window is active and on top" vorteno_in_primo_piano "$WID_INIZIO"
+# Backdrop points outside the start window: a corner, and just below and beside it.
+for punto in "5 5" "$((sw - 5)) $((sh - 5))" "$((ix + iw / 2)) $((iy + ih + 20))" \
+    "$((ix - 20)) $((iy + ih / 2))"; do
+    # shellcheck disable=SC2086
+    x11_click $punto
+    sleep 0.3
+    x11_check "after a click on the backdrop at ($punto) the start window is still in front" \
+        vorteno_in_primo_piano "$WID_INIZIO"
+    x11_check "and still shown" vorteno_inizio_visibile
+done
+
+vorteno_clicca "$WID_INIZIO" inizio.esci
+x11_check "\"E S C I\" ends the program with status 0" vorteno_esce_con_zero
+x11_done

@@ -1,0 +1,86 @@
+# What the X11 tests know of vorteno's windows: titles, inner size and where the controls they
+# click sit (left, top, width, height in twips of the window's inner area, below the menu bar).
+# Sourced after lib.sh by the test scripts.
+
+TITOLO_SFONDO='^Form1$'
+TITOLO_INIZIO='^     STAMPA SCHEDE$'
+TITOLO_SCHEDA='^VISUALIZZAZIONE SCHEDA$'
+
+# Both windows have an inner area of 11910 x 8340 twips.
+INTERNO_L=794
+INTERNO_H=556
+
+declare -A CONTROLLO=(
+    [inizio.numero_1_30]="4815 2580 2850 645"
+    [inizio.esci]="4815 6375 6015 495"
+    [scheda.esci]="8940 7590 2925 525"
+    [scheda.alunni]="9090 3630 2655 540" # CmdSchedaAlunni, inside Frame3 inside Frame1
+)
+
+# Generous, for the sanitizer build.
+ATTESA=30
+
+WID_SFONDO=""
+WID_INIZIO=""
+WID_SCHEDA=""
+
+# vorteno_avvia EXE: starts the program and waits for the backdrop and the start window.
+vorteno_avvia() {
+    x11_launch "$1"
+    WID_SFONDO=$(x11_wait_window "$TITOLO_SFONDO" "$ATTESA")
+    WID_INIZIO=$(x11_wait_window "$TITOLO_INIZIO" "$ATTESA")
+    [ -n "$WID_SFONDO" ] && [ -n "$WID_INIZIO" ]
+}
+
+# vorteno_clicca WID NAME: clicks one of the controls above.
+vorteno_clicca() {
+    # shellcheck disable=SC2086
+    x11_click_twips "$1" ${CONTROLLO[$2]} "$INTERNO_H"
+}
+
+# vorteno_clicca_menu WID: clicks the first item of the window's menu bar ("Esci" in both).
+vorteno_clicca_menu() {
+    local x y w h
+    read -r x y _ h < <(x11_geometry "$1")
+    x11_click $((x + 20)) $((y + (h - INTERNO_H) / 2))
+}
+
+# vorteno_apri_scheda: "NUMERO DA 1 A 30" and the worksheet window that it opens.
+vorteno_apri_scheda() {
+    vorteno_clicca "$WID_INIZIO" inizio.numero_1_30
+    WID_SCHEDA=$(x11_wait_window "$TITOLO_SCHEDA" "$ATTESA")
+    [ -n "$WID_SCHEDA" ]
+}
+
+# vorteno_inizio_torna: waits for the start window to show again and takes its id.
+vorteno_inizio_torna() {
+    WID_INIZIO=$(x11_wait_window "$TITOLO_INIZIO" "$ATTESA")
+    [ -n "$WID_INIZIO" ]
+}
+
+vorteno_con_taskbar() { ! x11_skips_taskbar "$1"; }
+vorteno_gestita() { x11_stacking | grep -qx "$1"; }
+vorteno_sfondo_visibile() { [ -n "$(x11_window "$TITOLO_SFONDO")" ]; }
+vorteno_inizio_visibile() { [ -n "$(x11_window "$TITOLO_INIZIO")" ]; }
+vorteno_inizio_nascosto() { x11_wait_no_window "$TITOLO_INIZIO" "$ATTESA"; }
+vorteno_scheda_chiusa() { x11_wait_no_window "$TITOLO_SCHEDA" "$ATTESA"; }
+
+# vorteno_in_primo_piano WID: the window is the active one and the top of the stacking order.
+vorteno_in_primo_piano() {
+    x11_poll 5 x11_is_active "$1" && [ "$(x11_top_window)" = "$1" ]
+}
+
+# vorteno_dimensioni WID: the client is the inner area wide and the inner area plus a menu bar
+# high.
+vorteno_dimensioni() {
+    local x y w h
+    read -r x y w h < <(x11_geometry "$1")
+    [ "$w" -eq "$INTERNO_L" ] && [ "$h" -gt "$INTERNO_H" ] && [ "$h" -le $((INTERNO_H + 40)) ] || {
+        x11_log "client area ${w}x${h}, expected ${INTERNO_L}x(${INTERNO_H} + menu bar)"
+        return 1
+    }
+}
+
+vorteno_esce_con_zero() {
+    x11_wait_exit "$ATTESA" && [ "$X11_APP_STATUS" -eq 0 ]
+}
