@@ -1,0 +1,45 @@
+# Installing the program and making its Debian package; included last, once every target exists.
+# The data files (menu entry, icons, metainfo) bring their own install rules from data/.
+
+if(TARGET vorteno)
+    install(TARGETS vorteno RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# What an install or a package needs built, and nothing more (no tests, no benchmarks).
+add_custom_target(vorteno_da_installare)
+foreach(t vorteno vorteno_icone)
+    if(TARGET ${t})
+        add_dependencies(vorteno_da_installare ${t})
+    endif()
+endforeach()
+
+set(VORTENO_MAINTAINER "Vorteno.1 maintainers <maintainers@vorteno.invalid>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorteno)
+set(CPACK_PACKAGE_VENDOR "Vorteno.1")
+set(CPACK_PACKAGE_CONTACT "${VORTENO_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VORTENO_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "multiplication worksheets for primary school\n"
+    "Vorteno.1 makes printable worksheets of multiplication exercises. The teacher\n"
+    "picks what is to be found (the product or a missing factor) and a range for\n"
+    "the products, previews the pupils' or the teachers' version and prints the\n"
+    "sheet as one page on the default printer. The program speaks Italian.")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
+# Libraries come from the binary; these are loaded at run time or needed by the sheets:
+# the fixed-pitch and sans fonts, Qt's platform plugins, the print system's client library.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, libcups2")
+# Printing goes through a CUPS server, local or on the network.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
+
+include(CPack)
