@@ -6,7 +6,7 @@
 
 namespace vorteno {
 
-inline constexpr int kEsercizi = 12; // exercises of a sheet
+inline constexpr int kEsercizi = 12;   // exercises of a sheet
 inline constexpr int kOperazioni = 10; // operations of an exercise
 
 // A grid of item texts, indexed by exercise 0..30 and operation 0..10; exercises 1..12 and
@@ -29,10 +29,10 @@ struct DatiScheda
     GrigliaTesti TestoDocenti;
 
     // Written by the window and printing.
-    int16_t NumEsercizi = 0; // 4, 8 or 12
+    int16_t NumEsercizi = 0;   // 4, 8 or 12
     int16_t NumOperazioni = 0; // 5 or 10
-    int16_t BaseY = 0; // twips, band being printed
-    GrigliaTesti Scheda; // the texts last previewed: what printing puts on paper
+    int16_t BaseY = 0;         // twips, band being printed
+    GrigliaTesti Scheda;       // the texts last previewed: what printing puts on paper
 };
 
 } // namespace vorteno

@@ -16,25 +16,33 @@ int16_t parteIntera(int scala, float r)
     return static_cast<int16_t>(static_cast<double>(scala) * static_cast<double>(r));
 }
 
-const char *spazioPer(int n)
+std::string_view spazioPer(int n)
 {
     return n < 10 ? " " : "";
 }
 
-void scriviNumero(std::string &out, const std::string &spazio, int n)
+// The number text: its leading blank, then its digits.
+void scriviNumero(std::string &out, std::string_view spazio, int n)
 {
-    char cifre[8];
-    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
-    out.assign(spazio);
-    out.append(cifre, fine);
+    if (n < 100) { // every factor and every product of the levels: two places
+        const char testo[2] = {spazio.empty() ? static_cast<char>('0' + n / 10) : ' ',
+                               static_cast<char>('0' + n % 10)};
+        assegnaTesto(out, std::string_view(testo, 2));
+        return;
+    }
+    char testo[8];
+    const std::size_t lunghezza = spazio.copy(testo, 1);
+    const auto fine = std::to_chars(testo + lunghezza, testo + sizeof testo, n).ptr;
+    assegnaTesto(out, std::string_view(testo, static_cast<std::size_t>(fine - testo)));
 }
 
-} // namespace
-
-void GeneraScheda(DatiScheda &d, Modulo1 &m, SorgenteCasuale &sorgente, float seme)
+template<typename Sorgente> void genera(DatiScheda &d, Modulo1 &m, Sorgente &sorgente, float seme)
 {
     d.Scarto = 0;
     sorgente.semina(seme);
+    // The blanks of the item being made; only the last item's are kept in the settings, as
+    // nothing reads them in between.
+    std::string_view spazioA, spazioB, spazioP;
     for (int i = 1; i <= kEsercizi; ++i) {
         for (int j = 1; j <= kOperazioni; ++j) {
             do {
@@ -43,19 +51,35 @@ void GeneraScheda(DatiScheda &d, Modulo1 &m, SorgenteCasuale &sorgente, float se
                 d.Prodotto = static_cast<int16_t>(d.FattoreA * d.FattoreB);
             } while (d.Prodotto > m.ProdMax || d.Prodotto < m.ProdMin);
 
-            m.SpazioA = spazioPer(d.FattoreA);
-            m.SpazioB = spazioPer(d.FattoreB);
-            m.SpazioP = spazioPer(d.Prodotto);
+            spazioA = spazioPer(d.FattoreA);
+            spazioB = spazioPer(d.FattoreB);
+            spazioP = spazioPer(d.Prodotto);
 
-            scriviNumero(d.TestoA[i][j], m.SpazioA, d.FattoreA);
-            scriviNumero(d.TestoB[i][j], m.SpazioB, d.FattoreB);
-            scriviNumero(d.TestoP[i][j], m.SpazioP, d.Prodotto);
+            scriviNumero(d.TestoA[i][j], spazioA, d.FattoreA);
+            scriviNumero(d.TestoB[i][j], spazioB, d.FattoreB);
+            scriviNumero(d.TestoP[i][j], spazioP, d.Prodotto);
 
-            d.Tipo = static_cast<int16_t>(m.OpMin + parteIntera(m.OpMax - m.OpMin, sorgente.prossimo()));
-            componiTesti(d.Tipo, d.TestoA[i][j], d.TestoB[i][j], d.TestoP[i][j], d.TestoAlunni[i][j],
-                         d.TestoDocenti[i][j]);
+            d.Tipo = static_cast<int16_t>(m.OpMin
+                                          + parteIntera(m.OpMax - m.OpMin, sorgente.prossimo()));
+            componiTesti(d.Tipo, d.TestoA[i][j], d.TestoB[i][j], d.TestoP[i][j],
+                         d.TestoAlunni[i][j], d.TestoDocenti[i][j]);
         }
     }
+    m.SpazioA = spazioA;
+    m.SpazioB = spazioB;
+    m.SpazioP = spazioP;
+}
+
+} // namespace
+
+void GeneraScheda(DatiScheda &dati, Modulo1 &impostazioni, SorgenteCasuale &sorgente, float seme)
+{
+    genera(dati, impostazioni, sorgente, seme);
+}
+
+void GeneraScheda(DatiScheda &dati, Modulo1 &impostazioni, SorgentePcg &sorgente, float seme)
+{
+    genera(dati, impostazioni, sorgente, seme);
 }
 
 } // namespace vorteno

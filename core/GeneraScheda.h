@@ -12,5 +12,8 @@ namespace vorteno {
 // The product range must hold at least one product of two factors 0..19, as every level does.
 void GeneraScheda(DatiScheda &dati, Modulo1 &impostazioni, SorgenteCasuale &sorgente,
                   float seme = secondiDallaMezzanotte());
+// The same for the production source, drawing without virtual calls.
+void GeneraScheda(DatiScheda &dati, Modulo1 &impostazioni, SorgentePcg &sorgente,
+                  float seme = secondiDallaMezzanotte());
 
 } // namespace vorteno

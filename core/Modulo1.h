@@ -9,8 +9,8 @@ namespace vorteno {
 // sheet being printed, and the generator's scratch blanks. Texts are UTF-8.
 struct Modulo1
 {
-    int16_t OpMin = 0; // lowest item kind drawn (inclusive)
-    int16_t OpMax = 0; // bound of the item kinds drawn (exclusive)
+    int16_t OpMin = 0;   // lowest item kind drawn (inclusive)
+    int16_t OpMax = 0;   // bound of the item kinds drawn (exclusive)
     int16_t ProdMin = 0; // smallest product allowed (inclusive)
     int16_t ProdMax = 0; // largest product allowed (inclusive)
     std::string Livello;

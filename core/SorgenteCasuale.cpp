@@ -1,34 +1,35 @@
 #include "SorgenteCasuale.h"
 
-#include <array>
 #include <bit>
 #include <chrono>
 #include <ctime>
 
 namespace vorteno {
 
-SorgenteMersenne::SorgenteMersenne(Entropia entropia)
+namespace {
+constexpr std::uint64_t kFlussoFisso = 1442695040888963407ULL; // the reference default stream
+} // namespace
+
+SorgentePcg::SorgentePcg(Entropia entropia)
     : m_entropia(entropia)
 {
     semina(0.0f);
 }
 
-void SorgenteMersenne::semina(float seme)
+void SorgentePcg::semina(float seme)
 {
-    std::array<std::uint32_t, 5> dati{std::bit_cast<std::uint32_t>(seme)};
+    std::uint64_t stato = std::bit_cast<std::uint32_t>(seme);
+    std::uint64_t flusso = kFlussoFisso >> 1;
     if (m_entropia == Entropia::Fresca) {
-        std::random_device dispositivo;
-        for (std::size_t k = 1; k < dati.size(); ++k)
-            dati[k] = dispositivo();
+        stato |= std::uint64_t(m_entropiaDiSistema()) << 32;
+        flusso = m_entropiaDiSistema();
     }
-    std::seed_seq sequenza(dati.begin(), dati.end());
-    m_motore.seed(sequenza);
-}
-
-float SorgenteMersenne::prossimo()
-{
-    // The top 24 bits make a float exactly, so the value is never rounded up to 1.
-    return static_cast<float>(m_motore() >> 8) * 0x1.0p-24f;
+    // The reference seeding: select the stream, step, add the initial state, step.
+    m_stato = 0;
+    m_incremento = (flusso << 1) | 1u;
+    successivo();
+    m_stato += stato;
+    successivo();
 }
 
 float secondiDallaMezzanotte()
@@ -36,10 +37,11 @@ float secondiDallaMezzanotte()
     using namespace std::chrono;
     const auto adesso = system_clock::now();
     const std::time_t t = system_clock::to_time_t(adesso);
-    std::tm locale{};
+    std::tm locale {};
     localtime_r(&t, &locale);
     const auto frazione = duration<double>(adesso - system_clock::from_time_t(t)).count();
-    const double secondi = locale.tm_hour * 3600.0 + locale.tm_min * 60.0 + locale.tm_sec + frazione;
+    const double secondi
+        = locale.tm_hour * 3600.0 + locale.tm_min * 60.0 + locale.tm_sec + frazione;
     return static_cast<float>(secondi);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <random>
 
@@ -16,22 +17,38 @@ public:
     virtual float prossimo() = 0;
 };
 
-// Mersenne Twister. By default every seeding also mixes in fresh entropy, so two sheets made
+// PCG32 (O'Neill's pcg32, XSH-RR output on a 64-bit LCG): tiny state, so a reseeding per sheet
+// costs next to nothing. By default every seeding also mixes in fresh entropy, so two sheets made
 // within the resolution of a float time of day still differ; without it the sequence is a pure
 // function of the seed, which the distribution tests rely on.
-class SorgenteMersenne final : public SorgenteCasuale
+class SorgentePcg final : public SorgenteCasuale
 {
 public:
     enum class Entropia { Fresca, Nessuna };
 
-    explicit SorgenteMersenne(Entropia entropia = Entropia::Fresca);
+    explicit SorgentePcg(Entropia entropia = Entropia::Fresca);
 
     void semina(float seme) override;
-    float prossimo() override;
+    // Inline, so that a caller holding the concrete source draws without a virtual call.
+    float prossimo() override
+    {
+        // The top 24 bits make a float exactly, so the value is never rounded up to 1.
+        return static_cast<float>(successivo() >> 8) * 0x1.0p-24f;
+    }
 
 private:
-    std::mt19937 m_motore;
+    std::uint32_t successivo()
+    {
+        const std::uint64_t vecchio = m_stato;
+        m_stato = vecchio * 6364136223846793005ULL + m_incremento;
+        const auto mescolato = static_cast<std::uint32_t>(((vecchio >> 18u) ^ vecchio) >> 27u);
+        return std::rotr(mescolato, static_cast<int>(vecchio >> 59u));
+    }
+
+    std::uint64_t m_stato = 0;
+    std::uint64_t m_incremento = 0; // odd: selects the stream
     Entropia m_entropia;
+    std::random_device m_entropiaDiSistema;
 };
 
 // Seconds since local midnight, with their fraction: the seed of every new sheet.

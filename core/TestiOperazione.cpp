@@ -1,5 +1,8 @@
 #include "TestiOperazione.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vorteno {
 
 namespace {
@@ -15,12 +18,24 @@ constexpr std::string_view kSecondoIgnoto = " x  . = ";
 constexpr std::string_view kApriFattore = "  (";
 constexpr std::string_view kChiudi = ")";
 
-template<typename... Pezzi>
-void unisci(std::string &out, Pezzi... pezzi)
+// Joins the pieces in a stack buffer; an item text is at most 18 characters, numbers of up to
+// three digits fit too.
+class Composizione
 {
-    out.clear();
-    (out.append(pezzi), ...);
-}
+public:
+    Composizione &operator<<(std::string_view pezzo)
+    {
+        const std::size_t n = std::min(pezzo.size(), sizeof m_testo - m_lunghezza);
+        std::memcpy(m_testo + m_lunghezza, pezzo.data(), n);
+        m_lunghezza += n;
+        return *this;
+    }
+    std::string_view testo() const { return {m_testo, m_lunghezza}; }
+
+private:
+    char m_testo[32];
+    std::size_t m_lunghezza = 0;
+};
 
 } // namespace
 
@@ -32,22 +47,28 @@ std::string testoNumero(int n)
 bool componiTesti(int16_t tipo, std::string_view a, std::string_view b, std::string_view p,
                   std::string &alunni, std::string &docenti)
 {
+    Composizione c;
     switch (tipo) {
     case TrovaProdotto:
-        unisci(alunni, a, kPer, b, kUgualeVuoto);
-        unisci(docenti, std::string_view(alunni), kApriProdotto, p, kChiudi);
-        return true;
+        c << a << kPer << b << kUgualeVuoto;
+        assegnaTesto(alunni, c.testo());
+        c << kApriProdotto << p << kChiudi;
+        break;
     case TrovaPrimoFattore:
-        unisci(alunni, kPrimoIgnoto, b, kUguale, p);
-        unisci(docenti, std::string_view(alunni), kApriFattore, a, kChiudi);
-        return true;
+        c << kPrimoIgnoto << b << kUguale << p;
+        assegnaTesto(alunni, c.testo());
+        c << kApriFattore << a << kChiudi;
+        break;
     case TrovaSecondoFattore:
-        unisci(alunni, a, kSecondoIgnoto, p);
-        unisci(docenti, std::string_view(alunni), kApriFattore, b, kChiudi);
-        return true;
+        c << a << kSecondoIgnoto << p;
+        assegnaTesto(alunni, c.testo());
+        c << kApriFattore << b << kChiudi;
+        break;
     default:
         return false;
     }
+    assegnaTesto(docenti, c.testo());
+    return true;
 }
 
 } // namespace vorteno

@@ -13,6 +13,14 @@ enum TipoOperazione : int16_t {
     TrovaSecondoFattore = 3,
 };
 
+// Overwrites a string in place: a grid cell rewritten with a text of the same length neither
+// reallocates nor goes through the general replace path.
+inline void assegnaTesto(std::string &destinazione, std::string_view testo)
+{
+    destinazione.resize(testo.size());
+    testo.copy(destinazione.data(), testo.size());
+}
+
 // A number in two character places: a blank before a single digit.
 std::string testoNumero(int n);
 

@@ -24,14 +24,22 @@ void TestTestiOperazione::esempi_data()
     QTest::addColumn<QString>("alunni");
     QTest::addColumn<QString>("docenti");
 
-    QTest::newRow("7x8 prodotto") << 7 << 8 << 1 << " 7 x  8 =     " << " 7 x  8 =     (56)";
-    QTest::newRow("7x8 primo") << 7 << 8 << 2 << " . x  8 = 56" << " . x  8 = 56  ( 7)";
-    QTest::newRow("7x8 secondo") << 7 << 8 << 3 << " 7 x  . = 56" << " 7 x  . = 56  ( 8)";
-    QTest::newRow("12x3 prodotto") << 12 << 3 << 1 << "12 x  3 =     " << "12 x  3 =     (36)";
-    QTest::newRow("12x3 primo") << 12 << 3 << 2 << " . x  3 = 36" << " . x  3 = 36  (12)";
-    QTest::newRow("2x15 secondo") << 2 << 15 << 3 << " 2 x  . = 30" << " 2 x  . = 30  (15)";
-    QTest::newRow("1x5 primo") << 1 << 5 << 2 << " . x  5 =  5" << " . x  5 =  5  ( 1)";
-    QTest::newRow("3x3 prodotto") << 3 << 3 << 1 << " 3 x  3 =     " << " 3 x  3 =     ( 9)";
+    QTest::newRow("7x8 prodotto") << 7 << 8 << 1 << " 7 x  8 =     "
+                                  << " 7 x  8 =     (56)";
+    QTest::newRow("7x8 primo") << 7 << 8 << 2 << " . x  8 = 56"
+                               << " . x  8 = 56  ( 7)";
+    QTest::newRow("7x8 secondo") << 7 << 8 << 3 << " 7 x  . = 56"
+                                 << " 7 x  . = 56  ( 8)";
+    QTest::newRow("12x3 prodotto") << 12 << 3 << 1 << "12 x  3 =     "
+                                   << "12 x  3 =     (36)";
+    QTest::newRow("12x3 primo") << 12 << 3 << 2 << " . x  3 = 36"
+                                << " . x  3 = 36  (12)";
+    QTest::newRow("2x15 secondo") << 2 << 15 << 3 << " 2 x  . = 30"
+                                  << " 2 x  . = 30  (15)";
+    QTest::newRow("1x5 primo") << 1 << 5 << 2 << " . x  5 =  5"
+                               << " . x  5 =  5  ( 1)";
+    QTest::newRow("3x3 prodotto") << 3 << 3 << 1 << " 3 x  3 =     "
+                                  << " 3 x  3 =     ( 9)";
 }
 
 void TestTestiOperazione::esempi()
