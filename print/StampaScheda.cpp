@@ -1,11 +1,141 @@
 #include "StampaScheda.h"
 
-// Placeholder until the printing layer lands: every print reports a printer problem.
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string_view>
+
 namespace vorteno {
 
-EsitoStampa StampaScheda(ServizioStampante &, DatiScheda &, const Modulo1 &)
+namespace {
+
+// The fixed-pitch fonts the page is laid out for; the name must match exactly.
+constexpr std::array<std::string_view, 2> kFontAmmessi = {"Courier", "Courier New"};
+
+constexpr const char *kMessaggioFontMancante
+    = "Devi installare il font Courier o il font Courier New";
+constexpr const char *kMessaggioProblema = "Problema di stampa nella stampante utilizzata.";
+
+// Page geometry in twips, sizes in points.
+struct Riga
 {
-    return EsitoStampa::ProblemaStampa;
+    float x;
+    float y;
+    float punti;
+};
+constexpr Riga kRigaNome = {1000, 1000, 14};
+constexpr Riga kRigaConsegna = {1000, 1500, 12};
+constexpr Riga kRigaObiettivo = {1000, 15100, 8};
+constexpr Riga kRigaPiePagina = {1000, 15300, 8};
+constexpr Riga kRigaLivello = {1000, 15500, 8};
+
+constexpr const char *kTestoNome = "Cognome e nome:";
+constexpr const char *kPrefissoLivello = "Livello di difficoltà ";
+
+constexpr float kPuntiCorpoAlunni = 12;
+constexpr float kPuntiCorpo = 10;
+constexpr int16_t kSchedaAlunni = 1;
+
+// The items: four columns, three bands of four exercises, operations 400 twips apart.
+// Operation j of exercise i lies at y = BaseY + kPassoOperazione * (j - k).
+struct PosizioneEsercizio
+{
+    int16_t x;
+    int16_t baseY;
+    int16_t k;
+};
+constexpr std::array<PosizioneEsercizio, kEsercizi> kCorpo = {{
+    {1000, 2000, 1},
+    {3500, 2000, 1},
+    {6000, 2000, 1},
+    {8500, 2000, 1},
+    {1000, 8500, 6},
+    {3500, 8500, 6},
+    {6000, 8500, 6},
+    {8500, 8500, 6},
+    {1000, 15000, 11},
+    {3500, 15000, 11},
+    {6000, 15000, 11},
+    {8500, 15000, 11},
+}};
+constexpr int16_t kPassoOperazione = 400;
+
+void stampaRiga(ServizioStampante &stampante, const Riga &riga, const std::string &testo)
+{
+    stampante.SetCurrentX(riga.x);
+    stampante.SetCurrentY(riga.y);
+    stampante.Print(testo, true);
+}
+
+bool fontAmmesso(const std::string &nome)
+{
+    return std::find(kFontAmmessi.begin(), kFontAmmessi.end(), nome) != kFontAmmessi.end();
+}
+
+} // namespace
+
+void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazioni)
+{
+    stampante.SetCurrentX(kRigaNome.x);
+    stampante.SetCurrentY(kRigaNome.y);
+    stampante.SetFontSize(kRigaNome.punti);
+    stampante.Print(kTestoNome, false);
+
+    stampante.SetCurrentX(kRigaConsegna.x);
+    stampante.SetCurrentY(kRigaConsegna.y);
+    stampante.SetFontSize(kRigaConsegna.punti);
+    stampante.Print(impostazioni.Consegna, true);
+}
+
+EsitoStampa StampaScheda(ServizioStampante &stampante, DatiScheda &dati,
+                         const Modulo1 &impostazioni)
+{
+    try {
+        // The first of the two fonts in the printer's own order.
+        std::string fontTrovato;
+        bool trovato = false;
+        const int16_t numeroFont = stampante.FontCount();
+        for (int16_t n = 0; n < numeroFont && !trovato; ++n) {
+            fontTrovato = stampante.Fonts(n);
+            trovato = fontAmmesso(fontTrovato);
+        }
+        if (!trovato)
+            return EsitoStampa::FontMancante;
+        stampante.SetFontName(fontTrovato);
+
+        StampaIntestazione(stampante, impostazioni);
+
+        stampante.SetFontSize(impostazioni.TipoScheda == kSchedaAlunni ? kPuntiCorpoAlunni
+                                                                       : kPuntiCorpo);
+        // The window offers 4, 8 or 12 exercises and 5 or 10 operations; never read past them.
+        const int16_t esercizi = std::clamp<int16_t>(dati.NumEsercizi, 0, kEsercizi);
+        const int16_t operazioni = std::clamp<int16_t>(dati.NumOperazioni, 0, kOperazioni);
+        for (int16_t i = 1; i <= esercizi; ++i) {
+            const PosizioneEsercizio &pos = kCorpo[static_cast<std::size_t>(i - 1)];
+            dati.BaseY = pos.baseY;
+            for (int16_t j = 1; j <= operazioni; ++j) {
+                stampante.SetCurrentX(pos.x);
+                stampante.SetCurrentY(
+                    static_cast<float>(dati.BaseY + kPassoOperazione * (j - pos.k)));
+                stampante.Print(
+                    dati.Scheda[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], true);
+            }
+        }
+
+        stampante.SetFontSize(kRigaObiettivo.punti);
+        stampaRiga(stampante, kRigaObiettivo, impostazioni.Obiettivo);
+        stampaRiga(stampante, kRigaPiePagina, impostazioni.PiePagina);
+        stampaRiga(stampante, kRigaLivello, kPrefissoLivello + impostazioni.Livello);
+
+        stampante.EndDoc();
+        return EsitoStampa::Stampata;
+    } catch (const std::exception &) {
+        // Whatever the printer managed so far must not come out as a page of its own.
+        try {
+            stampante.KillDoc();
+        } catch (const std::exception &) { }
+        return EsitoStampa::ProblemaStampa;
+    }
 }
 
 const char *messaggioEsito(EsitoStampa esito)
@@ -14,16 +144,11 @@ const char *messaggioEsito(EsitoStampa esito)
     case EsitoStampa::Stampata:
         return "";
     case EsitoStampa::FontMancante:
-        return "Devi installare il font Courier o il font Courier New";
+        return kMessaggioFontMancante;
     case EsitoStampa::ProblemaStampa:
-        return "Problema di stampa nella stampante utilizzata.";
+        return kMessaggioProblema;
     }
     return "";
-}
-
-std::unique_ptr<ServizioStampante> stampantePredefinita()
-{
-    return nullptr;
 }
 
 } // namespace vorteno

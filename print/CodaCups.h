@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorteno {
+
+// A page size with its printable area, as the print server describes a destination's medium.
+struct FormatoPagina
+{
+    std::string media; // IPP media name, e.g. "iso_a4_210x297mm"
+    double larghezzaMm = 0;
+    double altezzaMm = 0;
+    // Margins of the printable area.
+    double sinistraMm = 0;
+    double altoMm = 0;
+    double destraMm = 0;
+    double bassoMm = 0;
+};
+
+// The default medium of the system's default CUPS destination. Raises ErroreStampa when there is
+// no print server, no default destination or no medium.
+FormatoPagina formatoPredefinito();
+
+// Submits a PDF document as one job to the default CUPS destination, checking every step: the
+// server answers, a default destination exists, it accepts jobs and is not stopped, the job is
+// created, the document written and finished. The page is printed as drawn (no scaling) on the
+// given medium. Raises ErroreStampa on any failure; a job already created is cancelled first, so
+// nothing of a failed submission is left on the queue. Returns the job's id.
+int inviaDocumento(std::string_view pdf, const FormatoPagina &formato, const std::string &titolo);
+
+} // namespace vorteno

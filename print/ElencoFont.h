@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vorteno {
+
+// One font as the printer offers it: the name the sheet asks for, and the installed family that
+// is drawn under that name.
+struct VoceFont
+{
+    std::string nome;
+    std::string famiglia;
+
+    bool operator==(const VoceFont &) const = default;
+};
+
+// The outline families the system can print, sorted by name. A family that fontconfig declares
+// metric-compatible with "Courier New" or "Courier" is listed under that standard name as well,
+// since a sheet laid out for those fonts relies only on their metrics. Raises ErroreStampa when
+// fontconfig cannot be read.
+std::vector<VoceFont> fontStampabili();
+
+// The installed family that fontconfig binds to nome as a metric-compatible alias (the family
+// itself when it is installed), or "" when there is none.
+std::string cloneMetrico(const std::string &nome);
+
+} // namespace vorteno

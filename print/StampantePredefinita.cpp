@@ -1,0 +1,125 @@
+#include "StampantePredefinita.h"
+
+#include "StampaScheda.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+namespace vorteno {
+
+namespace {
+
+constexpr const char *kTitoloLavoro = "Vorteno.1 - scheda";
+
+std::function<std::unique_ptr<ServizioStampante>()> &fabbrica()
+{
+    static std::function<std::unique_ptr<ServizioStampante>()> f;
+    return f;
+}
+
+} // namespace
+
+StampantePredefinita::StampantePredefinita() = default;
+StampantePredefinita::~StampantePredefinita() = default;
+
+const std::vector<VoceFont> &StampantePredefinita::elenco()
+{
+    if (!m_elenco)
+        m_elenco = fontStampabili();
+    return *m_elenco;
+}
+
+int16_t StampantePredefinita::FontCount()
+{
+    // The list is read afresh for each document, so a font installed meanwhile is seen.
+    m_elenco.reset();
+    const std::size_t n = elenco().size();
+    return static_cast<int16_t>(std::min<std::size_t>(n, std::numeric_limits<int16_t>::max()));
+}
+
+std::string StampantePredefinita::Fonts(int16_t n)
+{
+    const auto &voci = elenco();
+    if (n < 0 || static_cast<std::size_t>(n) >= voci.size())
+        throw ErroreStampa("font numero " + std::to_string(n) + " inesistente");
+    return voci[static_cast<std::size_t>(n)].nome;
+}
+
+void StampantePredefinita::SetFontName(const std::string &nome)
+{
+    const auto &voci = elenco();
+    const auto voce
+        = std::find_if(voci.begin(), voci.end(), [&](const VoceFont &v) { return v.nome == nome; });
+    if (voce == voci.end())
+        throw ErroreStampa("font non disponibile: " + nome);
+    m_famiglia = voce->famiglia;
+}
+
+void StampantePredefinita::SetFontSize(float punti)
+{
+    if (!(punti > 0))
+        throw ErroreStampa("dimensione del carattere non valida");
+    m_punti = punti;
+}
+
+void StampantePredefinita::SetCurrentX(float twip)
+{
+    m_x = twip;
+}
+
+void StampantePredefinita::SetCurrentY(float twip)
+{
+    m_y = twip;
+}
+
+PaginaPdf &StampantePredefinita::pagina()
+{
+    // The document starts with its first text, on the default printer's paper.
+    if (!m_pagina) {
+        m_formato = formatoPredefinito();
+        m_pagina = std::make_unique<PaginaPdf>(*m_formato);
+    }
+    return *m_pagina;
+}
+
+void StampantePredefinita::Print(const std::string &testo, bool aCapo)
+{
+    const PaginaPdf::Misure m = pagina().scrivi(m_famiglia, m_punti, m_x, m_y, testo);
+    if (aCapo) {
+        m_x = 0;
+        m_y += static_cast<float>(m.interlinea);
+    } else {
+        m_x += static_cast<float>(m.larghezza);
+    }
+}
+
+void StampantePredefinita::EndDoc()
+{
+    if (!m_pagina)
+        return; // nothing printed, no document
+    std::unique_ptr<PaginaPdf> pagina = std::move(m_pagina);
+    const QByteArray pdf = pagina->chiudi();
+    inviaDocumento(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                   *m_formato, kTitoloLavoro);
+}
+
+void StampantePredefinita::KillDoc()
+{
+    // Nothing reaches the printer before EndDoc, and a failed EndDoc cancels its own job.
+    m_pagina.reset();
+}
+
+void impostaFabbricaStampante(std::function<std::unique_ptr<ServizioStampante>()> nuova)
+{
+    fabbrica() = std::move(nuova);
+}
+
+std::unique_ptr<ServizioStampante> stampantePredefinita()
+{
+    if (fabbrica())
+        return fabbrica()();
+    return std::make_unique<StampantePredefinita>();
+}
+
+} // namespace vorteno

@@ -1,0 +1,165 @@
+#include "StampanteRegistratrice.h"
+
+#include <utility>
+
+namespace vorteno::prova {
+
+namespace {
+
+// Forwards to a printer that outlives it, so a test can read what every print did.
+class Inoltro final : public ServizioStampante
+{
+public:
+    explicit Inoltro(StampanteRegistratrice &s)
+        : m_s(s)
+    { }
+    int16_t FontCount() override { return m_s.FontCount(); }
+    std::string Fonts(int16_t n) override { return m_s.Fonts(n); }
+    void SetFontName(const std::string &nome) override { m_s.SetFontName(nome); }
+    void SetFontSize(float punti) override { m_s.SetFontSize(punti); }
+    void SetCurrentX(float twip) override { m_s.SetCurrentX(twip); }
+    void SetCurrentY(float twip) override { m_s.SetCurrentY(twip); }
+    void Print(const std::string &testo, bool aCapo) override { m_s.Print(testo, aCapo); }
+    void EndDoc() override { m_s.EndDoc(); }
+    void KillDoc() override { m_s.KillDoc(); }
+
+private:
+    StampanteRegistratrice &m_s;
+};
+
+// A fixed pitch of 3/5 of the size, and lines 6/5 of it apart, in twips.
+constexpr float kTwipPerPunto = 20;
+constexpr float kPasso = 0.6f * kTwipPerPunto;
+constexpr float kInterlinea = 1.2f * kTwipPerPunto;
+
+} // namespace
+
+StampanteRegistratrice::StampanteRegistratrice(std::vector<std::string> font)
+    : m_font(std::move(font))
+{ }
+
+void StampanteRegistratrice::fallisciAl(Operazione operazione, int n)
+{
+    m_guasti.push_back({operazione, n});
+}
+
+void StampanteRegistratrice::passo(Operazione operazione)
+{
+    bool guasto = false;
+    for (Guasto &g : m_guasti)
+        guasto |= g.operazione == operazione && g.mancano > 0 && --g.mancano == 0;
+    if (guasto) {
+        annota(operazione, "!");
+        throw ErroreStampa(std::string("guasto simulato a ") + nomeOperazione(operazione));
+    }
+}
+
+void StampanteRegistratrice::annota(Operazione operazione, std::string testo, bool aCapo)
+{
+    m_registro.push_back({operazione, m_nome, m_punti, m_x, m_y, std::move(testo), aCapo});
+}
+
+int16_t StampanteRegistratrice::FontCount()
+{
+    passo(Operazione::FontCount);
+    annota(Operazione::FontCount);
+    return static_cast<int16_t>(m_font.size());
+}
+
+std::string StampanteRegistratrice::Fonts(int16_t n)
+{
+    passo(Operazione::Fonts);
+    if (n < 0 || static_cast<std::size_t>(n) >= m_font.size())
+        throw ErroreStampa("font inesistente");
+    annota(Operazione::Fonts, m_font[static_cast<std::size_t>(n)]);
+    return m_font[static_cast<std::size_t>(n)];
+}
+
+void StampanteRegistratrice::SetFontName(const std::string &nome)
+{
+    passo(Operazione::FontName);
+    m_nome = nome;
+    annota(Operazione::FontName);
+}
+
+void StampanteRegistratrice::SetFontSize(float punti)
+{
+    passo(Operazione::FontSize);
+    m_punti = punti;
+    annota(Operazione::FontSize);
+}
+
+void StampanteRegistratrice::SetCurrentX(float twip)
+{
+    passo(Operazione::CurrentX);
+    m_x = twip;
+    annota(Operazione::CurrentX);
+}
+
+void StampanteRegistratrice::SetCurrentY(float twip)
+{
+    passo(Operazione::CurrentY);
+    m_y = twip;
+    annota(Operazione::CurrentY);
+}
+
+void StampanteRegistratrice::Print(const std::string &testo, bool aCapo)
+{
+    passo(Operazione::Print);
+    annota(Operazione::Print, testo, aCapo);
+    m_documento.push_back(m_registro.back());
+    if (aCapo) {
+        m_x = 0;
+        m_y += kInterlinea * m_punti;
+    } else {
+        m_x += kPasso * m_punti * static_cast<float>(testo.size());
+    }
+}
+
+void StampanteRegistratrice::EndDoc()
+{
+    passo(Operazione::EndDoc);
+    annota(Operazione::EndDoc);
+    m_pagine.push_back(std::exchange(m_documento, {}));
+}
+
+void StampanteRegistratrice::KillDoc()
+{
+    passo(Operazione::KillDoc);
+    annota(Operazione::KillDoc);
+    m_documento.clear();
+    ++m_abbandonati;
+}
+
+std::function<std::unique_ptr<ServizioStampante>()> StampanteRegistratrice::fabbrica()
+{
+    return [this] { return std::make_unique<Inoltro>(*this); };
+}
+
+const char *nomeOperazione(StampanteRegistratrice::Operazione operazione)
+{
+    using O = StampanteRegistratrice::Operazione;
+    switch (operazione) {
+    case O::FontCount:
+        return "FontCount";
+    case O::Fonts:
+        return "Fonts";
+    case O::FontName:
+        return "FontName";
+    case O::FontSize:
+        return "FontSize";
+    case O::CurrentX:
+        return "CurrentX";
+    case O::CurrentY:
+        return "CurrentY";
+    case O::Print:
+        return "Print";
+    case O::EndDoc:
+        return "EndDoc";
+    case O::KillDoc:
+        return "KillDoc";
+    }
+    return "?";
+}
+
+} // namespace vorteno::prova

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# A print server of the tests' own, with no change to the system's configuration.
+#
+#   cupsd-privato.sh avvia DIR    start cupsd in DIR with the queue "vorteno-prova" as default
+#   cupsd-privato.sh ferma DIR    stop it (by its PID) and leave DIR in place
+#   cupsd-privato.sh riavvia DIR  start it again in the same DIR, queue and jobs kept
+#   cupsd-privato.sh attendi DIR N [s]  wait until N jobs have completed (default 30 s)
+#
+# Or source it and call cupsd_privato_avvia / _ferma / _riavvia / _attendi_lavori. Clients talk to
+# it with CUPS_SERVER=DIR/cups.sock; each job's PDF is written to DIR/out/job.pdf and copied to
+# DIR/out/lavoro-N.pdf once it completes (see cupsd_privato_attendi_lavori).
+
+CUPSD_PRIVATO_CODA=vorteno-prova
+
+_cupsd_privato_config() {
+  local dir=$1
+  mkdir -p "$dir"/{spool,cache,state,tmp,log,out,ppd,serverbin} || return 1
+  # Filters run as user lp: every directory on the way must be traversable by it.
+  local d=$dir
+  while [ "$d" != / ] && [ -n "$d" ]; do
+    [ -O "$d" ] && chmod a+rx "$d"
+    d=$(dirname "$d")
+  done
+  chmod 755 "$dir"/{spool,cache,state,log,out,ppd}
+  chmod 1777 "$dir/tmp"
+  cat >"$dir/cupsd.conf" <<CONF
+Listen $dir/cups.sock
+LogLevel warn
+MaxLogSize 0
+Browsing Off
+DefaultShared No
+WebInterface No
+JobRetryLimit 0
+PreserveJobHistory Yes
+PreserveJobFiles No
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+  cat >"$dir/cups-files.conf" <<CONF
+FileDevice Yes
+ServerRoot $dir
+RequestRoot $dir/spool
+CacheDir $dir/cache
+StateDir $dir/state
+TempDir $dir/tmp
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+CONF
+}
+
+_cupsd_privato_esegui() {
+  local dir=$1
+  cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >>"$dir/log/cupsd.out" 2>&1 &
+  echo $! >"$dir/cupsd.pid"
+  local i
+  for i in $(seq 1 100); do
+    if [ -S "$dir/cups.sock" ] && CUPS_SERVER=$dir/cups.sock lpstat -r >/dev/null 2>&1; then
+      return 0
+    fi
+    kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "cupsd-privato: the server did not start; see $dir/log" >&2
+  cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null >&2
+  return 1
+}
+
+cupsd_privato_avvia() {
+  local dir=${1:?DIR}
+  command -v cupsd >/dev/null || { echo "cupsd-privato: cupsd is not installed" >&2; return 1; }
+  _cupsd_privato_config "$dir" || return 1
+  _cupsd_privato_esegui "$dir" || return 1
+  CUPS_SERVER=$dir/cups.sock lpadmin -p "$CUPSD_PRIVATO_CODA" -E -v "file://$dir/out/job.pdf" \
+    -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd -o PageSize=A4 &&
+    CUPS_SERVER=$dir/cups.sock lpadmin -d "$CUPSD_PRIVATO_CODA"
+}
+
+cupsd_privato_ferma() {
+  local dir=${1:?DIR} pid
+  [ -f "$dir/cupsd.pid" ] || return 0
+  pid=$(cat "$dir/cupsd.pid")
+  rm -f "$dir/cupsd.pid"
+  kill "$pid" 2>/dev/null || return 0
+  local i
+  for i in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -9 "$pid" 2>/dev/null
+  return 0
+}
+
+cupsd_privato_riavvia() {
+  local dir=${1:?DIR}
+  _cupsd_privato_esegui "$dir"
+}
+
+# Waits until N jobs have completed and copies the last one's PDF to DIR/out/lavoro-N.pdf.
+cupsd_privato_attendi_lavori() {
+  local dir=${1:?DIR} n=${2:?N} limite=${3:-30} i fatti
+  for i in $(seq 1 $((limite * 10))); do
+    fatti=$(CUPS_SERVER=$dir/cups.sock lpstat -W completed -o "$CUPSD_PRIVATO_CODA" 2>/dev/null | wc -l)
+    if [ "$fatti" -ge "$n" ] && [ -s "$dir/out/job.pdf" ]; then
+      cp "$dir/out/job.pdf" "$dir/out/lavoro-$n.pdf"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "cupsd-privato: $fatti of $n jobs completed after ${limite}s" >&2
+  CUPS_SERVER=$dir/cups.sock lpstat -W all -l -o >&2
+  tail -n 20 "$dir/log/error_log" >&2 2>/dev/null
+  return 1
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  case ${1:-} in
+    avvia) cupsd_privato_avvia "$2" ;;
+    ferma) cupsd_privato_ferma "$2" ;;
+    riavvia) cupsd_privato_riavvia "$2" ;;
+    attendi) cupsd_privato_attendi_lavori "$2" "$3" "${4:-30}" ;;
+    *) echo "usage: $0 avvia|ferma|riavvia|attendi DIR [N [s]]" >&2; exit 2 ;;
+  esac
+fi
