@@ -28,18 +28,22 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VORTENO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "multiplication worksheets for primary school\n"
+# The first line of the Debian description; the long text follows it.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multiplication worksheets for primary school")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Vorteno.1 makes printable worksheets of multiplication exercises. The teacher\n"
     "picks what is to be found (the product or a missing factor) and a range for\n"
     "the products, previews the pupils' or the teachers' version and prints the\n"
     "sheet as one page on the default printer. The program speaks Italian.")
-string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 # Libraries come from the binary; these are loaded at run time or needed by the sheets:
 # the fixed-pitch and sans fonts, Qt's platform plugins, the print system's client library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, libcups2")
 # Printing goes through a CUPS server, local or on the network.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
+
+# "package_source" packs the checkout, without version control and build folders.
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")
 
 include(CPack)

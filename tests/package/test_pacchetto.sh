@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# test_pacchetto.sh STEP WORK [args]: the Debian package, built from a clean configure of its own.
+#   costruisci WORK SRC VERSION CMAKE CPACK GENERATOR CXX
+#                            configure + build what is installed, run CPack, unpack into WORK/root
+#   contenuto WORK VERSION   files and control fields of the package; apt accepts its Depends
+#   metadati WORK VERSION    the desktop entry and metainfo validate and agree with each other
+#   avvio WORK               the unpacked program starts under Xvfb, shows its window, ends with 0
+set -uo pipefail
+
+step=$1 work=$2
+shift 2
+deb_file="$work/deb-file" # holds the path of the package that "costruisci" made
+root="$work/root"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+costruisci() {
+    local src=$1 version=$2 cmake=$3 cpack=$4 generator=$5 cxx=$6
+    rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
+    "$cmake" -S "$src" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_COMPILER="$cxx" -DVORTENO_BENCHMARKS=OFF >"$work/configure.log" 2>&1 ||
+        { cat "$work/configure.log"; fail "configure"; }
+    "$cmake" --build "$work/build" --target vorteno_da_installare --parallel "$(nproc)" \
+        >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; fail "build"; }
+    (cd "$work/build" && "$cpack" -G DEB) >"$work/cpack.log" 2>&1 ||
+        { cat "$work/cpack.log"; fail "cpack"; }
+
+    local expected="$work/build/vorteno_${version}_$(dpkg --print-architecture).deb"
+    [ -f "$expected" ] || { ls "$work/build"/*.deb; fail "no $expected"; }
+    echo "$expected" >"$deb_file"
+    dpkg -x "$expected" "$root" || fail "dpkg -x"
+    echo "package: $expected ($(stat -c %s "$expected") bytes)"
+}
+
+pacchetto() {
+    [ -s "$deb_file" ] || fail "no package built (run the costruisci step first)"
+    cat "$deb_file"
+}
+
+contenuto() {
+    local version=$1 deb
+    deb=$(pacchetto) || exit 1
+    local list
+    list=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|') || fail "dpkg-deb -c"
+    local f missing=0
+    for f in /usr/bin/vorteno \
+        /usr/share/applications/it.vorteno.Vorteno.desktop \
+        /usr/share/metainfo/it.vorteno.Vorteno.metainfo.xml \
+        /usr/share/icons/hicolor/scalable/apps/it.vorteno.Vorteno.svg \
+        /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/it.vorteno.Vorteno.png; do
+        grep -qxF "$f" <<<"$list" || { echo "missing from the package: $f" >&2; missing=1; }
+    done
+    [ $missing -eq 0 ] || fail "package contents"
+    # Nothing outside the prefix, no build leftovers (static libraries, headers).
+    ! grep -vE '^/usr/(bin|share)(/|$)|^/$|^/usr/$' <<<"$list" || fail "unexpected paths above"
+
+    [ "$(dpkg-deb -f "$deb" Package)" = vorteno ] || fail "Package field"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
+    [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "Section field"
+    [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
+
+    local depends
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    # What the program loads at run time besides its linked libraries: the platform plugin (its
+    # package as this system has it), the fonts the sheets ask for, the print client.
+    local xcb_pkg
+    xcb_pkg=$(dpkg -S "$(find /usr/lib/*/qt6/plugins/platforms -name libqxcb.so | head -1)" | cut -d: -f1)
+    local p
+    for p in libqt6widgets6 libqt6printsupport6 libcups2 fonts-liberation "$xcb_pkg"; do
+        grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
+    done
+    # Every name resolves and is satisfied as apt would install it (simulated, nothing changes).
+    apt-get -s -q install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt rejects the package"; }
+    grep -q '^Inst vorteno ' "$work/apt.log" || { cat "$work/apt.log"; fail "apt would not install it"; }
+}
+
+# valore FILE KEY: the value of KEY= in a desktop entry's main group.
+valore() {
+    sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$2"'=//p}' "$1"
+}
+
+metadati() {
+    local version=$1
+    pacchetto >/dev/null || exit 1
+    local desktop=$root/usr/share/applications/it.vorteno.Vorteno.desktop
+    local metainfo=$root/usr/share/metainfo/it.vorteno.Vorteno.metainfo.xml
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+
+    [ "$(valore "$desktop" Exec)" = vorteno ] || fail "Exec is not the installed program"
+    [ -x "$root/usr/bin/$(valore "$desktop" TryExec)" ] || fail "TryExec names no installed program"
+    valore "$desktop" Categories | grep -q '^Education;' || fail "not in Education"
+    [ -n "$(valore "$desktop" Comment)" ] || fail "no Comment"
+
+    # The metainfo launches this entry, names its icon, and carries this version.
+    local id
+    id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")
+    [ "$id.desktop" = "$(basename "$desktop")" ] || fail "metainfo id $id does not name the entry"
+    grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "launchable"
+    grep -qE "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"" "$metainfo" ||
+        fail "no release $version in the metainfo"
+
+    # The themed icon that the entry names exists at every size, each PNG as large as its folder.
+    local icon size png
+    icon=$(valore "$desktop" Icon)
+    [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable $icon"
+    for size in 16 24 32 48 64 128 256; do
+        png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+        file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
+    done
+}
+
+avvio() {
+    pacchetto >/dev/null || exit 1
+    local exe=$root/usr/bin/vorteno
+    [ -x "$exe" ] || fail "no $exe"
+
+    local tmp
+    tmp=$(mktemp -d /tmp/vorteno-pacchetto.XXXXXX) || fail "mktemp"
+    chmod 700 "$tmp"
+    local xvfb_pid="" wm_pid="" app_pid=""
+    # shellcheck disable=SC2317
+    finish() {
+        local p
+        for p in $app_pid $wm_pid $xvfb_pid; do kill "$p" 2>/dev/null; done
+        wait 2>/dev/null
+        rm -rf "$tmp"
+    }
+    trap finish EXIT
+
+    # Xvfb picks a free display itself and reports it when ready.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local i
+    for i in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+    [ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
+    export DISPLAY=":$(head -1 "$tmp/display")"
+    export XDG_RUNTIME_DIR=$tmp
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+    # A real window manager, so that the close request goes the way a desktop sends it.
+    openbox --sm-disable >"$tmp/wm.log" 2>&1 &
+    wm_pid=$!
+    for i in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    wmctrl -m >/dev/null 2>&1 || { cat "$tmp/wm.log"; fail "openbox did not start"; }
+
+    "$exe" >"$tmp/app.log" 2>&1 &
+    app_pid=$!
+    local wid
+    wid=$(timeout 30 xdotool search --sync --onlyvisible --name "STAMPA SCHEDE" | head -1)
+    [ -n "$wid" ] || { cat "$tmp/app.log"; fail "no window \"STAMPA SCHEDE\" within 30 s"; }
+    echo "window $wid on $DISPLAY"
+
+    # The window carries the embedded icon: proof that the resources are inside the binary.
+    xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
+        fail "the window has no 16 x 16 icon: $(xprop -id "$wid" _NET_WM_ICON | head -c 200)"
+
+    # The menu entry claims the window, so a desktop shows the entry's icon and name for it.
+    local wm_class startup
+    wm_class=$(xprop -id "$wid" WM_CLASS)
+    startup=$(valore "$root/usr/share/applications/it.vorteno.Vorteno.desktop" StartupWMClass)
+    grep -qF "\"$startup\"" <<<"$wm_class" || fail "StartupWMClass $startup is not in $wm_class"
+
+    wmctrl -i -c "$wid" || fail "wmctrl -c"
+    local rc=""
+    for i in $(seq 100); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid"
+            rc=$?
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$rc" ] || { cat "$tmp/app.log"; fail "still running 10 s after the close request"; }
+    app_pid=""
+    [ "$rc" -eq 0 ] || { cat "$tmp/app.log"; fail "exit status $rc"; }
+    echo "closed from the window manager, exit status 0"
+}
+
+case $step in
+costruisci | contenuto | metadati | avvio) "$step" "$@" ;;
+*) fail "unknown step $step" ;;
+esac
