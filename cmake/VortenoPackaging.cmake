@@ -35,10 +35,11 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "picks what is to be found (the product or a missing factor) and a range for\n"
     "the products, previews the pupils' or the teachers' version and prints the\n"
     "sheet as one page on the default printer. The program speaks Italian.")
-# Libraries come from the binary; these are loaded at run time or needed by the sheets:
-# the fixed-pitch and sans fonts, Qt's platform plugins, the print system's client library.
+# Libraries come from the binary. Besides them: the fonts the windows and sheets ask for,
+# Qt's platform plugins (loaded at run time), the print client, and the icon theme whose
+# folders the menu icon sits in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, libcups2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, libcups2, hicolor-icon-theme")
 # Printing goes through a CUPS server, local or on the network.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
 

@@ -65,12 +65,12 @@ contenuto() {
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    # What the program loads at run time besides its linked libraries: the platform plugin (its
-    # package as this system has it), the fonts the sheets ask for, the print client.
+    # Besides the linked libraries: the platform plugin's package (as this system has it), the
+    # fonts the windows and sheets ask for, the print client, the menu icon's theme.
     local xcb_pkg
     xcb_pkg=$(dpkg -S "$(find /usr/lib/*/qt6/plugins/platforms -name libqxcb.so | head -1)" | cut -d: -f1)
     local p
-    for p in libqt6widgets6 libqt6printsupport6 libcups2 fonts-liberation "$xcb_pkg"; do
+    for p in libqt6widgets6 libqt6printsupport6 libcups2 fonts-liberation hicolor-icon-theme "$xcb_pkg"; do
         grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
     done
     # Every name resolves and is satisfied as apt would install it (simulated, nothing changes).
