@@ -2,6 +2,8 @@
 # The data files (menu entry, icons, metainfo) bring their own install rules from data/.
 
 if(TARGET vorteno)
+    # Only system libraries: no run path into the prefix (Qt's project setup adds $ORIGIN ones).
+    set_target_properties(vorteno PROPERTIES INSTALL_RPATH "")
     install(TARGETS vorteno RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 

@@ -57,6 +57,9 @@ contenuto() {
     # Nothing outside the prefix, no build leftovers (static libraries, headers).
     ! grep -vE '^/usr/(bin|share)(/|$)|^/$|^/usr/$' <<<"$list" || fail "unexpected paths above"
 
+    # A packaged program finds its libraries where the system keeps them, never by a run path.
+    ! readelf -d "$root/usr/bin/vorteno" | grep -E 'RPATH|RUNPATH' || fail "run path in the program"
+
     [ "$(dpkg-deb -f "$deb" Package)" = vorteno ] || fail "Package field"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
     [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "Section field"
