@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <span>
+
+namespace vorteno::ui {
+
+// Red, green, blue 0..255; the default value means "none": a transparent label, or the
+// style's own colour for other controls.
+struct Colore
+{
+    int r = -1;
+    int g = -1;
+    int b = -1;
+    constexpr bool valido() const { return r >= 0; }
+};
+
+constexpr Colore rgb(int r, int g, int b)
+{
+    return {r, g, b};
+}
+
+// A font by the name the windows were designed with; see Caratteri.h for what it maps to.
+struct Carattere
+{
+    const char *famiglia = "MS Sans Serif";
+    double punti = 8.25;
+    bool grassetto = false;
+};
+
+// What a control gets when its table gives no font.
+inline constexpr Carattere kCarattereBase {};
+
+enum class TipoControllo {
+    Etichetta, // QLabel; opaque when it has a background colour
+    Pulsante,  // command button, drawn in its background colour when it has one
+    Opzione,   // option button; the options inside one frame form a group
+    Cornice,   // frame with a caption; parent of its options and buttons
+    Elenco,    // drop-down list without typing
+    Immagine,  // picture, scaled to its rectangle
+};
+
+enum class Allineamento { Sinistra, Centro };
+
+// One control of a window. Geometry in twips, relative to the parent's inner area.
+struct DescrizioneControllo
+{
+    const char *nome = "";
+    int indice = 0; // 1.. for an element of a control array, 0 otherwise
+    TipoControllo tipo = TipoControllo::Etichetta;
+    const char *genitore = nullptr; // a frame's name, or nullptr for the window
+    const char *didascalia = "";    // UTF-8
+    int x = 0;
+    int y = 0;
+    int larghezza = 0;
+    int altezza = 0;
+    Colore sfondo {};
+    Colore testo {};
+    Carattere carattere = kCarattereBase;
+    Allineamento allineamento = Allineamento::Sinistra;
+    bool visibile = true;
+    bool selezionato = false;        // the option selected when the window loads
+    QPixmap (*immagine)() = nullptr; // content of a picture
+};
+
+// A top-level item of the menu bar; it acts on click and has no submenu.
+struct VoceMenu
+{
+    const char *nome;
+    const char *didascalia;
+};
+
+enum class StileFinestra {
+    // Covers the screen, no border, stays below the other windows, never takes the focus,
+    // no taskbar button.
+    Sfondo,
+    // No border, fixed size, centred, cannot be moved, no taskbar button.
+    SenzaBordo,
+    // Fixed single border with the close box only, fixed size, centred, cannot be moved,
+    // with a taskbar button.
+    BordoFisso,
+};
+
+struct DescrizioneFinestra
+{
+    const char *nome;
+    const char *didascalia;
+    StileFinestra stile;
+    int larghezza; // inner area, twips; ignored for the full-screen style
+    int altezza;
+    Colore sfondo;
+    std::span<const VoceMenu> menu;
+    std::span<const DescrizioneControllo> controlli; // creation order: later ones lie above
+    std::span<const char *const> ordineFocus;        // the controls that can take the focus
+};
+
+} // namespace vorteno::ui

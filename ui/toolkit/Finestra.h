@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Descrizione.h"
+
+#include <functional>
+#include <map>
+#include <string_view>
+#include <utility>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QObject;
+class QRadioButton;
+class QWidget;
+
+namespace vorteno::ui {
+
+class ElencoDiscesa;
+class GestoreFinestre;
+class PulsanteComando;
+
+enum class Evento {
+    Load,        // the window: after its controls are built, before it is shown
+    GotFocus,    // the window becomes the active one; a button receives the input focus
+    Deactivate,  // the window: another window of the program became active
+    QueryUnload, // the window: before every close, whatever its cause
+    Unload,      // the window: after QueryUnload, before its controls go
+    Click,       // a button, an option being selected, a menu item
+};
+
+// One window of the program. The object lives for the whole run; loading builds its controls
+// from its description and unloading destroys them, while the fields of the derived window
+// keep their values from one load to the next.
+class Finestra
+{
+public:
+    explicit Finestra(const DescrizioneFinestra &descrizione);
+    virtual ~Finestra();
+    Finestra(const Finestra &) = delete;
+    Finestra &operator=(const Finestra &) = delete;
+
+    const DescrizioneFinestra &descrizione() const { return m_descrizione; }
+
+    // Builds the controls and runs Load; nothing when already loaded.
+    void Load();
+    // Loads first when needed, then makes the window visible and active. Always modeless.
+    void Show();
+    // Invisible, still loaded.
+    void Hide();
+    // QueryUnload, Unload, then the controls go. A request for a window that is not loaded or
+    // is already unloading adds nothing.
+    void Unload();
+    // A disabled window takes no input, by mouse or keyboard.
+    void SetEnabled(bool abilitata);
+
+    bool caricata() const { return m_caricata; }
+    bool inScaricamento() const { return m_scaricamento; }
+    bool visibile() const;
+    bool abilitata() const;
+
+    // The top-level widget and the controls, while the window is loaded (nullptr otherwise).
+    QWidget *widget() const { return m_widget; }
+    QWidget *controllo(std::string_view nome, int indice = 0) const;
+    QLabel *etichetta(std::string_view nome, int indice = 0) const;
+    PulsanteComando *pulsante(std::string_view nome) const;
+    QRadioButton *opzione(std::string_view nome) const;
+    QGroupBox *cornice(std::string_view nome) const;
+    ElencoDiscesa *elenco(std::string_view nome) const;
+    QAction *voceMenu(std::string_view nome) const;
+
+protected:
+    // Handlers, set once by the derived window: one for an event of the window itself, or of
+    // the named control or menu item.
+    void gestisci(Evento evento, std::function<void()> gestore);
+    void gestisci(std::string_view controllo, Evento evento, std::function<void()> gestore);
+
+private:
+    friend class GestoreFinestre;
+    friend class WidgetFinestra;
+
+    void lancia(std::string_view controllo, Evento evento);
+    void costruisci();
+    QWidget *creaControllo(const DescrizioneControllo &d, QWidget *genitore);
+    void distruggi();
+    void preparaComparsa();
+    void primaComparsa();
+    void chiusaDallEsterno();
+
+    const DescrizioneFinestra &m_descrizione;
+    std::map<std::pair<std::string_view, Evento>, std::function<void()>> m_gestori;
+
+    bool m_caricata = false;
+    bool m_scaricamento = false;
+    bool m_giaComparsa = false; // shown at least once since the last load
+    QWidget *m_widget = nullptr;
+    QObject *m_collegamenti = nullptr; // context of this load's signal connections
+    std::map<std::pair<std::string_view, int>, QWidget *> m_controlli;
+    std::map<std::string_view, QAction *> m_voci;
+};
+
+} // namespace vorteno::ui

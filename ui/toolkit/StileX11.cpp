@@ -1,0 +1,94 @@
+#include "StileX11.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace vorteno::ui {
+
+namespace {
+
+xcb_connection_t *connessioneX11()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomo(xcb_connection_t *c, const char *nome)
+{
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nome)), nome);
+    xcb_intern_atom_reply_t *risposta = xcb_intern_atom_reply(c, cookie, nullptr);
+    if (!risposta)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t a = risposta->atom;
+    std::free(risposta);
+    return a;
+}
+
+// _MOTIF_WM_HINTS fields. The functions are listed one by one: some window managers ignore
+// the "all but these" form.
+constexpr uint32_t kMwmHintsFunzioni = 1;
+constexpr uint32_t kMwmHintsDecorazioni = 2;
+constexpr uint32_t kMwmFunzChiudi = 32;
+constexpr uint32_t kMwmDecBordo = 2;
+constexpr uint32_t kMwmDecTitolo = 8;
+constexpr uint32_t kMwmDecMenu = 16;
+
+} // namespace
+
+void nascondiDallaBarra(QWidget *finestra)
+{
+    xcb_connection_t *c = connessioneX11();
+    if (!c)
+        return;
+    const auto id = static_cast<xcb_window_t>(finestra->winId());
+    const xcb_atom_t statoFinestra = atomo(c, "_NET_WM_STATE");
+
+    // Keep what is there already (a hidden window shown again may still carry its states).
+    std::vector<xcb_atom_t> stati;
+    const auto cookie = xcb_get_property(c, 0, id, statoFinestra, XCB_ATOM_ATOM, 0, 64);
+    if (xcb_get_property_reply_t *risposta = xcb_get_property_reply(c, cookie, nullptr)) {
+        if (risposta->format == 32 && risposta->type == XCB_ATOM_ATOM) {
+            const auto *letti = static_cast<const xcb_atom_t *>(xcb_get_property_value(risposta));
+            stati.assign(letti, letti + xcb_get_property_value_length(risposta) / 4);
+        }
+        std::free(risposta);
+    }
+    for (const char *nome : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t a = atomo(c, nome);
+        if (std::find(stati.begin(), stati.end(), a) == stati.end())
+            stati.push_back(a);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, statoFinestra, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(stati.size()), stati.data());
+    xcb_flush(c);
+}
+
+void bloccaFinestra(QWidget *finestra, bool soloChiusura)
+{
+    xcb_connection_t *c = connessioneX11();
+    if (!c)
+        return;
+    const auto id = static_cast<xcb_window_t>(finestra->winId());
+    // Closing stays allowed, so that a close from outside still reaches the program.
+    const uint32_t funzioni = kMwmFunzChiudi;
+    const uint32_t decorazioni = soloChiusura ? kMwmDecBordo | kMwmDecTitolo | kMwmDecMenu : 0;
+    const std::array<uint32_t, 5> suggerimenti
+        = {kMwmHintsFunzioni | kMwmHintsDecorazioni, funzioni, decorazioni, 0, 0};
+    const xcb_atom_t motif = atomo(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, suggerimenti.size(),
+                        suggerimenti.data());
+    xcb_flush(c);
+}
+
+} // namespace vorteno::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace vorteno::ui {
+
+// Window-manager hints that Qt's window flags do not give. Each does nothing unless the
+// program runs on X11. Call after the native window exists and before it is mapped.
+
+// No taskbar button and no pager entry.
+void nascondiDallaBarra(QWidget *finestra);
+
+// The window manager may neither move nor resize it; with `soloChiusura` the frame keeps
+// its border, title and close box and drops minimise and maximise, otherwise it has no frame.
+void bloccaFinestra(QWidget *finestra, bool soloChiusura);
+
+} // namespace vorteno::ui
