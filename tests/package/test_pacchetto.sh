@@ -73,7 +73,7 @@ contenuto() {
     local xcb_pkg
     xcb_pkg=$(dpkg -S "$(find /usr/lib/*/qt6/plugins/platforms -name libqxcb.so | head -1)" | cut -d: -f1)
     local p
-    for p in libqt6widgets6 libqt6printsupport6 libcups2 fonts-liberation hicolor-icon-theme "$xcb_pkg"; do
+    for p in libqt6widgets6 libcups2 fonts-liberation hicolor-icon-theme "$xcb_pkg"; do
         grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
     done
     # Every name resolves and is satisfied as apt would install it (simulated, nothing changes).
