@@ -37,16 +37,16 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "picks what is to be found (the product or a missing factor) and a range for\n"
     "the products, previews the pupils' or the teachers' version and prints the\n"
     "sheet as one page on the default printer. The program speaks Italian.")
-# Libraries come from the binary. Besides them: the fonts the windows and sheets ask for,
-# Qt's platform plugins (loaded at run time), the print client, and the icon theme whose
-# folders the menu icon sits in.
+# Libraries (the print client among them) come from the binary. Besides them: the fonts the
+# windows and sheets ask for, Qt's platform plugins (loaded at run time), and the icon theme
+# whose folders the menu icon sits in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, libcups2, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, hicolor-icon-theme")
 # Printing goes through a CUPS server, local or on the network.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
 
 # "package_source" packs the checkout, without version control and build folders.
 set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")
+set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build[^/]*/")
 
 include(CPack)
