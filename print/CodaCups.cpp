@@ -85,14 +85,31 @@ private:
     cups_option_t *m_opzioni = nullptr;
 };
 
+// The user's choice of paper (lpoptions) first, then the printer's own default.
+std::string nomeMedia(const Destinazione &d)
+{
+    if (const char *scelta = d.opzione("media"); scelta && *scelta)
+        return scelta;
+    if (ipp_attribute_t *predefinito = cupsFindDestDefault(d.http(), d.dest(), d.info(), "media"))
+        if (const char *nome = ippGetString(predefinito, 0, nullptr))
+            return nome;
+    return {};
+}
+
 } // namespace
 
 FormatoPagina formatoPredefinito()
 {
     Destinazione destinazione;
     cups_size_t misura {};
-    if (!cupsGetDestMediaDefault(destinazione.http(), destinazione.dest(), destinazione.info(),
-                                 CUPS_MEDIA_FLAGS_DEFAULT, &misura))
+    const std::string media = nomeMedia(destinazione);
+    // Without a media name libcups falls back to US Letter, whatever the printer holds.
+    const bool trovata = media.empty()
+        ? cupsGetDestMediaDefault(destinazione.http(), destinazione.dest(), destinazione.info(),
+                                  CUPS_MEDIA_FLAGS_DEFAULT, &misura)
+        : cupsGetDestMediaByName(destinazione.http(), destinazione.dest(), destinazione.info(),
+                                 media.c_str(), CUPS_MEDIA_FLAGS_DEFAULT, &misura);
+    if (!trovata)
         fallisci("formato della carta di " + destinazione.nome() + " non leggibile");
     if (misura.width <= 0 || misura.length <= 0)
         throw ErroreStampa("formato della carta di " + destinazione.nome() + " non valido");

@@ -4,11 +4,11 @@
 #   cupsd-privato.sh avvia DIR    start cupsd in DIR with the queue "vorteno-prova" as default
 #   cupsd-privato.sh ferma DIR    stop it (by its PID) and leave DIR in place
 #   cupsd-privato.sh riavvia DIR  start it again in the same DIR, queue and jobs kept
-#   cupsd-privato.sh attendi DIR N [s]  wait until N jobs have completed (default 30 s)
+#   cupsd-privato.sh coda DIR     (re)create the queue and make it the default
+#   cupsd-privato.sh attendi DIR NAME [s]  wait for the next job (default 30 s): DIR/out/NAME.pdf
 #
-# Or source it and call cupsd_privato_avvia / _ferma / _riavvia / _attendi_lavori. Clients talk to
-# it with CUPS_SERVER=DIR/cups.sock; each job's PDF is written to DIR/out/job.pdf and copied to
-# DIR/out/lavoro-N.pdf once it completes (see cupsd_privato_attendi_lavori).
+# Or source it and call cupsd_privato_avvia / _ferma / _riavvia / _coda / _attendi_lavoro. Clients
+# talk to it with CUPS_SERVER=DIR/cups.sock; each job's PDF is written to DIR/out/job.pdf.
 
 CUPSD_PRIVATO_CODA=vorteno-prova
 
@@ -82,9 +82,16 @@ cupsd_privato_avvia() {
   command -v cupsd >/dev/null || { echo "cupsd-privato: cupsd is not installed" >&2; return 1; }
   _cupsd_privato_config "$dir" || return 1
   _cupsd_privato_esegui "$dir" || return 1
-  CUPS_SERVER=$dir/cups.sock lpadmin -p "$CUPSD_PRIVATO_CODA" -E -v "file://$dir/out/job.pdf" \
-    -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd -o PageSize=A4 &&
-    CUPS_SERVER=$dir/cups.sock lpadmin -d "$CUPSD_PRIVATO_CODA"
+  cupsd_privato_coda "$dir"
+}
+
+cupsd_privato_coda() {
+  local dir=${1:?DIR} esito
+  # A PDF queue on A4 paper; lpadmin's notice that drivers are deprecated is no failure.
+  esito=$(CUPS_SERVER=$dir/cups.sock lpadmin -p "$CUPSD_PRIVATO_CODA" -E \
+    -v "file://$dir/out/job.pdf" -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd \
+    -o PageSize=A4 2>&1) || { echo "$esito" >&2; return 1; }
+  CUPS_SERVER=$dir/cups.sock lpadmin -d "$CUPSD_PRIVATO_CODA"
 }
 
 cupsd_privato_ferma() {
@@ -107,18 +114,18 @@ cupsd_privato_riavvia() {
   _cupsd_privato_esegui "$dir"
 }
 
-# Waits until N jobs have completed and copies the last one's PDF to DIR/out/lavoro-N.pdf.
-cupsd_privato_attendi_lavori() {
-  local dir=${1:?DIR} n=${2:?N} limite=${3:-30} i fatti
+# Waits until a job's PDF has been written and no job is pending, then moves it to DIR/out/NAME.pdf.
+cupsd_privato_attendi_lavoro() {
+  local dir=${1:?DIR} nome=${2:?NAME} limite=${3:-30} i
   for i in $(seq 1 $((limite * 10))); do
-    fatti=$(CUPS_SERVER=$dir/cups.sock lpstat -W completed -o "$CUPSD_PRIVATO_CODA" 2>/dev/null | wc -l)
-    if [ "$fatti" -ge "$n" ] && [ -s "$dir/out/job.pdf" ]; then
-      cp "$dir/out/job.pdf" "$dir/out/lavoro-$n.pdf"
+    if [ -s "$dir/out/job.pdf" ] &&
+      [ -z "$(CUPS_SERVER=$dir/cups.sock lpstat -W not-completed -o 2>/dev/null)" ]; then
+      mv "$dir/out/job.pdf" "$dir/out/$nome.pdf"
       return 0
     fi
     sleep 0.1
   done
-  echo "cupsd-privato: $fatti of $n jobs completed after ${limite}s" >&2
+  echo "cupsd-privato: no job came out within ${limite}s" >&2
   CUPS_SERVER=$dir/cups.sock lpstat -W all -l -o >&2
   tail -n 20 "$dir/log/error_log" >&2 2>/dev/null
   return 1
@@ -129,7 +136,8 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     avvia) cupsd_privato_avvia "$2" ;;
     ferma) cupsd_privato_ferma "$2" ;;
     riavvia) cupsd_privato_riavvia "$2" ;;
-    attendi) cupsd_privato_attendi_lavori "$2" "$3" "${4:-30}" ;;
-    *) echo "usage: $0 avvia|ferma|riavvia|attendi DIR [N [s]]" >&2; exit 2 ;;
+    coda) cupsd_privato_coda "$2" ;;
+    attendi) cupsd_privato_attendi_lavoro "$2" "$3" "${4:-30}" ;;
+    *) echo "usage: $0 avvia|ferma|riavvia|coda|attendi DIR [NAME [s]]" >&2; exit 2 ;;
   esac
 fi
