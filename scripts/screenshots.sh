@@ -20,8 +20,7 @@ mkdir -p "$here/docs"
 fotografa() {
     local x y w h sx sd sa sb
     read -r x y w h < <(x11_geometry "$1")
-    read -r sx sd sa sb < <(xprop -id "$1" _NET_FRAME_EXTENTS |
-        sed -n 's/.*= *//p' | tr -d ',' | grep . || echo 0 0 0 0)
+    read -r sx sd sa sb < <(x11_frame_extents "$1")
     import -window root -crop "$((w + sx + sd))x$((h + sa + sb))+$((x - sx))+$((y - sa))" \
         +repage "$2" && echo "saved $2"
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # avvio.sh VORTENO: at start the backdrop fills the screen behind the centred start window, neither
-# has a taskbar button, and clicks on the backdrop leave the start window in front.
+# has a taskbar button, clicks on the backdrop leave the start window in front, and it cannot be
+# moved.
 set -u
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/lib.sh"
@@ -16,9 +17,8 @@ x11_check "backdrop covers the screen ($bx,$by ${bw}x${bh})" \
 
 read -r ix iy iw ih < <(x11_geometry "$WID_INIZIO")
 x11_check "start window is the inner area plus a menu bar" vorteno_dimensioni "$WID_INIZIO"
-x11_check "start window is centred (at $ix,$iy)" \
-    test $(((sw - iw) / 2 - ix)) -ge -1 -a $(((sw - iw) / 2 - ix)) -le 1 \
-    -a $(((sh - ih) / 2 - iy)) -ge -1 -a $(((sh - ih) / 2 - iy)) -le 1
+x11_check "start window is centred" vorteno_centrata "$WID_INIZIO"
+x11_check "start window has no frame" test "$(x11_frame_extents "$WID_INIZIO")" = "0 0 0 0"
 
 for w in SFONDO INIZIO; do
     id=WID_$w
@@ -36,6 +36,9 @@ for punto in "5 5" "$((sw - 5)) $((sh - 5))" "$((ix + iw / 2)) $((iy + ih + 20))
         vorteno_in_primo_piano "$WID_INIZIO"
     x11_check "and still shown" vorteno_inizio_visibile
 done
+
+x11_check "start window cannot be moved" vorteno_immobile "$WID_INIZIO"
+x11_check "and is still in front" vorteno_in_primo_piano "$WID_INIZIO"
 
 vorteno_clicca "$WID_INIZIO" inizio.esci
 x11_check "\"E S C I\" ends the program with status 0" vorteno_esce_con_zero

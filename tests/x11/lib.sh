@@ -131,17 +131,27 @@ x11_wait_window() {
 x11_no_window() { [ -z "$(x11_window "$1")" ]; }
 x11_wait_no_window() { x11_poll "${2:-20}" x11_no_window "$1"; }
 
+# x11_id WID: fails on an empty id, which would make xwininfo and xprop wait for a mouse pick.
+x11_id() { [ -n "${1:-}" ] || { x11_log "no such window"; return 1; }; }
+
 # x11_geometry WID: "X Y WIDTH HEIGHT" of the window's client area, in screen pixels.
 x11_geometry() {
+    x11_id "${1:-}" || { echo "0 0 0 0"; return 1; }
     xwininfo -id "$1" | awk '
         /Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
         /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
         END {print x, y, w, h}'
 }
 
+# x11_frame_extents WID: "LEFT RIGHT TOP BOTTOM" of the window manager's frame, 0 0 0 0 if none.
+x11_frame_extents() {
+    x11_id "${1:-}" || { echo "0 0 0 0"; return 1; }
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',' | grep . || echo 0 0 0 0
+}
+
 x11_screen_size() { xdpyinfo 2>/dev/null | awk '/dimensions:/ {sub("x", " ", $2); print $2; exit}'; }
 
-x11_net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
+x11_net_wm_state() { x11_id "${1:-}" && xprop -id "$1" _NET_WM_STATE; }
 x11_skips_taskbar() { x11_net_wm_state "$1" | grep -q '_NET_WM_STATE_SKIP_TASKBAR'; }
 
 x11_active_window() { xdotool getactivewindow 2>/dev/null; }
@@ -161,11 +171,26 @@ x11_click() {
     xdotool mousemove --sync "$1" "$2" click 1
 }
 
+# x11_drag X1 Y1 X2 Y2 [KEY]: drags with the left button, holding KEY (e.g. alt) if given.
+x11_drag() {
+    local key=${5:-}
+    xdotool mousemove --sync "$1" "$2"
+    [ -n "$key" ] && xdotool keydown "$key"
+    xdotool mousedown 1
+    xdotool mousemove --sync $((($1 + $3) / 2)) $((($2 + $4) / 2))
+    xdotool mousemove --sync "$3" "$4"
+    sleep 0.2
+    xdotool mouseup 1
+    [ -n "$key" ] && xdotool keyup "$key"
+    sleep 0.3
+}
+
 # x11_click_twips WID LEFT TOP WIDTH HEIGHT INNER_HEIGHT: clicks the centre of a control placed
 # in twips relative to the window's inner area, which is INNER_HEIGHT pixels high and sits at the
 # bottom of the client window, below the menu bar.
 x11_click_twips() {
     local wid=$1 left=$2 top=$3 width=$4 height=$5 inner=$6 x y h
+    x11_id "$wid" || return 1
     read -r x y _ h < <(x11_geometry "$wid")
     local px=$((x + (left + width / 2) / X11_TWIPS_PER_PIXEL))
     local py=$((y + h - inner + (top + height / 2) / X11_TWIPS_PER_PIXEL))

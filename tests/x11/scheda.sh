@@ -25,6 +25,10 @@ for chiusura in chiudi_con_esci chiudi_con_menu chiudi_dal_window_manager; do
     x11_check "the worksheet window is in the window manager's client list" \
         vorteno_gestita "$WID_SCHEDA"
     x11_check "worksheet window is the inner area plus a menu bar" vorteno_dimensioni "$WID_SCHEDA"
+    x11_check "worksheet window is centred" vorteno_centrata "$WID_SCHEDA"
+    if [ "$chiusura" = chiudi_con_esci ]; then
+        x11_check "worksheet window cannot be moved" vorteno_immobile "$WID_SCHEDA"
+    fi
 
     $chiusura
     x11_check "the worksheet window closes" vorteno_scheda_chiusa

@@ -81,6 +81,33 @@ vorteno_dimensioni() {
     }
 }
 
+# vorteno_centrata WID: the window (with its frame, if any) is centred on the screen, give or
+# take a pixel.
+vorteno_centrata() {
+    local x y w h l r t b sw sh
+    read -r x y w h < <(x11_geometry "$1")
+    read -r l r t b < <(x11_frame_extents "$1")
+    read -r sw sh < <(x11_screen_size)
+    local dx=$(((sw - (w + l + r)) / 2 - (x - l))) dy=$(((sh - (h + t + b)) / 2 - (y - t)))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || {
+        x11_log "window at $x,$y ${w}x${h} is off centre by $dx,$dy"
+        return 1
+    }
+}
+
+# vorteno_immobile WID: neither an Alt+drag inside the window nor a drag of its title bar (if it
+# has one) moves it.
+vorteno_immobile() {
+    local prima dopo x y w h l r t b
+    prima=$(x11_geometry "$1")
+    read -r x y w h <<<"$prima"
+    read -r l r t b < <(x11_frame_extents "$1")
+    x11_drag $((x + w / 2)) $((y + h - 10)) $((x + w / 2 + 40)) $((y + h - 10 + 30)) alt
+    [ "$t" -gt 2 ] && x11_drag $((x + w / 3)) $((y - t / 2)) $((x + w / 3 + 40)) $((y - t / 2 + 30))
+    dopo=$(x11_geometry "$1")
+    [ "$prima" = "$dopo" ] || { x11_log "window moved from $prima to $dopo"; return 1; }
+}
+
 vorteno_esce_con_zero() {
     x11_wait_exit "$ATTESA" && [ "$X11_APP_STATUS" -eq 0 ]
 }
