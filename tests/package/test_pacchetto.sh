@@ -19,7 +19,9 @@ fail() {
 
 costruisci() {
     local src=$1 version=$2 cmake=$3 cpack=$4 generator=$5 cxx=$6
-    rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
+    [ -n "$work" ] || fail "no work folder"
+    rm -rf "$work"
+    mkdir -p "$work" || fail "cannot make $work"
     "$cmake" -S "$src" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_COMPILER="$cxx" -DVORTENO_BENCHMARKS=OFF >"$work/configure.log" 2>&1 ||
         { cat "$work/configure.log"; fail "configure"; }
@@ -28,7 +30,8 @@ costruisci() {
     (cd "$work/build" && "$cpack" -G DEB) >"$work/cpack.log" 2>&1 ||
         { cat "$work/cpack.log"; fail "cpack"; }
 
-    local expected="$work/build/vorteno_${version}_$(dpkg --print-architecture).deb"
+    local expected
+    expected="$work/build/vorteno_${version}_$(dpkg --print-architecture).deb"
     [ -f "$expected" ] || { ls "$work/build"/*.deb; fail "no $expected"; }
     echo "$expected" >"$deb_file"
     dpkg -x "$expected" "$root" || fail "dpkg -x"
@@ -138,17 +141,17 @@ avvio() {
     # Xvfb picks a free display itself and reports it when ready.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    local i
-    for i in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+    for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
     [ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
-    export DISPLAY=":$(head -1 "$tmp/display")"
+    DISPLAY=":$(head -1 "$tmp/display")"
+    export DISPLAY
     export XDG_RUNTIME_DIR=$tmp
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
     # A real window manager, so that the close request goes the way a desktop sends it.
     openbox --sm-disable >"$tmp/wm.log" 2>&1 &
     wm_pid=$!
-    for i in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
     wmctrl -m >/dev/null 2>&1 || { cat "$tmp/wm.log"; fail "openbox did not start"; }
 
     "$exe" >"$tmp/app.log" 2>&1 &
@@ -170,7 +173,7 @@ avvio() {
 
     wmctrl -i -c "$wid" || fail "wmctrl -c"
     local rc=""
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
         if ! kill -0 "$app_pid" 2>/dev/null; then
             wait "$app_pid"
             rc=$?
