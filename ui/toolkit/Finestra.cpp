@@ -149,9 +149,10 @@ void Finestra::Show()
         if (!m_giaComparsa)
             primaComparsa();
         preparaComparsa();
-        m_widget->show();
+        m_widget->show(); // a window being mapped comes up in front
+    } else {
+        m_widget->raise();
     }
-    m_widget->raise();
     if (accettaFocus(m_descrizione.stile) && m_widget->isEnabled()) {
         m_widget->activateWindow();
         // Show makes the window the active one now, whether or not the window system

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -49,8 +50,10 @@ void GestoreFinestre::scaricata(Finestra *finestra)
         m_attiva = nullptr;
     if (m_caricate.empty()) {
         emit esecuzioneFinita();
-        // exit() rather than quit(): quit() would send every window a close event.
-        QCoreApplication::exit(0);
+        // exit() rather than quit(): quit() would send every window a close event. Outside an
+        // event loop there is no run to leave.
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
     }
 }
 

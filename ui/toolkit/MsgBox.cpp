@@ -3,6 +3,7 @@
 #include "GestoreFinestre.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace vorteno::ui {
 
@@ -22,10 +23,16 @@ void MsgBox(const QString &testo)
         destinatario(testo);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitoloMessaggi), testo, QMessageBox::Ok,
-                    GestoreFinestre::istanza().widgetAttivo());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    const QPointer<QWidget> proprietario = GestoreFinestre::istanza().widgetAttivo();
+    {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitoloMessaggi), testo,
+                        QMessageBox::Ok, proprietario);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    // Not every window system hands the activation back to the owner by itself.
+    if (proprietario && proprietario->isVisible())
+        proprietario->activateWindow();
 }
 
 void intercettaMessaggi(std::function<void(const QString &)> destinatario)

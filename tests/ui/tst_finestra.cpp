@@ -1,0 +1,631 @@
+// The window toolkit on its own: lifecycle and events of a window, its controls, the run's end,
+// measures and fonts, message boxes and the launch of another program.
+
+#include "AiutiFinestre.h"
+#include "AvviaProgramma.h"
+#include "Controlli.h"
+#include "Misure.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace vorteno;
+using namespace vorteno::ui;
+using aiuti::clicca;
+
+namespace {
+
+constexpr DescrizioneControllo kControlli[] = {
+    {.nome = "Etichetta",
+     .didascalia = "iniziale",
+     .x = 150,
+     .y = 150,
+     .larghezza = 1500,
+     .altezza = 300,
+     .sfondo = rgb(10, 20, 30)},
+    {.nome = "Serie", .indice = 1, .x = 150, .y = 450, .larghezza = 1500, .altezza = 150},
+    {.nome = "Serie", .indice = 2, .x = 150, .y = 600, .larghezza = 1500, .altezza = 150},
+    {.nome = "Primo",
+     .tipo = TipoControllo::Pulsante,
+     .didascalia = "Primo",
+     .x = 150,
+     .y = 900,
+     .larghezza = 1500,
+     .altezza = 450},
+    {.nome = "Nascosto",
+     .tipo = TipoControllo::Pulsante,
+     .didascalia = "Nascosto",
+     .x = 150,
+     .y = 1500,
+     .larghezza = 1500,
+     .altezza = 450,
+     .visibile = false},
+    {.nome = "Secondo",
+     .tipo = TipoControllo::Pulsante,
+     .didascalia = "Secondo",
+     .x = 150,
+     .y = 2100,
+     .larghezza = 1500,
+     .altezza = 450,
+     .sfondo = rgb(255, 0, 0)},
+    {.nome = "CorniceA",
+     .tipo = TipoControllo::Cornice,
+     .didascalia = "A",
+     .x = 3000,
+     .y = 150,
+     .larghezza = 1500,
+     .altezza = 1500},
+    {.nome = "A1",
+     .tipo = TipoControllo::Opzione,
+     .genitore = "CorniceA",
+     .didascalia = "A1",
+     .x = 150,
+     .y = 300,
+     .larghezza = 1200,
+     .altezza = 300,
+     .selezionato = true},
+    {.nome = "A2",
+     .tipo = TipoControllo::Opzione,
+     .genitore = "CorniceA",
+     .didascalia = "A2",
+     .x = 150,
+     .y = 750,
+     .larghezza = 1200,
+     .altezza = 300},
+    {.nome = "CorniceB",
+     .tipo = TipoControllo::Cornice,
+     .didascalia = "B",
+     .x = 4800,
+     .y = 150,
+     .larghezza = 1500,
+     .altezza = 1500},
+    {.nome = "B1",
+     .tipo = TipoControllo::Opzione,
+     .genitore = "CorniceB",
+     .didascalia = "B1",
+     .x = 150,
+     .y = 300,
+     .larghezza = 1200,
+     .altezza = 300,
+     .selezionato = true},
+    {.nome = "B2",
+     .tipo = TipoControllo::Opzione,
+     .genitore = "CorniceB",
+     .didascalia = "B2",
+     .x = 150,
+     .y = 750,
+     .larghezza = 1200,
+     .altezza = 300},
+    {.nome = "Elenco",
+     .tipo = TipoControllo::Elenco,
+     .x = 3000,
+     .y = 1800,
+     .larghezza = 3000,
+     .altezza = 450},
+};
+
+constexpr VoceMenu kMenu[] = {{"MnuVoce", "Voce"}};
+constexpr const char *kOrdine[]
+    = {"Primo", "Nascosto", "Secondo", "A1", "A2", "B1", "B2", "Elenco"};
+
+constexpr DescrizioneFinestra kProva {
+    .nome = "Prova",
+    .didascalia = "Prova",
+    .stile = StileFinestra::SenzaBordo,
+    .larghezza = 7500,
+    .altezza = 3000,
+    .sfondo = rgb(200, 200, 200),
+    .menu = kMenu,
+    .controlli = kControlli,
+    .ordineFocus = kOrdine,
+};
+
+// A window that writes every event it receives into a shared log, as "A.Load",
+// "A.Primo_Click" and so on; extra steps can be hooked onto its close events.
+class FinestraProva : public Finestra
+{
+public:
+    FinestraProva(QString nome, QStringList &registro)
+        : Finestra(kProva)
+        , m_nome(std::move(nome))
+        , m_registro(registro)
+    {
+        gestisci(Evento::Load, [this] { annota("Load"); });
+        gestisci(Evento::GotFocus, [this] { annota("GotFocus"); });
+        gestisci(Evento::Deactivate, [this] { annota("Deactivate"); });
+        gestisci(Evento::QueryUnload, [this] {
+            annota("QueryUnload");
+            if (allaRichiesta)
+                allaRichiesta();
+        });
+        gestisci(Evento::Unload, [this] {
+            annota("Unload");
+            if (allUnload)
+                allUnload();
+        });
+        for (const char *pulsante : {"Primo", "Nascosto", "Secondo"}) {
+            gestisci(pulsante, Evento::Click, [this, pulsante] { annota(pulsante, "_Click"); });
+            gestisci(pulsante, Evento::GotFocus,
+                     [this, pulsante] { annota(pulsante, "_GotFocus"); });
+        }
+        for (const char *opzione : {"A1", "A2", "B1", "B2", "MnuVoce"})
+            gestisci(opzione, Evento::Click, [this, opzione] { annota(opzione, "_Click"); });
+    }
+
+    int campo = 0;
+    std::function<void()> allaRichiesta;
+    std::function<void()> allUnload;
+
+private:
+    void annota(const char *cosa, const char *evento = "")
+    {
+        m_registro << m_nome + '.' + QLatin1String(cosa) + QLatin1String(evento);
+    }
+
+    QString m_nome;
+    QStringList &m_registro;
+};
+
+// Writes an executable shell script that leaves a file "<script>.avviato" when it runs.
+QString pianta(const QString &cartella, const QString &nome)
+{
+    const QString percorso = cartella + '/' + nome;
+    QFile script(percorso);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/sh\nexec /usr/bin/touch \"$0.avviato\"\n");
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return percorso;
+}
+
+} // namespace
+
+class TestFinestra : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void caricaEScarica();
+    void richiesteRientranti();
+    void campiConservatiControlliRicostruiti();
+    void chiusuraDallEsterno();
+    void fineEsecuzione();
+    void attivazioneTraFinestre();
+    void messaggioNonDisattiva();
+    void focusDeiPulsanti();
+    void opzioniPerCornice();
+    void elencoSenzaScrittura();
+    void menu();
+    void twip_data();
+    void twip();
+    void geometriaInPixel();
+    void caratteri_data();
+    void caratteri();
+    void intercettazioneMessaggi();
+    void cercaProgramma_data();
+    void cercaProgramma();
+    void avviaProgrammaTrovato();
+
+private:
+    QStringList m_registro;
+    FinestraProva m_a {"A", m_registro};
+    FinestraProva m_b {"B", m_registro};
+};
+
+void TestFinestra::cleanup()
+{
+    m_a.allaRichiesta = m_a.allUnload = m_b.allaRichiesta = m_b.allUnload = nullptr;
+    m_a.Unload();
+    m_b.Unload();
+    aiuti::eliminaRimasti();
+    m_registro.clear();
+}
+
+void TestFinestra::caricaEScarica()
+{
+    m_a.allaRichiesta = [this] { QVERIFY(m_a.etichetta("Etichetta")); };
+    m_a.allUnload = [this] { QVERIFY(m_a.etichetta("Etichetta")); };
+
+    m_a.Load();
+    QCOMPARE(m_registro, QStringList {"A.Load"});
+    QVERIFY(m_a.caricata());
+    QVERIFY(!m_a.visibile());
+    QCOMPARE(m_a.etichetta("Etichetta")->text(), "iniziale");
+    QVERIFY(m_a.etichetta("Serie", 1) && m_a.etichetta("Serie", 2));
+    QVERIFY(!m_a.etichetta("Serie", 3));
+
+    m_a.Load();
+    QCOMPARE(m_registro.size(), 1);
+
+    const QPointer<QWidget> vecchia = m_a.widget();
+    m_a.Unload();
+    QCOMPARE(m_registro, (QStringList {"A.Load", "A.QueryUnload", "A.Unload"}));
+    QVERIFY(!m_a.caricata());
+    QVERIFY(!m_a.widget());
+    QVERIFY(!m_a.etichetta("Etichetta"));
+    QVERIFY(!vecchia->isVisible());
+    aiuti::eliminaRimasti();
+    QVERIFY(vecchia.isNull());
+
+    m_a.Unload();
+    QCOMPARE(m_registro.size(), 3);
+}
+
+void TestFinestra::richiesteRientranti()
+{
+    // Both close events of A ask again for A's unload and for B's.
+    const auto entrambe = [this] {
+        m_a.Unload();
+        m_b.Unload();
+    };
+    m_a.allaRichiesta = entrambe;
+    m_a.allUnload = entrambe;
+    m_b.allaRichiesta = [this] { m_b.Unload(); };
+
+    m_b.Load();
+    m_a.Load();
+    m_a.Unload();
+    QCOMPARE(m_registro,
+             (QStringList {"B.Load", "A.Load", "A.QueryUnload", "B.QueryUnload", "B.Unload",
+                           "A.Unload"}));
+    QVERIFY(!m_a.caricata());
+    QVERIFY(!m_b.caricata());
+    QVERIFY(GestoreFinestre::istanza().caricate().empty());
+}
+
+void TestFinestra::campiConservatiControlliRicostruiti()
+{
+    m_a.Load();
+    m_a.campo = 7;
+    m_a.etichetta("Etichetta")->setText("cambiata");
+    m_a.opzione("A2")->setChecked(true);
+    m_a.pulsante("Nascosto")->setVisible(true);
+    const QPointer<QWidget> vecchia = m_a.etichetta("Etichetta");
+    m_a.Unload();
+    aiuti::eliminaRimasti();
+    QVERIFY(vecchia.isNull());
+
+    m_a.Load();
+    QCOMPARE(m_a.campo, 7);
+    QCOMPARE(m_a.etichetta("Etichetta")->text(), "iniziale");
+    QVERIFY(m_a.opzione("A1")->isChecked());
+    QVERIFY(!m_a.opzione("A2")->isChecked());
+    QVERIFY(!m_a.pulsante("Nascosto")->isVisibleTo(m_a.widget()));
+    QCOMPARE(m_registro,
+             (QStringList {"A.Load", "A.A2_Click", "A.QueryUnload", "A.Unload", "A.Load"}));
+}
+
+void TestFinestra::chiusuraDallEsterno()
+{
+    m_a.Show();
+    QVERIFY(aiuti::attendiAttiva(m_a));
+    m_registro.clear();
+    QVERIFY(m_a.widget()->close());
+    QCOMPARE(m_registro, (QStringList {"A.QueryUnload", "A.Unload"}));
+    QVERIFY(!m_a.caricata());
+}
+
+void TestFinestra::fineEsecuzione()
+{
+    QSignalSpy fine(&GestoreFinestre::istanza(), &GestoreFinestre::esecuzioneFinita);
+    m_a.Load();
+    m_b.Show();
+    int fineDopoA = -1;
+    QTimer::singleShot(0, [&] {
+        m_a.Unload();
+        fineDopoA = int(fine.count());
+        m_b.Unload();
+    });
+    // The run ends when no window is loaded, and only then.
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guardia.start(10000);
+    const int esito = QCoreApplication::exec();
+    QCOMPARE(esito, 0);
+    QCOMPARE(fineDopoA, 0);
+    QCOMPARE(fine.count(), 1);
+    QVERIFY(GestoreFinestre::istanza().caricate().empty());
+}
+
+void TestFinestra::attivazioneTraFinestre()
+{
+    m_a.Show();
+    QVERIFY(aiuti::attendiAttiva(m_a));
+    m_b.Show();
+    QVERIFY(aiuti::attendiAttiva(m_b));
+    QCOMPARE(m_registro,
+             (QStringList {"A.Load", "A.GotFocus", "B.Load", "A.Deactivate", "B.GotFocus"}));
+
+    // Hiding and showing again: the active window changes back.
+    m_registro.clear();
+    m_a.Hide();
+    m_a.Show();
+    QVERIFY(aiuti::attendiAttiva(m_a));
+    QCOMPARE(m_registro, (QStringList {"B.Deactivate", "A.GotFocus"}));
+    QCOMPARE(GestoreFinestre::istanza().attiva(), &m_a);
+}
+
+void TestFinestra::messaggioNonDisattiva()
+{
+    m_b.Show();
+    QVERIFY(aiuti::attendiAttiva(m_b));
+    m_registro.clear();
+
+    QString titolo, testo;
+    int pulsanti = -1;
+    bool eraAttivo = false;
+    QMessageBox::Icon icona = QMessageBox::Warning;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow())
+            return;
+        eraAttivo = true;
+        titolo = box->windowTitle();
+        testo = box->text();
+        pulsanti = int(box->buttons().size());
+        icona = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    sonda.start(10);
+    MsgBox(" messaggio");
+    sonda.stop();
+
+    QVERIFY(eraAttivo);
+    QCOMPARE(titolo, "Vorteno.1");
+    QCOMPARE(testo, " messaggio");
+    QCOMPARE(pulsanti, 1);
+    QCOMPARE(icona, QMessageBox::NoIcon);
+    QVERIFY(aiuti::attendiAttiva(m_b));
+    QVERIFY(m_registro.isEmpty());
+    QCOMPARE(GestoreFinestre::istanza().attiva(), &m_b);
+}
+
+void TestFinestra::focusDeiPulsanti()
+{
+    m_a.Show();
+    QVERIFY(aiuti::attendiAttiva(m_a));
+    m_registro.clear();
+
+    // A click on a button without the focus: GotFocus, then Click.
+    clicca(m_a.pulsante("Secondo"));
+    QCOMPARE(m_registro, (QStringList {"A.Secondo_GotFocus", "A.Secondo_Click"}));
+
+    // A click on the button that has the focus: Click only.
+    m_registro.clear();
+    clicca(m_a.pulsante("Secondo"));
+    QCOMPARE(m_registro, QStringList {"A.Secondo_Click"});
+
+    // Back-tab skips the hidden button.
+    m_registro.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), m_a.pulsante("Primo"));
+    QCOMPARE(m_registro, QStringList {"A.Primo_GotFocus"});
+
+    // Once visible it takes its place in the order.
+    m_registro.clear();
+    m_a.pulsante("Nascosto")->setVisible(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_a.pulsante("Nascosto"));
+    QCOMPARE(m_registro, QStringList {"A.Nascosto_GotFocus"});
+
+    // Labels take no focus.
+    QCOMPARE(m_a.etichetta("Etichetta")->focusPolicy(), Qt::NoFocus);
+}
+
+void TestFinestra::opzioniPerCornice()
+{
+    m_a.Show();
+    QVERIFY(aiuti::attendiAttiva(m_a));
+    m_registro.clear();
+    QCOMPARE(m_a.opzione("A1")->parentWidget(), m_a.cornice("CorniceA"));
+
+    clicca(m_a.opzione("A2"));
+    QVERIFY(m_a.opzione("A2")->isChecked());
+    QVERIFY(!m_a.opzione("A1")->isChecked());
+    QVERIFY(m_a.opzione("B1")->isChecked());
+    clicca(m_a.opzione("B2"));
+    QVERIFY(m_a.opzione("A2")->isChecked());
+    QVERIFY(m_a.opzione("B2")->isChecked());
+    QVERIFY(!m_a.opzione("B1")->isChecked());
+    QCOMPARE(m_registro, (QStringList {"A.A2_Click", "A.B2_Click"}));
+}
+
+void TestFinestra::elencoSenzaScrittura()
+{
+    m_a.Show();
+    QVERIFY(aiuti::attendiAttiva(m_a));
+    ElencoDiscesa *elenco = m_a.elenco("Elenco");
+    QVERIFY(!elenco->isEditable());
+    for (const char *voce : {"uno", "due", "tre"})
+        elenco->AddItem(voce);
+    QCOMPARE(elenco->count(), 3);
+    QCOMPARE(elenco->List(0), "uno");
+    QCOMPARE(elenco->List(2), "tre");
+
+    elenco->SetText("tre");
+    QCOMPARE(elenco->ListIndex(), 2);
+    QCOMPARE(elenco->Text(), "tre");
+    elenco->SetText("quattro");
+    QCOMPARE(elenco->ListIndex(), 2);
+
+    // Typing selects at most another entry; the list never loses its selection.
+    elenco->setFocus();
+    QTest::keyClicks(elenco, "xq");
+    QTest::keyClick(elenco, Qt::Key_Delete);
+    QTest::keyClick(elenco, Qt::Key_Backspace);
+    QVERIFY(elenco->ListIndex() >= 0);
+    QCOMPARE(elenco->count(), 3);
+}
+
+void TestFinestra::menu()
+{
+    m_a.Show();
+    m_registro.clear();
+    QAction *voce = m_a.voceMenu("MnuVoce");
+    QVERIFY(voce);
+    QCOMPARE(voce->text(), "Voce");
+    QVERIFY(!voce->menu());
+    voce->trigger();
+    QCOMPARE(m_registro, QStringList {"A.MnuVoce_Click"});
+}
+
+void TestFinestra::twip_data()
+{
+    QTest::addColumn<int>("twip");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("pixel");
+    QTest::newRow("un pixel a 96 dpi") << 15 << 96.0 << 1;
+    QTest::newRow("un pollice a 96 dpi") << 1440 << 96.0 << 96;
+    QTest::newRow("larghezza finestra") << 11910 << 96.0 << 794;
+    QTest::newRow("altezza finestra") << 8340 << 96.0 << 556;
+    QTest::newRow("mezzo pixel arrotonda") << 8 << 96.0 << 1;
+    QTest::newRow("meno di mezzo pixel") << 7 << 96.0 << 0;
+    QTest::newRow("un pollice a 120 dpi") << 1440 << 120.0 << 120;
+    QTest::newRow("un pollice a 144 dpi") << 1440 << 144.0 << 144;
+    QTest::newRow("zero") << 0 << 96.0 << 0;
+}
+
+void TestFinestra::twip()
+{
+    QFETCH(int, twip);
+    QFETCH(double, dpi);
+    QFETCH(int, pixel);
+    QCOMPARE(twipInPixel(twip, dpi), pixel);
+}
+
+void TestFinestra::geometriaInPixel()
+{
+    m_a.Load();
+    QCOMPARE(m_a.etichetta("Etichetta")->geometry(), QRect(10, 10, 100, 20));
+    // Inside a frame the position is relative to the frame.
+    QCOMPARE(m_a.opzione("A2")->geometry(), QRect(10, 50, 80, 20));
+    QCOMPARE(m_a.pulsante("Secondo")->palette().color(QPalette::Button), QColor(255, 0, 0));
+    QCOMPARE(m_a.etichetta("Etichetta")->palette().color(QPalette::Window), QColor(10, 20, 30));
+    QVERIFY(m_a.etichetta("Etichetta")->autoFillBackground());
+    QVERIFY(!m_a.etichetta("Serie", 1)->autoFillBackground());
+}
+
+void TestFinestra::caratteri_data()
+{
+    QTest::addColumn<QString>("progetto");
+    QTest::addColumn<QString>("installata");
+    QTest::addColumn<bool>("fissa");
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans" << false;
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans" << false;
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif" << false;
+    QTest::newRow("Courier New") << "Courier New"
+                                 << "Liberation Mono" << true;
+}
+
+void TestFinestra::caratteri()
+{
+    QFETCH(QString, progetto);
+    QFETCH(QString, installata);
+    QFETCH(bool, fissa);
+    const QByteArray nome = progetto.toUtf8();
+    QCOMPARE(famigliaEquivalente(nome.constData()), installata);
+    const QFont font = carattere({nome.constData(), 8.25, true});
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), installata);
+    QCOMPARE(info.fixedPitch(), fissa);
+    QCOMPARE(font.pointSizeF(), 8.25);
+    QVERIFY(font.bold());
+}
+
+void TestFinestra::intercettazioneMessaggi()
+{
+    aiuti::Messaggi messaggi;
+    MsgBox(" File mancante");
+    QCOMPARE(messaggi.ricevuti, QStringList {" File mancante"});
+}
+
+void TestFinestra::cercaProgramma_data()
+{
+    QTest::addColumn<QString>("dove"); // where the program is planted
+    QTest::addColumn<QString>("path"); // PATH, with {dir} for the planted folder
+    QTest::addColumn<bool>("trovato");
+    QTest::newRow("cartella del programma") << "programma"
+                                            << "/nessuna" << true;
+    QTest::newRow("PATH assoluto") << "altrove"
+                                   << "/nessuna:{dir}" << true;
+    QTest::newRow("cartella corrente") << "corrente"
+                                       << "/nessuna" << false;
+    QTest::newRow("PATH con punto") << "corrente"
+                                    << ".:/nessuna" << false;
+    QTest::newRow("PATH con voce vuota") << "corrente"
+                                         << ":/nessuna:" << false;
+    QTest::newRow("PATH relativo") << "sotto"
+                                   << "sotto:./sotto" << false;
+}
+
+void TestFinestra::cercaProgramma()
+{
+    QFETCH(QString, dove);
+    QFETCH(QString, path);
+    QFETCH(bool, trovato);
+    // A name of its own, so that tests running side by side never see each other's program.
+    const QString nome
+        = QStringLiteral("compagno-prova-%1.exe").arg(QCoreApplication::applicationPid());
+
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QVERIFY(QDir(base.path()).mkpath("altrove/sotto"));
+    const QString corrente = base.path() + "/altrove";
+    QString cartella = corrente;
+    if (dove == "programma")
+        cartella = QCoreApplication::applicationDirPath();
+    else if (dove == "sotto")
+        cartella = corrente + "/sotto";
+    const QString piantato = pianta(cartella, nome);
+    QVERIFY(!piantato.isEmpty());
+    const auto rimuovi = qScopeGuard([&] { QFile::remove(piantato); });
+
+    const QByteArray vecchioPath = qgetenv("PATH");
+    const QString vecchiaCorrente = QDir::currentPath();
+    const auto ripristina = qScopeGuard([&] {
+        qputenv("PATH", vecchioPath);
+        QDir::setCurrent(vecchiaCorrente);
+    });
+    qputenv("PATH", QString(path).replace("{dir}", cartella).toLocal8Bit());
+    QVERIFY(QDir::setCurrent(corrente));
+
+    QCOMPARE(trovaProgramma(nome), trovato ? QFileInfo(piantato).absoluteFilePath() : QString());
+    if (!trovato)
+        QVERIFY(!avviaProgramma(nome));
+    QVERIFY(trovaProgramma("sotto/" + nome).isEmpty());
+}
+
+void TestFinestra::avviaProgrammaTrovato()
+{
+    QTemporaryDir cartella;
+    const QString nome
+        = QStringLiteral("compagno-avvio-%1.exe").arg(QCoreApplication::applicationPid());
+    const QString piantato = pianta(cartella.path(), nome);
+    const QByteArray vecchioPath = qgetenv("PATH");
+    const auto ripristina = qScopeGuard([&] { qputenv("PATH", vecchioPath); });
+    qputenv("PATH", cartella.path().toLocal8Bit());
+
+    QVERIFY(avviaProgramma(nome));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(piantato + ".avviato"), 10000);
+}
+
+QTEST_MAIN(TestFinestra)
+#include "tst_finestra.moc"
