@@ -38,10 +38,12 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "the products, previews the pupils' or the teachers' version and prints the\n"
     "sheet as one page on the default printer. The program speaks Italian.")
 # Libraries (the print client among them) come from the binary. Besides them: the fonts the
-# windows and sheets ask for, Qt's platform plugins (loaded at run time), and the icon theme
-# whose folders the menu icon sits in.
+# windows and sheets ask for, and DejaVu, without which fontconfig answers a plain "sans-serif"
+# (menus, message boxes) with Liberation Mono; Qt's platform plugins, loaded at run time; the
+# icon theme whose folders the menu icon sits in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, hicolor-icon-theme")
 # Printing goes through a CUPS server, local or on the network.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
 
