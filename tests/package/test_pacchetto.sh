@@ -4,7 +4,8 @@
 #                            configure + build what is installed, run CPack, unpack into WORK/root
 #   contenuto WORK VERSION   files and control fields of the package; apt accepts its Depends
 #   metadati WORK VERSION    the desktop entry and metainfo validate and agree with each other
-#   avvio WORK               the unpacked program starts under Xvfb, shows its window, ends with 0
+#   avvio WORK               the menu entry starts the unpacked program under Xvfb; it shows its
+#                            window and ends with 0 when the window manager closes it
 set -uo pipefail
 
 step=$1 work=$2
@@ -124,8 +125,12 @@ metadati() {
 
 avvio() {
     pacchetto >/dev/null || exit 1
-    local exe=$root/usr/bin/vorteno
-    [ -x "$exe" ] || fail "no $exe"
+    local desktop=$root/usr/share/applications/it.vorteno.Vorteno.desktop
+    # Started as the menu starts it: the entry's Exec line, found on the PATH.
+    local -a exec_line
+    read -r -a exec_line <<<"$(valore "$desktop" Exec)"
+    [ ${#exec_line[@]} -gt 0 ] || fail "no Exec line"
+    [ -x "$root/usr/bin/${exec_line[0]}" ] || fail "Exec names no installed program"
 
     local tmp
     tmp=$(mktemp -d /tmp/vorteno-pacchetto.XXXXXX) || fail "mktemp"
@@ -156,7 +161,7 @@ avvio() {
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
     wmctrl -m >/dev/null 2>&1 || { cat "$tmp/wm.log"; fail "openbox did not start"; }
 
-    "$exe" >"$tmp/app.log" 2>&1 &
+    PATH="$root/usr/bin:$PATH" "${exec_line[@]}" >"$tmp/app.log" 2>&1 &
     app_pid=$!
     local wid
     wid=$(timeout 30 xdotool search --sync --onlyvisible --name "STAMPA SCHEDE" | head -1)
@@ -170,7 +175,7 @@ avvio() {
     # The menu entry claims the window, so a desktop shows the entry's icon and name for it.
     local wm_class startup
     wm_class=$(xprop -id "$wid" WM_CLASS)
-    startup=$(valore "$root/usr/share/applications/it.vorteno.Vorteno.desktop" StartupWMClass)
+    startup=$(valore "$desktop" StartupWMClass)
     grep -qF "\"$startup\"" <<<"$wm_class" || fail "StartupWMClass $startup is not in $wm_class"
 
     wmctrl -i -c "$wid" || fail "wmctrl -c"
