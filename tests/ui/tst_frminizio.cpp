@@ -1,7 +1,332 @@
-#include <QTest>
-class T : public QObject
+// The start window and the program's lifecycle around it: start, level buttons, the list,
+// the companion program and the exits.
+
+#include "AiutiFinestre.h"
+#include "Controlli.h"
+#include "Misure.h"
+#include "Modulo1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace vorteno;
+using aiuti::clicca;
+
+namespace {
+
+FrmInizio &inizio()
+{
+    return FrmInizio::istanza();
+}
+
+ui::ElencoDiscesa *combo()
+{
+    return inizio().elenco("Combo1");
+}
+
+// A stand-in companion program that leaves "<itself>.avviato" when started.
+QString piantaCompagno(const QString &cartella)
+{
+    const QString percorso = cartella + "/" + FrmInizio::kProgrammaCompagno;
+    QFile script(percorso);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/sh\nexec /usr/bin/touch \"$0.avviato\"\n");
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return percorso;
+}
+
+} // namespace
+
+class TestFrmInizio : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void avvio();
+    void aspetto();
+    void pulsantiLivello_data();
+    void pulsantiLivello();
+    void selezioneSenzaEffetto();
+    void selezioneConservata();
+    void fileMancante();
+    void compagnoAvviato();
+    void uscita_data();
+    void uscita();
+
+private:
+    aiuti::Messaggi m_messaggi;
 };
-QTEST_MAIN(T)
+
+void TestFrmInizio::init()
+{
+    aiuti::avvia();
+    m_messaggi.ricevuti.clear();
+}
+
+void TestFrmInizio::cleanup()
+{
+    if (FrmStampa::istanza().caricata())
+        FrmStampa::istanza().Unload();
+    aiuti::eliminaRimasti();
+}
+
+void TestFrmInizio::cleanupTestCase()
+{
+    aiuti::termina();
+}
+
+void TestFrmInizio::avvio()
+{
+    frmSfondo &sfondo = frmSfondo::istanza();
+    QVERIFY(sfondo.caricata());
+    QVERIFY(sfondo.visibile());
+    QVERIFY(!sfondo.abilitata());
+    QCOMPARE(sfondo.widget()->geometry(), QGuiApplication::primaryScreen()->geometry());
+    QVERIFY(inizio().visibile());
+    QCOMPARE(ui::GestoreFinestre::istanza().attiva(), &inizio());
+    QVERIFY(!FrmStampa::istanza().caricata());
+
+    QCOMPARE(combo()->count(), 3);
+    QCOMPARE(combo()->List(0), "Calcolo del prodotto");
+    QCOMPARE(combo()->List(1), "Calcolo di un fattore");
+    QCOMPARE(combo()->List(2), "Calcolo del prodotto o fattore secondo causalità");
+    QCOMPARE(combo()->ListIndex(), 0);
+    QCOMPARE(combo()->Text(), "Calcolo del prodotto");
+    QVERIFY(!combo()->isEditable());
+    QCOMPARE(QApplication::focusWidget(), inizio().pulsante("Command1"));
+}
+
+void TestFrmInizio::aspetto()
+{
+    QWidget *w = inizio().widget();
+    QCOMPARE(w->windowTitle(), "     STAMPA SCHEDE");
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(192, 255, 192));
+    const QRect centro = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(w->geometry().center().x() - centro.center().x()) <= 1);
+    QVERIFY(qAbs(w->geometry().center().y() - centro.center().y()) <= 1);
+
+    QWidget *sfondo = frmSfondo::istanza().widget();
+    QCOMPARE(sfondo->windowTitle(), "Form1");
+    QVERIFY(sfondo->windowFlags() & Qt::WindowStaysOnBottomHint);
+    QVERIFY(sfondo->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    QCOMPARE(sfondo->palette().color(QPalette::Window), QColor(192, 255, 192));
+
+    QCOMPARE(inizio().voceMenu("MnuEsci")->text(), "Esci");
+    QCOMPARE(inizio().voceMenu("mnuInfo")->text(), "?");
+    QCOMPARE(inizio().etichetta("Label4")->text(), " VORTENO . 1");
+    QCOMPARE(inizio().pulsante("Command2")->text(), "NUMERO  DA 30 A 60");
+    QCOMPARE(inizio().pulsante("Command4")->text(), "NUMERO DA 1 a 99");
+    QCOMPARE(inizio().pulsante("Command9")->text(), "E S C I");
+    QCOMPARE(inizio().pulsante("Command4")->geometry(),
+             ui::rettangoloInPixel(8010, 3855, 2850, 645));
+    QCOMPARE(inizio().pulsante("Command1")->palette().color(QPalette::Button), QColor(255, 255, 0));
+    QCOMPARE(inizio().etichetta("Label4")->palette().color(QPalette::WindowText),
+             QColor(192, 0, 0));
+
+    QLabel *immagine = inizio().etichetta("Image1");
+    QCOMPARE(immagine->size(), QSize(300, 300));
+    QCOMPARE(immagine->pixmap().size(), QSize(300, 300));
+    QCOMPARE(immagine->focusPolicy(), Qt::NoFocus);
+
+    // The credited name lies above the credit strip.
+    QLabel *striscia = inizio().etichetta("Label3");
+    QLabel *nome = inizio().etichetta("Label5");
+    QVERIFY(!striscia->text().isEmpty() && !nome->text().isEmpty());
+    QVERIFY(striscia->geometry().contains(nome->geometry()));
+    const QObjectList fratelli = striscia->parentWidget()->children();
+    QVERIFY(fratelli.indexOf(nome) > fratelli.indexOf(striscia));
+}
+
+void TestFrmInizio::pulsantiLivello_data()
+{
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<int>("livello");
+    QTest::addColumn<int>("posizione");
+    QTest::newRow("1 senza toccare l'elenco") << "Command1" << 1 << 0;
+    QTest::newRow("2 fattore") << "Command2" << 2 << 1;
+    QTest::newRow("3 a caso") << "Command3" << 3 << 2;
+    QTest::newRow("4 prodotto") << "Command4" << 4 << 0;
+    QTest::newRow("4 fattore") << "Command4" << 4 << 1;
+}
+
+void TestFrmInizio::pulsantiLivello()
+{
+    QFETCH(QString, pulsante);
+    QFETCH(int, livello);
+    QFETCH(int, posizione);
+    if (posizione != 0)
+        combo()->SetText(combo()->List(posizione));
+
+    clicca(inizio().pulsante(qPrintable(pulsante)));
+
+    const Modulo1 &m = modulo1();
+    const PresetLivello &l = kLivelli[livello - 1];
+    const PresetCalcolo &c = kCalcoli[posizione];
+    QCOMPARE(m.ProdMin, l.ProdMin);
+    QCOMPARE(m.ProdMax, l.ProdMax);
+    QCOMPARE(m.Livello, l.Livello);
+    QCOMPARE(m.OpMin, c.OpMin);
+    QCOMPARE(m.OpMax, c.OpMax);
+    QCOMPARE(m.Consegna, c.Consegna);
+    QCOMPARE(m.Obiettivo, kObiettivo);
+
+    FrmStampa &stampa = FrmStampa::istanza();
+    QVERIFY(stampa.visibile());
+    QVERIFY(aiuti::attendiAttiva(stampa));
+    QCOMPARE(stampa.etichetta("Label2")->text(), QString::fromUtf8(l.Livello));
+    QCOMPARE(stampa.etichetta("Label1")->text(), QString::fromUtf8(c.Consegna));
+    for (int i = 1; i <= kEsercizi; ++i) {
+        for (int j = 1; j <= kOperazioni; ++j) {
+            const int p = std::stoi(stampa.dati().TestoP[i][j]);
+            QVERIFY(p >= l.ProdMin && p <= l.ProdMax);
+        }
+    }
+    QVERIFY(!inizio().visibile());
+    QVERIFY(inizio().caricata());
+    QVERIFY(frmSfondo::istanza().visibile());
+
+    clicca(stampa.pulsante("Command1"));
+    QVERIFY(inizio().visibile());
+    QCOMPARE(combo()->ListIndex(), posizione);
+    QCOMPARE(combo()->count(), 3);
+    combo()->SetText(combo()->List(0));
+}
+
+void TestFrmInizio::selezioneSenzaEffetto()
+{
+    clicca(inizio().pulsante("Command3"));
+    clicca(FrmStampa::istanza().pulsante("Command1"));
+    QVERIFY(aiuti::attendiAttiva(inizio()));
+    const Modulo1 prima = modulo1();
+    combo()->SetText(combo()->List(2));
+    combo()->SetText(combo()->List(1));
+    QCOMPARE(modulo1().OpMin, prima.OpMin);
+    QCOMPARE(modulo1().OpMax, prima.OpMax);
+    QCOMPARE(modulo1().Consegna, prima.Consegna);
+    QCOMPARE(modulo1().Livello, prima.Livello);
+    combo()->SetText(combo()->List(0));
+}
+
+void TestFrmInizio::selezioneConservata()
+{
+    combo()->SetText("Calcolo di un fattore");
+    clicca(inizio().pulsante("Command2"));
+    QVERIFY(aiuti::attendiAttiva(FrmStampa::istanza()));
+    QVERIFY(FrmStampa::istanza().widget()->close());
+    QVERIFY(aiuti::attendiAttiva(inizio()));
+    QCOMPARE(combo()->Text(), "Calcolo di un fattore");
+
+    // The next level button applies it again.
+    modulo1().ImpostaCalcolo(0);
+    clicca(inizio().pulsante("Command1"));
+    QCOMPARE(modulo1().OpMin, 2);
+    QCOMPARE(modulo1().OpMax, 4);
+    aiuti::voce(FrmStampa::istanza(), "MnuEsci");
+    QVERIFY(aiuti::attendiAttiva(inizio()));
+    QCOMPARE(combo()->count(), 3);
+    combo()->SetText(combo()->List(0));
+}
+
+void TestFrmInizio::fileMancante()
+{
+    // Planted in the current folder only, and PATH lists the current folder in every
+    // relative way: it must not be started.
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    const QString piantato = piantaCompagno(cartella.path());
+    const QByteArray vecchioPath = qgetenv("PATH");
+    const QString vecchiaCorrente = QDir::currentPath();
+    const auto ripristina = qScopeGuard([&] {
+        qputenv("PATH", vecchioPath);
+        QDir::setCurrent(vecchiaCorrente);
+    });
+    qputenv("PATH", ".::./");
+    QVERIFY(QDir::setCurrent(cartella.path()));
+
+    aiuti::voce(inizio(), "mnuInfo");
+    QCOMPARE(m_messaggi.ricevuti, QStringList {" File mancante"});
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(piantato + ".avviato"));
+    QVERIFY(inizio().visibile());
+    QCOMPARE(ui::GestoreFinestre::istanza().attiva(), &inizio());
+    QCOMPARE(combo()->ListIndex(), 0);
+
+    // The next try works the same.
+    aiuti::voce(inizio(), "mnuInfo");
+    QCOMPARE(m_messaggi.ricevuti.size(), 2);
+}
+
+void TestFrmInizio::compagnoAvviato()
+{
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    const QString piantato = piantaCompagno(cartella.path());
+    const QByteArray vecchioPath = qgetenv("PATH");
+    const auto ripristina = qScopeGuard([&] { qputenv("PATH", vecchioPath); });
+    qputenv("PATH", ("/nessuna:" + cartella.path()).toLocal8Bit());
+
+    aiuti::voce(inizio(), "mnuInfo");
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(piantato + ".avviato"), 10000);
+    QVERIFY(inizio().visibile());
+    QVERIFY(inizio().caricata());
+}
+
+void TestFrmInizio::uscita_data()
+{
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<int>("schede"); // worksheets opened and closed first
+    QTest::newRow("E S C I") << "E S C I" << 0;
+    QTest::newRow("menu Esci") << "Esci" << 0;
+    QTest::newRow("chiusura dall'esterno") << "chiusura" << 0;
+    QTest::newRow("E S C I dopo tre schede") << "E S C I" << 3;
+    QTest::newRow("Esci dopo una scheda") << "Esci" << 1;
+}
+
+void TestFrmInizio::uscita()
+{
+    QFETCH(QString, modo);
+    QFETCH(int, schede);
+    for (int n = 0; n < schede; ++n) {
+        clicca(inizio().pulsante("Command4"));
+        clicca(FrmStampa::istanza().pulsante("Command1"));
+        QVERIFY(aiuti::attendiAttiva(inizio()));
+    }
+
+    QSignalSpy fine(&ui::GestoreFinestre::istanza(), &ui::GestoreFinestre::esecuzioneFinita);
+    QTimer::singleShot(0, [modo] {
+        if (modo == "E S C I")
+            inizio().pulsante("Command9")->click();
+        else if (modo == "Esci")
+            inizio().voceMenu("MnuEsci")->trigger();
+        else
+            inizio().widget()->close();
+    });
+    QTimer guardia;
+    QObject::connect(&guardia, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guardia.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QCOMPARE(fine.count(), 1);
+    QVERIFY(ui::GestoreFinestre::istanza().caricate().empty());
+    QVERIFY(!frmSfondo::istanza().caricata());
+    QVERIFY(!inizio().caricata());
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+    aiuti::eliminaRimasti();
+}
+
+QTEST_MAIN(TestFrmInizio)
 #include "tst_frminizio.moc"
