@@ -3,6 +3,7 @@
 #include "ServizioStampante.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -39,15 +40,20 @@ PaginaPdf::~PaginaPdf()
         m_painter.end();
 }
 
-const QFont &PaginaPdf::font(const std::string &famiglia, double punti)
+const PaginaPdf::Carattere &PaginaPdf::carattere(const std::string &famiglia, double punti)
 {
     if (famiglia != m_famiglia || punti != m_punti) {
-        m_font = QFont(QString::fromStdString(famiglia));
-        m_font.setPointSizeF(punti);
+        QFont font(QString::fromStdString(famiglia));
+        font.setPointSizeF(punti);
+        // Metrics of the device itself: without it they would be at screen resolution.
+        const QFontMetricsF metriche(font, m_writer.get());
+        QRawFont grezzo = QRawFont::fromFont(font);
+        grezzo.setPixelSize(punti * m_writer->resolution() / 72.0);
+        m_carattere = {font, grezzo, metriche.ascent(), metriche.lineSpacing()};
         m_famiglia = famiglia;
         m_punti = punti;
     }
-    return m_font;
+    return m_carattere;
 }
 
 PaginaPdf::Misure PaginaPdf::scrivi(const std::string &famiglia, double punti, double x, double y,
@@ -55,13 +61,33 @@ PaginaPdf::Misure PaginaPdf::scrivi(const std::string &famiglia, double punti, d
 {
     if (!m_painter.isActive())
         throw ErroreStampa("la pagina è già chiusa");
-    const QFont &f = font(famiglia, punti);
-    m_painter.setFont(f);
-    // Metrics of the device itself: without it they would be at screen resolution.
-    const QFontMetricsF metriche(f, m_writer.get());
+    const Carattere &c = carattere(famiglia, punti);
     const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-    m_painter.drawText(QPointF(x, y + metriche.ascent()), t);
-    return {metriche.horizontalAdvance(t), metriche.lineSpacing()};
+    const QPointF origine(x, y + c.ascesa);
+
+    // A line of a fixed-pitch font needs no shaping: its glyphs go straight to the page, which
+    // is most of the drawing time saved. A character the face lacks takes Qt's full text path.
+    const QList<quint32> glifi
+        = c.grezzo.isValid() ? c.grezzo.glyphIndexesForString(t) : QList<quint32>();
+    if (t.isEmpty() || glifi.size() != t.size() || glifi.contains(0u)) {
+        m_painter.setFont(c.font);
+        m_painter.drawText(origine, t);
+        return {QFontMetricsF(c.font, m_writer.get()).horizontalAdvance(t), c.interlinea};
+    }
+    const QList<QPointF> avanzamenti = c.grezzo.advancesForGlyphIndexes(glifi);
+    QList<QPointF> posizioni;
+    posizioni.reserve(avanzamenti.size());
+    QPointF penna;
+    for (const QPointF &a : avanzamenti) {
+        posizioni.append(penna);
+        penna += a;
+    }
+    QGlyphRun riga;
+    riga.setRawFont(c.grezzo);
+    riga.setGlyphIndexes(glifi);
+    riga.setPositions(posizioni);
+    m_painter.drawGlyphRun(origine, riga);
+    return {penna.x(), c.interlinea};
 }
 
 QByteArray PaginaPdf::chiudi()

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 
 #include <memory>
 #include <string>
@@ -39,12 +40,19 @@ public:
     QByteArray chiudi();
 
 private:
-    const QFont &font(const std::string &famiglia, double punti);
+    struct Carattere
+    {
+        QFont font;
+        QRawFont grezzo; // the same face at the size in device units
+        double ascesa;
+        double interlinea;
+    };
+    const Carattere &carattere(const std::string &famiglia, double punti);
 
     QBuffer m_buffer;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
-    QFont m_font;
+    Carattere m_carattere;
     std::string m_famiglia;
     double m_punti = -1;
 };
