@@ -7,31 +7,36 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
-// Qt aborts with a core dump when it finds no display; say it plainly instead.
-bool schermoDisponibile()
+// Qt aborts with a core dump when it finds no display; say it in one line instead.
+// Empty when a display can be reached (or Qt was told explicitly which platform to use).
+std::string mancanzaSchermo()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
+        return {};
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return "Vorteno.1: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non impostati); "
+               "avviare il programma da una sessione grafica.";
     xcb_connection_t *prova = xcb_connect(nullptr, nullptr);
     const bool raggiunto = xcb_connection_has_error(prova) == 0;
     xcb_disconnect(prova);
-    return raggiunto;
+    if (raggiunto)
+        return {};
+    return "Vorteno.1: impossibile raggiungere lo schermo DISPLAY=" + display.toStdString()
+        + "; avviare il programma da una sessione grafica.";
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!schermoDisponibile()) {
-        std::fputs("Vorteno.1: nessuno schermo disponibile (DISPLAY non raggiungibile); "
-                   "avviare il programma da una sessione grafica.\n",
-                   stderr);
+    if (const std::string mancanza = mancanzaSchermo(); !mancanza.empty()) {
+        std::fprintf(stderr, "%s\n", mancanza.c_str());
         return 1;
     }
 
