@@ -197,6 +197,7 @@ void Finestra::costruisci()
     auto *finestra = new WidgetFinestra(*this, flagsPer(d.stile));
     m_widget = finestra;
     m_collegamenti = new QObject;
+    finestra->setObjectName(testo(d.nome));
     finestra->setWindowTitle(testo(d.didascalia));
     riempi(finestra, d.sfondo);
 
@@ -262,7 +263,7 @@ QWidget *Finestra::creaControllo(const DescrizioneControllo &c, QWidget *genitor
     }
     case TipoControllo::Pulsante: {
         auto *pulsante = new PulsanteComando(testo(c.didascalia), genitore);
-        pulsante->setAutoDefault(false);
+        pulsante->setAutoDefault(true); // Enter presses the button that has the focus
         colora(pulsante, QPalette::Button, c.sfondo);
         colora(pulsante, QPalette::ButtonText, c.testo);
         QObject::connect(pulsante, &QPushButton::clicked, m_collegamenti,
