@@ -3,6 +3,7 @@
 #include "frmSfondo.h"
 
 #include <QApplication>
+#include <QStyle>
 
 #include <xcb/xcb.h>
 
@@ -43,6 +44,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorteno"));
     QApplication::setWindowIcon(vorteno::iconaApplicazione());
+    // The windows are drawn in colours of their own: keep a light, predictable look whatever
+    // the desktop's style or dark theme would give.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
 
     vorteno::frmSfondo::istanza().Load();
