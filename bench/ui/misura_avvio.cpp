@@ -113,7 +113,7 @@ void termina(pid_t pid)
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "uso: %s TITOLO PROGRAMMA [ARGOMENTI...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TITLE PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
     const std::string cercato = argv[1];
@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
     Display d;
     d.c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(d.c)) {
-        std::fprintf(stderr, "misura_avvio: nessun display X\n");
+        std::fprintf(stderr, "misura_avvio: cannot open the X display\n");
         return 2;
     }
     d.radice = xcb_setup_roots_iterator(xcb_get_setup(d.c)).data->root;
@@ -146,13 +146,13 @@ int main(int argc, char *argv[])
     std::optional<Orologio::time_point> fine;
     while (!fine) {
         if (Orologio::now() - inizio > attesaMassima) {
-            std::fprintf(stderr, "misura_avvio: nessuna finestra \"%s\"\n", cercato.c_str());
+            std::fprintf(stderr, "misura_avvio: no window \"%s\" appeared\n", cercato.c_str());
             termina(pid);
             return 1;
         }
         int stato = 0;
         if (waitpid(pid, &stato, WNOHANG) == pid) {
-            std::fprintf(stderr, "misura_avvio: il programma è terminato prima\n");
+            std::fprintf(stderr, "misura_avvio: the program ended before its window appeared\n");
             return 1;
         }
         if (!trovata) {
