@@ -105,6 +105,13 @@ void TestFrmInizio::avvio()
     QCOMPARE(combo()->Text(), "Calcolo del prodotto");
     QVERIFY(!combo()->isEditable());
     QCOMPARE(QApplication::focusWidget(), inizio().pulsante("Command1"));
+
+    // The keyboard goes round the controls in their order; labels and picture are skipped.
+    for (const char *prossimo :
+         {"Command3", "Command2", "Command4", "Combo1", "Command9", "Command1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), inizio().controllo(prossimo));
+    }
 }
 
 void TestFrmInizio::aspetto()
