@@ -104,6 +104,11 @@ void TestFrmInizio::avvio()
     QCOMPARE(combo()->ListIndex(), 0);
     QCOMPARE(combo()->Text(), "Calcolo del prodotto");
     QVERIFY(!combo()->isEditable());
+
+    // A click on the backdrop changes nothing.
+    QTest::mouseClick(sfondo.widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(inizio().visibile());
+    QCOMPARE(ui::GestoreFinestre::istanza().attiva(), &inizio());
     QCOMPARE(QApplication::focusWidget(), inizio().pulsante("Command1"));
 
     // The keyboard goes round the controls in their order; labels and picture are skipped.
