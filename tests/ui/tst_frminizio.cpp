@@ -306,6 +306,8 @@ void TestFrmInizio::uscita_data()
     QTest::newRow("chiusura dall'esterno") << "chiusura" << 0;
     QTest::newRow("E S C I dopo tre schede") << "E S C I" << 3;
     QTest::newRow("Esci dopo una scheda") << "Esci" << 1;
+    // The end of the session closes every window, the worksheet window included.
+    QTest::newRow("fine della sessione con una scheda aperta") << "sessione" << 0;
 }
 
 void TestFrmInizio::uscita()
@@ -318,12 +320,19 @@ void TestFrmInizio::uscita()
         QVERIFY(aiuti::attendiAttiva(inizio()));
     }
 
+    if (modo == "sessione") {
+        clicca(inizio().pulsante("Command2"));
+        QVERIFY(aiuti::attendiAttiva(FrmStampa::istanza()));
+    }
+
     QSignalSpy fine(&ui::GestoreFinestre::istanza(), &ui::GestoreFinestre::esecuzioneFinita);
     QTimer::singleShot(0, [modo] {
         if (modo == "E S C I")
             inizio().pulsante("Command9")->click();
         else if (modo == "Esci")
             inizio().voceMenu("MnuEsci")->trigger();
+        else if (modo == "sessione")
+            QApplication::closeAllWindows();
         else
             inizio().widget()->close();
     });
@@ -336,6 +345,7 @@ void TestFrmInizio::uscita()
     QVERIFY(ui::GestoreFinestre::istanza().caricate().empty());
     QVERIFY(!frmSfondo::istanza().caricata());
     QVERIFY(!inizio().caricata());
+    QVERIFY(!FrmStampa::istanza().caricata());
     QVERIFY(m_messaggi.ricevuti.isEmpty());
     aiuti::eliminaRimasti();
 }
