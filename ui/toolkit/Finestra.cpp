@@ -225,6 +225,7 @@ void Finestra::costruisci()
 
     for (const DescrizioneControllo &c : d.controlli) {
         QWidget *genitore = c.genitore ? controllo(c.genitore) : area;
+        Q_ASSERT_X(genitore, c.nome, "a frame must come before the controls inside it");
         QWidget *w = creaControllo(c, genitore ? genitore : area);
         m_controlli[{std::string_view(c.nome), c.indice}] = w;
     }
