@@ -15,6 +15,7 @@ X11_XVFB_PID=""
 X11_WM_PID=""
 X11_APP_PID=""
 X11_APP_STATUS=""
+X11_WATCHDOG_PID=""
 X11_FAILURES=0
 
 x11_log() { echo "# $*" >&2; }
@@ -34,6 +35,7 @@ x11_start() {
     trap x11_stop EXIT
     trap 'exit 130' INT TERM
     mkdir -m 700 "$X11_DIR/runtime" "$X11_DIR/config" "$X11_DIR/cache"
+    x11_watchdog
     export XDG_RUNTIME_DIR=$X11_DIR/runtime
 
     cookie=$(mcookie 2>/dev/null || od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
@@ -45,6 +47,7 @@ x11_start() {
     Xvfb -displayfd 9 -auth "$XAUTHORITY" -nolisten tcp -noreset -screen 0 "$screen" \
         9>"$X11_DIR/display" >"$X11_DIR/xvfb.log" 2>&1 &
     X11_XVFB_PID=$!
+    echo "$X11_XVFB_PID" >>"$X11_DIR/pids"
     if ! x11_poll 20 grep -q '[0-9]' "$X11_DIR/display"; then
         x11_log "Xvfb did not start:"; cat "$X11_DIR/xvfb.log" >&2; return 1
     fi
@@ -55,10 +58,23 @@ x11_start() {
     XDG_CONFIG_HOME=$X11_DIR/config XDG_CACHE_HOME=$X11_DIR/cache \
         openbox --sm-disable >"$X11_DIR/openbox.log" 2>&1 &
     X11_WM_PID=$!
+    echo "$X11_WM_PID" >>"$X11_DIR/pids"
     if ! x11_poll 20 x11_wm_ready; then
         x11_log "openbox did not start:"; cat "$X11_DIR/openbox.log" >&2; return 1
     fi
     x11_log "Xvfb on $DISPLAY ($screen) with openbox, scratch folder $X11_DIR"
+}
+
+# If this shell is killed outright (no EXIT trap runs), a watchdog still ends what it started.
+x11_watchdog() {
+    local harness=$$ dir=$X11_DIR
+    (
+        trap '' INT TERM
+        while kill -0 "$harness" 2>/dev/null; do sleep 1; done
+        [ -f "$dir/pids" ] && xargs -r kill -KILL <"$dir/pids" 2>/dev/null
+        rm -rf "$dir"
+    ) </dev/null >/dev/null 2>&1 &
+    X11_WATCHDOG_PID=$!
 }
 
 x11_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -80,6 +96,7 @@ x11_stop() {
     x11_end_app
     x11_kill "$X11_WM_PID"; X11_WM_PID=""
     x11_kill "$X11_XVFB_PID"; X11_XVFB_PID=""
+    [ -n "$X11_WATCHDOG_PID" ] && kill -KILL "$X11_WATCHDOG_PID" 2>/dev/null
     if [ -n "$X11_DIR" ] && [ "${X11_KEEP:-0}" != 1 ]; then rm -rf "$X11_DIR"; fi
     exit "$status"
 }
@@ -88,11 +105,15 @@ x11_launch() {
     X11_APP_STATUS=""
     "$@" >"$X11_DIR/app.log" 2>&1 &
     X11_APP_PID=$!
+    echo "$X11_APP_PID" >>"$X11_DIR/pids"
     x11_log "started $1 (pid $X11_APP_PID)"
 }
 
 # x11_end_app: ends the program if it still runs (after a failed check), so the next can start.
-x11_end_app() { x11_kill "$X11_APP_PID"; X11_APP_PID=""; }
+x11_end_app() { x11_kill "$X11_APP_PID"; x11_forget "$X11_APP_PID"; X11_APP_PID=""; }
+
+# x11_forget PID: a process that has ended leaves the watchdog's list (its number may be reused).
+x11_forget() { [ -n "${1:-}" ] && [ -f "$X11_DIR/pids" ] && sed -i "/^$1\$/d" "$X11_DIR/pids"; return 0; }
 
 x11_app_running() { [ -n "$X11_APP_PID" ] && kill -0 "$X11_APP_PID" 2>/dev/null; }
 
@@ -105,6 +126,7 @@ x11_wait_exit() {
     done
     wait "$X11_APP_PID"
     X11_APP_STATUS=$?
+    x11_forget "$X11_APP_PID"
     X11_APP_PID=""
     x11_log "program ended with status $X11_APP_STATUS"
 }
