@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace vorteno::ui {
 
@@ -28,6 +29,17 @@ public:
     { }
 
 protected:
+    bool event(QEvent *evento) override
+    {
+        const bool gestito = QWidget::event(evento);
+        // The frame is known once the window manager has put the window on screen.
+        if (evento->type() == QEvent::Move || evento->type() == QEvent::WindowActivate) {
+            if (m_finestra.widget() == this)
+                m_finestra.centraConCornice();
+        }
+        return gestito;
+    }
+
     void closeEvent(QCloseEvent *evento) override
     {
         // Never refused; the window goes through its own unload.
@@ -337,6 +349,10 @@ void Finestra::distruggi()
     w->deleteLater();
 }
 
+// The frame that the window manager put around the last framed window: the next one is
+// placed with it in mind, so that it does not have to move once shown.
+static QMargins s_ultimaCornice;
+
 void Finestra::primaComparsa()
 {
     m_giaComparsa = true;
@@ -346,8 +362,11 @@ void Finestra::primaComparsa()
             m_widget->setGeometry(schermo->geometry());
     } else {
         m_widget->adjustSize();
+        m_daCentrare = m_descrizione.stile == StileFinestra::BordoFisso;
         if (schermo) {
-            QRect r(QPoint(), m_widget->size());
+            // move() places a window by its frame.
+            const QMargins cornice = m_daCentrare ? s_ultimaCornice : QMargins();
+            QRect r(QPoint(), m_widget->size().grownBy(cornice));
             r.moveCenter(schermo->availableGeometry().center());
             m_widget->move(r.topLeft());
         }
@@ -369,6 +388,24 @@ void Finestra::primaComparsa()
         }
         w->setFocus(Qt::OtherFocusReason);
         break;
+    }
+}
+
+void Finestra::centraConCornice()
+{
+    if (!m_daCentrare || !m_widget->isVisible())
+        return;
+    const QWindow *nativa = m_widget->windowHandle();
+    const QMargins cornice = nativa ? nativa->frameMargins() : QMargins();
+    if (cornice.isNull())
+        return; // not framed yet, or never (offscreen)
+    m_daCentrare = false;
+    s_ultimaCornice = cornice;
+    if (QScreen *schermo = m_widget->screen()) {
+        QRect r(QPoint(), m_widget->size().grownBy(cornice));
+        r.moveCenter(schermo->availableGeometry().center());
+        if (r.topLeft() != m_widget->frameGeometry().topLeft())
+            m_widget->move(r.topLeft());
     }
 }
 

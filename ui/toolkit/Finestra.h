@@ -85,6 +85,7 @@ private:
     void distruggi();
     void preparaComparsa();
     void primaComparsa();
+    void centraConCornice();
     void chiusaDallEsterno();
 
     const DescrizioneFinestra &m_descrizione;
@@ -93,6 +94,7 @@ private:
     bool m_caricata = false;
     bool m_scaricamento = false;
     bool m_giaComparsa = false; // shown at least once since the last load
+    bool m_daCentrare = false;  // centred before the window manager had added its frame
     QWidget *m_widget = nullptr;
     QObject *m_collegamenti = nullptr; // context of this load's signal connections
     std::map<std::pair<std::string_view, int>, QWidget *> m_controlli;
