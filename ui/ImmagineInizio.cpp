@@ -25,9 +25,10 @@ struct RigaImmagine
     int altezzaRiga;      // height of the line's box; the text is centred in it
 };
 
-// The title, then the three sample items, top to bottom.
+// The title, then the three sample items, top to bottom. Sizes stay at or below 64 px: larger
+// glyphs skip Qt's glyph cache and are filled as paths, ten times slower.
 constexpr std::array righe {
-    RigaImmagine {u"Vorteno", qRgb(20, 60, 210), 66, 6, 84},
+    RigaImmagine {u"Vorteno", qRgb(20, 60, 210), 64, 6, 84},
     RigaImmagine {u"12 \u00d7 ? = 48", qRgb(128, 128, 0), 44, 100, 62},
     RigaImmagine {u"? \u00d7 5 = 60", qRgb(245, 130, 0), 44, 166, 62},
     RigaImmagine {u"8 \u00d7 4 ? 33", qRgb(230, 60, 150), 44, 232, 62},
