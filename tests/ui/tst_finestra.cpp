@@ -14,11 +14,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cstdio>
 
 using namespace vorteno;
 using namespace vorteno::ui;
@@ -218,6 +221,7 @@ private slots:
     void cercaProgramma_data();
     void cercaProgramma();
     void avviaProgrammaTrovato();
+    void terminaSubito();
 
 private:
     QStringList m_registro;
@@ -625,6 +629,31 @@ void TestFinestra::avviaProgrammaTrovato()
 
     QVERIFY(avviaProgramma(nome));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(piantato + ".avviato"), 10000);
+}
+
+void TestFinestra::terminaSubito()
+{
+    if (qEnvironmentVariableIsSet("VORTENO_PROVA_FIGLIO")) {
+        // The child: a shown window whose close events would leave a trace.
+        m_a.allaRichiesta = [] { std::puts("@@QueryUnload@@"); };
+        m_a.allUnload = [] { std::puts("@@Unload@@"); };
+        m_a.Show();
+        std::puts("@@prima@@");
+        GestoreFinestre::terminaSubito(3);
+    }
+    QProcess figlio;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("VORTENO_PROVA_FIGLIO", "1");
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    figlio.setProcessEnvironment(ambiente);
+    figlio.start(QCoreApplication::applicationFilePath(), {"terminaSubito"});
+    QVERIFY(figlio.waitForFinished(60000));
+    QCOMPARE(figlio.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(figlio.exitCode(), 3);
+    const QByteArray uscita = figlio.readAllStandardOutput();
+    QVERIFY(uscita.contains("@@prima@@"));
+    QVERIFY(!uscita.contains("@@QueryUnload@@"));
+    QVERIFY(!uscita.contains("@@Unload@@"));
 }
 
 QTEST_MAIN(TestFinestra)
