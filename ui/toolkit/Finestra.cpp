@@ -92,6 +92,10 @@ Qt::WindowFlags flagsPer(StileFinestra stile)
     return Qt::Window;
 }
 
+// The frame that the window manager put around the last framed window: the next one is
+// placed with it in mind, so that it does not have to move once shown.
+QMargins s_ultimaCornice;
+
 bool accettaFocus(StileFinestra stile)
 {
     return stile != StileFinestra::Sfondo;
@@ -348,10 +352,6 @@ void Finestra::distruggi()
     // Usually we are inside a handler of one of these controls: delete once it has returned.
     w->deleteLater();
 }
-
-// The frame that the window manager put around the last framed window: the next one is
-// placed with it in mind, so that it does not have to move once shown.
-static QMargins s_ultimaCornice;
 
 void Finestra::primaComparsa()
 {
