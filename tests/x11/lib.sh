@@ -75,6 +75,7 @@ x11_watchdog() {
         rm -rf "$dir"
     ) </dev/null >/dev/null 2>&1 &
     X11_WATCHDOG_PID=$!
+    disown "$X11_WATCHDOG_PID" # no "Killed" notice when x11_stop ends it
 }
 
 x11_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
