@@ -28,6 +28,11 @@ for chiusura in chiudi_con_esci chiudi_con_menu chiudi_dal_window_manager; do
     x11_check "worksheet window is centred" vorteno_centrata "$WID_SCHEDA"
     if [ "$chiusura" = chiudi_con_esci ]; then
         x11_check "worksheet window cannot be moved" vorteno_immobile "$WID_SCHEDA"
+        x11_click 5 5
+        sleep 0.3
+        x11_check "a click on the backdrop leaves the worksheet window in front" \
+            vorteno_in_primo_piano "$WID_SCHEDA"
+        x11_check "and the start window hidden" vorteno_inizio_nascosto
     fi
 
     $chiusura
