@@ -5,6 +5,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
+# shellcheck source=scripts/deps.sh
 source "$here/scripts/deps.sh"
 ensure_packages "${BUILD_PKGS[@]}" "${RUN_PKGS[@]}" xvfb xauth xdotool x11-utils openbox imagemagick ||
     exit 1
@@ -12,7 +13,9 @@ ensure_packages "${BUILD_PKGS[@]}" "${RUN_PKGS[@]}" xvfb xauth xdotool x11-utils
 vorteno=$build/app/vorteno
 [ -x "$vorteno" ] || { echo "error: $vorteno was not built" >&2; exit 1; }
 
+# shellcheck source=tests/x11/lib.sh
 source "$here/tests/x11/lib.sh"
+# shellcheck source=tests/x11/vorteno.sh
 source "$here/tests/x11/vorteno.sh"
 mkdir -p "$here/docs"
 

@@ -15,6 +15,7 @@ nuda=$build/bench/ui/finestra_nuda
 misura=$build/bench/ui/misura_avvio
 anteprima=$build/bench/ui/bench_anteprima
 
+# shellcheck source=tests/x11/lib.sh
 source "$here/tests/x11/lib.sh"
 x11_start 1280x1024x24 2>/dev/null || exit 1
 

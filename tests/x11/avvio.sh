@@ -4,7 +4,9 @@
 # moved.
 set -u
 here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=tests/x11/lib.sh
 source "$here/lib.sh"
+# shellcheck source=tests/x11/vorteno.sh
 source "$here/vorteno.sh"
 
 x11_start 1280x1024x24 || exit 1

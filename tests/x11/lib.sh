@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Harness for driving a real X11 program from outside: a private Xvfb with its own auth cookie,
 # openbox as window manager, the program under test, and xdotool/xprop/xwininfo to look at it.
 # Source it from bash:  source tests/x11/lib.sh; x11_start; x11_launch ./vorteno; ...

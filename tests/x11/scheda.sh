@@ -4,7 +4,9 @@
 # start window; each way of closing the worksheet brings the start window back.
 set -u
 here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=tests/x11/lib.sh
 source "$here/lib.sh"
+# shellcheck source=tests/x11/vorteno.sh
 source "$here/vorteno.sh"
 
 chiudi_con_esci() { vorteno_clicca "$WID_SCHEDA" scheda.esci; }

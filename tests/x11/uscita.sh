@@ -4,7 +4,9 @@
 # end the program with status 0, also after a worksheet was opened and closed.
 set -u
 here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=tests/x11/lib.sh
 source "$here/lib.sh"
+# shellcheck source=tests/x11/vorteno.sh
 source "$here/vorteno.sh"
 
 esci_pulsante() { vorteno_clicca "$WID_INIZIO" inizio.esci; }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the X11 tests know of vorteno's windows: titles, inner size and where the controls they
 # click sit (left, top, width, height in twips of the window's inner area, below the menu bar).
 # Sourced after lib.sh by the test scripts.
@@ -75,10 +76,10 @@ vorteno_in_primo_piano() {
 vorteno_dimensioni() {
     local x y w h
     read -r x y w h < <(x11_geometry "$1")
-    [ "$w" -eq "$INTERNO_L" ] && [ "$h" -gt "$INTERNO_H" ] && [ "$h" -le $((INTERNO_H + 40)) ] || {
+    if [ "$w" -ne "$INTERNO_L" ] || [ "$h" -le "$INTERNO_H" ] || [ "$h" -gt $((INTERNO_H + 40)) ]; then
         x11_log "client area ${w}x${h}, expected ${INTERNO_L}x(${INTERNO_H} + menu bar)"
         return 1
-    }
+    fi
 }
 
 # vorteno_centrata WID: the window (with its frame, if any) is centred on the screen, give or
@@ -89,10 +90,10 @@ vorteno_centrata() {
     read -r l r t b < <(x11_frame_extents "$1")
     read -r sw sh < <(x11_screen_size)
     local dx=$(((sw - (w + l + r)) / 2 - (x - l))) dy=$(((sh - (h + t + b)) / 2 - (y - t)))
-    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || {
+    if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
         x11_log "window at $x,$y ${w}x${h} is off centre by $dx,$dy"
         return 1
-    }
+    fi
 }
 
 # vorteno_immobile WID: neither an Alt+drag inside the window nor a drag of its title bar (if it
