@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# stampa-x11.sh VORTENO: the real program under Xvfb + openbox prints to a private print server.
+# Level, pupils' preview, print: one job arrives with the whole page. With the server stopped the
+# print button shows a message and the program goes on; once the server is back the same button
+# prints again.
+set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+x11=$here/../x11
+source "$x11/lib.sh"
+source "$x11/vorteno.sh"
+source "$here/cupsd-privato.sh"
+
+TITOLO_MESSAGGIO='^Vorteno\.1$'
+# CmdStampaAlunni, inside Frame3 inside Frame1, in twips of the worksheet's inner area.
+CONTROLLO[scheda.stampa_alunni]="9090 4260 2655 540"
+
+x11_start 1280x1024x24 || exit 1
+server=$(mktemp -d /tmp/vorteno-stampa-x11.XXXXXX)
+trap 'esito=$?; cupsd_privato_ferma "$server"; rm -rf "$server"; (exit $esito); x11_stop' EXIT
+cupsd_privato_avvia "$server" || exit 1
+export CUPS_SERVER=$server/cups.sock HOME=$server
+unset LPDEST PRINTER
+
+# pagina_completa PDF: the header, 120 items and the footer of a pupils' sheet of level 1.
+pagina_completa() {
+    local testo parole
+    testo=$(pdftotext -layout "$1" -) || return 1
+    parole=$(pdftotext "$1" - | tr -s ' \n' '\n\n')
+    grep -q 'Cognome e nome:' <<<"$testo" &&
+        grep -q 'Scheda per alunni stampata con Vorteno.1' <<<"$testo" &&
+        grep -q 'Livello di difficoltà Numeri da 1 a 30' <<<"$testo" &&
+        [ "$(grep -cx '=' <<<"$parole")" -eq 120 ] &&
+        [ "$(pdfinfo "$1" | awk '/^Pages:/ {print $2}')" = 1 ]
+}
+# stampa_di_nuovo: the pupils' print button once more; the pointer leaves it first, since
+# xdotool's mousemove --sync onto the spot where the pointer already is waits for a motion.
+stampa_di_nuovo() {
+    xdotool mousemove 0 0
+    vorteno_clicca "$WID_SCHEDA" scheda.stampa_alunni
+}
+messaggio_mostrato() { x11_wait_window "$TITOLO_MESSAGGIO" "$ATTESA" >/dev/null; }
+nessun_messaggio() { sleep 0.5; x11_no_window "$TITOLO_MESSAGGIO"; }
+nessun_lavoro() { [ -z "$(lpstat -W not-completed -o 2>/dev/null)" ] && [ ! -e "$server/out/job.pdf" ]; }
+
+x11_require "backdrop and start window appear" vorteno_avvia "$1"
+x11_require "\"NUMERO DA 1 A 30\" opens the worksheet window" vorteno_apri_scheda
+vorteno_clicca "$WID_SCHEDA" scheda.alunni
+vorteno_clicca "$WID_SCHEDA" scheda.stampa_alunni
+x11_check "the print reaches the default queue" cupsd_privato_attendi_lavoro "$server" prima
+x11_check "the job holds the whole page" pagina_completa "$server/out/prima.pdf"
+x11_check "no message after a good print" nessun_messaggio
+
+echo "# -- print server stopped"
+cupsd_privato_ferma "$server"
+stampa_di_nuovo
+x11_check "a message box tells of the problem" messaggio_mostrato
+# OK, as a teacher would press it: a real key press on the active message box.
+scatola=$(x11_window "$TITOLO_MESSAGGIO" | head -n1)
+x11_check "the message box is active" x11_poll "$ATTESA" x11_is_active "$scatola"
+xdotool key Return
+x11_check "the message box closes with OK" x11_wait_no_window "$TITOLO_MESSAGGIO" "$ATTESA"
+x11_check "the program goes on" x11_app_running
+x11_check "the worksheet window stays" vorteno_in_primo_piano "$WID_SCHEDA"
+
+cupsd_privato_riavvia "$server" || exit 1
+x11_check "nothing of the failed print reached the queue" nessun_lavoro
+stampa_di_nuovo
+x11_check "once the server is back the same button prints" \
+    cupsd_privato_attendi_lavoro "$server" seconda
+x11_check "the second job holds the whole page" pagina_completa "$server/out/seconda.pdf"
+
+vorteno_clicca "$WID_SCHEDA" scheda.esci
+x11_check "the start window comes back" vorteno_inizio_torna
+vorteno_clicca "$WID_INIZIO" inizio.esci
+x11_check "\"E S C I\" ends the program with status 0" vorteno_esce_con_zero
+[ "${VORTENO_STAMPA_PDF:-}" ] && cp "$server/out/prima.pdf" "$VORTENO_STAMPA_PDF"
+x11_done
