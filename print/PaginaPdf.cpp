@@ -10,6 +10,10 @@
 
 namespace vorteno {
 
+namespace {
+constexpr double kMmPerPollice = 25.4;
+} // namespace
+
 PaginaPdf::PaginaPdf(const FormatoPagina &formato)
 {
     // Fonts come from the GUI application's font database.
@@ -24,14 +28,16 @@ PaginaPdf::PaginaPdf(const FormatoPagina &formato)
     m_writer->setTitle(QStringLiteral("Scheda"));
     const QPageSize pagina(QSizeF(formato.larghezzaMm, formato.altezzaMm), QPageSize::Millimeter,
                            QString::fromStdString(formato.media), QPageSize::FuzzyMatch);
-    const QPageLayout impaginazione(
-        pagina, QPageLayout::Portrait,
-        QMarginsF(formato.sinistraMm, formato.altoMm, formato.destraMm, formato.bassoMm),
-        QPageLayout::Millimeter);
+    // The whole sheet, and the printable area's corner as the origin: Qt would round margins
+    // to whole points, a shift of up to ten twips.
+    const QPageLayout impaginazione(pagina, QPageLayout::Portrait, QMarginsF(),
+                                    QPageLayout::Millimeter);
     if (!pagina.isValid() || !m_writer->setPageLayout(impaginazione))
         throw ErroreStampa("formato della carta non utilizzabile: " + formato.media);
     if (!m_painter.begin(m_writer.get()))
         throw ErroreStampa("la pagina non può essere disegnata");
+    m_painter.translate(formato.sinistraMm / kMmPerPollice * kPuntiPerPollice,
+                        formato.altoMm / kMmPerPollice * kPuntiPerPollice);
 }
 
 PaginaPdf::~PaginaPdf()

@@ -55,7 +55,7 @@ QString esegui(const QString &programma, const QStringList &argomenti)
 QList<Parola> paroleDelPdf(const QString &pdf)
 {
     static const QRegularExpression parola(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+        R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="[-\d.]+" yMax="[-\d.]+">([^<]*)</word>)re"));
     QList<Parola> parole;
     const QString html
         = esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});

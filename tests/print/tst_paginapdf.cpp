@@ -1,0 +1,171 @@
+// The page as Qt draws it: each text's top-left corner where it was asked for, on any medium.
+#include "CodaCups.h"
+#include "ElencoFont.h"
+#include "PaginaPdf.h"
+#include "ServizioStampante.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vorteno;
+
+namespace {
+
+constexpr double kPuntiPerMm = 72 / 25.4;
+constexpr double kTolleranza = 0.1; // points: two twips
+
+struct Parola
+{
+    double x;
+    double y;
+    QString testo;
+};
+
+QList<Parola> parole(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    static const QRegularExpression parola(QString::fromLatin1(
+        R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="[-\d.]+" yMax="[-\d.]+">([^<]*)</word>)re"));
+    QList<Parola> r;
+    for (auto m = parola.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+        const auto w = m.next();
+        r.append({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3)});
+    }
+    return r;
+}
+
+} // namespace
+
+class TstPaginaPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void posizioni_data();
+    void posizioni();
+    void carattereMancante();
+    void paginaChiusa();
+};
+
+void TstPaginaPdf::posizioni_data()
+{
+    QTest::addColumn<QString>("nome"); // the standard name the clone stands for
+    QTest::addColumn<QString>("carta");
+    QTest::addColumn<double>("sinistraMm");
+    QTest::addColumn<double>("altoMm");
+
+    QTest::newRow("Courier New su A4") << "Courier New"
+                                       << "iso_a4_210x297mm" << 6.35 << 12.7;
+    QTest::newRow("Courier New su Letter, senza margini") << "Courier New"
+                                                          << "na_letter_8.5x11in" << 0.0 << 0.0;
+    // Margins that are no whole number of points must not be rounded.
+    QTest::newRow("Courier su A4, margini in millimetri") << "Courier"
+                                                          << "iso_a4_210x297mm" << 10.0 << 15.0;
+}
+
+void TstPaginaPdf::posizioni()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, carta);
+    QFETCH(double, sinistraMm);
+    QFETCH(double, altoMm);
+    const std::string famiglia = cloneMetrico(nome.toStdString());
+    if (famiglia.empty())
+        QSKIP("no metric clone of this family is installed");
+
+    const bool a4 = carta.startsWith(QStringLiteral("iso_a4"));
+    const FormatoPagina formato {carta.toStdString(),
+                                 a4 ? 210.0 : 215.9,
+                                 a4 ? 297.0 : 279.4,
+                                 sinistraMm,
+                                 altoMm,
+                                 sinistraMm,
+                                 altoMm};
+    struct Riga
+    {
+        double x, y, punti;
+        QString testo;
+    };
+    const QList<Riga> righe = {
+        {1000, 1000, 14, QStringLiteral("Cognome e nome:")},
+        {8500, 14600, 12, QStringLiteral(" 7 x  . = 35  ( 5)")},
+        {1000, 15500, 8, QStringLiteral("Livello di difficoltà Numeri da 60 a 99")},
+        {0, 0, 10, QStringLiteral("angolo")},
+    };
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
+    {
+        PaginaPdf pagina(formato);
+        for (const Riga &r : righe) {
+            const PaginaPdf::Misure m
+                = pagina.scrivi(famiglia, r.punti, r.x, r.y, r.testo.toStdString());
+            // A fixed pitch of 3/5 em: 12 twips per character and point.
+            QVERIFY(std::abs(m.larghezza - 12 * r.punti * r.testo.size()) < 2);
+            QVERIFY(m.interlinea > 20 * r.punti && m.interlinea < 30 * r.punti);
+        }
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pagina.chiudi());
+    }
+
+    QList<Parola> trovate = parole(pdf);
+    int attese = 0;
+    for (const Riga &r : righe) {
+        static const QRegularExpression parola(QStringLiteral("\\S+"));
+        for (auto m = parola.globalMatch(r.testo); m.hasNext(); ++attese) {
+            const auto p = m.next();
+            const double x
+                = sinistraMm * kPuntiPerMm + r.x / 20 + p.capturedStart() * 0.6 * r.punti;
+            const double y = altoMm * kPuntiPerMm + r.y / 20;
+            const bool trovata = std::any_of(trovate.begin(), trovate.end(), [&](const Parola &w) {
+                return w.testo == p.captured() && std::abs(w.x - x) <= kTolleranza
+                    && std::abs(w.y - y) <= kTolleranza;
+            });
+            QVERIFY2(
+                trovata,
+                qPrintable(QStringLiteral("%1 not at (%2, %3)").arg(p.captured()).arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(trovate.size(), attese);
+}
+
+void TstPaginaPdf::carattereMancante()
+{
+    // A character the fixed-pitch face lacks still reaches the page, from another font.
+    const std::string famiglia = cloneMetrico("Courier New");
+    if (famiglia.empty())
+        QSKIP("no metric clone of Courier New is installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
+    {
+        PaginaPdf pagina({"iso_a4_210x297mm", 210, 297, 10, 10, 10, 10});
+        pagina.scrivi(famiglia, 12, 1000, 1000, "Visto \u2713 fatto");
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pagina.chiudi());
+    }
+    QStringList testi;
+    for (const Parola &p : parole(pdf))
+        testi << p.testo;
+    QCOMPARE(
+        testi,
+        (QStringList {QStringLiteral("Visto"), QStringLiteral("\u2713"), QStringLiteral("fatto")}));
+}
+
+void TstPaginaPdf::paginaChiusa()
+{
+    PaginaPdf pagina({"iso_a4_210x297mm", 210, 297, 10, 10, 10, 10});
+    pagina.scrivi("Liberation Mono", 10, 0, 0, "x");
+    QVERIFY(!pagina.chiudi().isEmpty());
+    QVERIFY_THROWS_EXCEPTION(ErroreStampa, pagina.scrivi("Liberation Mono", 10, 0, 0, "y"));
+    QVERIFY_THROWS_EXCEPTION(ErroreStampa, pagina.chiudi());
+}
+
+QTEST_MAIN(TstPaginaPdf)
+#include "tst_paginapdf.moc"
