@@ -15,12 +15,14 @@ CUPSD_PRIVATO_CODA=vorteno-prova
 _cupsd_privato_config() {
   local dir=$1
   mkdir -p "$dir"/{spool,cache,state,tmp,log,out,ppd,serverbin} || return 1
-  # Filters run as user lp: every directory on the way must be traversable by it.
-  local d=$dir
-  while [ "$d" != / ] && [ -n "$d" ]; do
-    [ -O "$d" ] && chmod a+rx "$d"
-    d=$(dirname "$d")
-  done
+  # Filters run as user lp: DIR and every folder above it must be traversable by lp (a folder
+  # under /tmp is, once DIR itself is 755). Folders above DIR are not ours to change.
+  chmod 755 "$dir" || return 1
+  if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null &&
+    ! runuser -u lp -- test -x "$dir" 2>/dev/null; then
+    echo "cupsd-privato: user lp cannot reach $dir; use a folder under /tmp" >&2
+    return 1
+  fi
   chmod 755 "$dir"/{spool,cache,state,log,out,ppd}
   chmod 1777 "$dir/tmp"
   cat >"$dir/cupsd.conf" <<CONF
