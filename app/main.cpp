@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorteno"));
-    QApplication::setWindowIcon(vorteno::iconaApplicazione());
+    QApplication::setWindowIcon(vorteno::iconaFinestre());
     // The windows are drawn in colours of their own: keep a light, predictable look whatever
     // the desktop's style or dark theme would give.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -418,6 +418,12 @@ void Finestra::preparaComparsa()
     case StileFinestra::Sfondo:
         nascondiDallaBarra(m_widget);
         bloccaFinestra(m_widget, false);
+        // A plain full-screen surface: when the window system fills it, Qt need neither paint
+        // it nor keep a screen-sized buffer for it.
+        if (m_descrizione.sfondo.valido() && m_descrizione.controlli.empty()) {
+            const Colore c = m_descrizione.sfondo;
+            m_widget->setUpdatesEnabled(!fondoDalServer(m_widget, QColor(c.r, c.g, c.b)));
+        }
         break;
     case StileFinestra::SenzaBordo:
         nascondiDallaBarra(m_widget);

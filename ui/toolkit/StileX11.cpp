@@ -1,5 +1,6 @@
 #include "StileX11.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -89,6 +90,39 @@ void bloccaFinestra(QWidget *finestra, bool soloChiusura)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, suggerimenti.size(),
                         suggerimenti.data());
     xcb_flush(c);
+}
+
+bool fondoDalServer(QWidget *finestra, const QColor &colore)
+{
+    xcb_connection_t *c = connessioneX11();
+    if (!c)
+        return false;
+    const auto id = static_cast<xcb_window_t>(finestra->winId());
+
+    // The pixel value of the colour in the window's own colormap, whatever its visual.
+    xcb_get_window_attributes_reply_t *attributi
+        = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    if (!attributi)
+        return false;
+    const xcb_colormap_t mappa = attributi->colormap;
+    std::free(attributi);
+    if (mappa == XCB_COLORMAP_NONE)
+        return false;
+    const auto canale = [](int v) { return static_cast<uint16_t>(v * 0x101); };
+    xcb_alloc_color_reply_t *colorato
+        = xcb_alloc_color_reply(c,
+                                xcb_alloc_color(c, mappa, canale(colore.red()),
+                                                canale(colore.green()), canale(colore.blue())),
+                                nullptr);
+    if (!colorato)
+        return false;
+    const uint32_t pixel = colorato->pixel;
+    std::free(colorato);
+
+    xcb_change_window_attributes(c, id, XCB_CW_BACK_PIXEL, &pixel);
+    xcb_clear_area(c, 0, id, 0, 0, 0, 0); // already on screen: fill it now
+    xcb_flush(c);
+    return true;
 }
 
 } // namespace vorteno::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+class QColor;
 class QWidget;
 
 namespace vorteno::ui {
@@ -13,5 +14,9 @@ void nascondiDallaBarra(QWidget *finestra);
 // The window manager may neither move nor resize it; with `soloChiusura` the frame keeps
 // its border, title and close box and drops minimise and maximise, otherwise it has no frame.
 void bloccaFinestra(QWidget *finestra, bool soloChiusura);
+
+// The X server fills the window with `colore` wherever it is uncovered, so that the program
+// need not paint it. False when that cannot be done (not X11), and nothing changes.
+bool fondoDalServer(QWidget *finestra, const QColor &colore);
 
 } // namespace vorteno::ui
