@@ -29,9 +29,6 @@ public:
     void EndDoc() override;
     void KillDoc() override;
 
-    // The family drawn for the current font name.
-    const std::string &famiglia() const { return m_famiglia; }
-
 private:
     const std::vector<VoceFont> &elenco();
     PaginaPdf &pagina();
