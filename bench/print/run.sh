@@ -12,6 +12,7 @@ runs=${2:-51}
 bench=$build/bench/print/bench_stampa
 [ -x "$bench" ] || { echo "bench_stampa is not built in $build" >&2; exit 1; }
 
+# shellcheck source=tests/print/cupsd-privato.sh
 source "$here/tests/print/cupsd-privato.sh"
 dir=$(mktemp -d /tmp/vorteno-bench-stampa.XXXXXX)
 trap 'cupsd_privato_ferma "$dir"; rm -rf "$dir"' EXIT

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck shell=bash
 # A print server of the tests' own, with no change to the system's configuration.
 #
 #   cupsd-privato.sh avvia DIR    start cupsd in DIR with the queue "vorteno-prova" as default
@@ -66,8 +67,8 @@ _cupsd_privato_esegui() {
   local dir=$1
   cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >>"$dir/log/cupsd.out" 2>&1 &
   echo $! >"$dir/cupsd.pid"
-  local i
-  for i in $(seq 1 100); do
+  local _
+  for _ in $(seq 1 100); do
     if [ -S "$dir/cups.sock" ] && CUPS_SERVER=$dir/cups.sock lpstat -r >/dev/null 2>&1; then
       return 0
     fi
@@ -102,8 +103,8 @@ cupsd_privato_ferma() {
   pid=$(cat "$dir/cupsd.pid")
   rm -f "$dir/cupsd.pid"
   kill "$pid" 2>/dev/null || return 0
-  local i
-  for i in $(seq 1 50); do
+  local _
+  for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -118,8 +119,8 @@ cupsd_privato_riavvia() {
 
 # Waits until a job's PDF has been written and no job is pending, then moves it to DIR/out/NAME.pdf.
 cupsd_privato_attendi_lavoro() {
-  local dir=${1:?DIR} nome=${2:?NAME} limite=${3:-30} i
-  for i in $(seq 1 $((limite * 10))); do
+  local dir=${1:?DIR} nome=${2:?NAME} limite=${3:-30} _
+  for _ in $(seq 1 $((limite * 10))); do
     if [ -s "$dir/out/job.pdf" ] &&
       [ -z "$(CUPS_SERVER=$dir/cups.sock lpstat -W not-completed -o 2>/dev/null)" ]; then
       mv "$dir/out/job.pdf" "$dir/out/$nome.pdf"

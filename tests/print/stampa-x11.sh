@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2317 # the checks are called through x11_check
 # stampa-x11.sh VORTENO: the real program under Xvfb + openbox prints to a private print server.
 # Level, pupils' preview, print: one job arrives with the whole page. With the server stopped the
 # print button shows a message and the program goes on; once the server is back the same button
@@ -6,8 +7,11 @@
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 x11=$here/../x11
+# shellcheck source=tests/x11/lib.sh
 source "$x11/lib.sh"
+# shellcheck source=tests/x11/vorteno.sh
 source "$x11/vorteno.sh"
+# shellcheck source=tests/print/cupsd-privato.sh
 source "$here/cupsd-privato.sh"
 
 TITOLO_MESSAGGIO='^Vorteno\.1$'
@@ -16,6 +20,7 @@ CONTROLLO[scheda.stampa_alunni]="9090 4260 2655 540"
 
 x11_start 1280x1024x24 || exit 1
 server=$(mktemp -d /tmp/vorteno-stampa-x11.XXXXXX)
+# shellcheck disable=SC2154 # esito is set inside the trap
 trap 'esito=$?; cupsd_privato_ferma "$server"; rm -rf "$server"; (exit $esito); x11_stop' EXIT
 cupsd_privato_avvia "$server" || exit 1
 export CUPS_SERVER=$server/cups.sock HOME=$server
@@ -25,7 +30,7 @@ unset LPDEST PRINTER
 pagina_completa() {
     local testo parole
     testo=$(pdftotext -layout "$1" -) || return 1
-    parole=$(pdftotext "$1" - | tr -s ' \n' '\n\n')
+    parole=$(pdftotext "$1" - | tr -s ' ' '\n')
     grep -q 'Cognome e nome:' <<<"$testo" &&
         grep -q 'Scheda per alunni stampata con Vorteno.1' <<<"$testo" &&
         grep -q 'Livello di difficoltà Numeri da 1 a 30' <<<"$testo" &&
