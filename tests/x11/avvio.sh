@@ -29,8 +29,11 @@ done
 
 x11_check "start window is active and on top" vorteno_in_primo_piano "$WID_INIZIO"
 # Backdrop points outside the start window: a corner, and just below and beside it.
-for punto in "5 5" "$((sw - 5)) $((sh - 5))" "$((ix + iw / 2)) $((iy + ih + 20))" \
-    "$((ix - 20)) $((iy + ih / 2))"; do
+punti=("5 5" "$((sw - 5)) $((sh - 5))" "$((ix + iw / 2)) $((iy + ih + 20))"
+    "$((ix - 20)) $((iy + ih / 2))")
+# shellcheck disable=SC2086,SC2048
+x11_check "the backdrop is light green around the start window" vorteno_sfondo_verde ${punti[*]}
+for punto in "${punti[@]}"; do
     # shellcheck disable=SC2086
     x11_click $punto
     sleep 0.3
@@ -38,6 +41,9 @@ for punto in "5 5" "$((sw - 5)) $((sh - 5))" "$((ix + iw / 2)) $((iy + ih + 20))
         vorteno_in_primo_piano "$WID_INIZIO"
     x11_check "and still shown" vorteno_inizio_visibile
 done
+
+# shellcheck disable=SC2086,SC2048
+x11_check "and the backdrop is still light green" vorteno_sfondo_verde ${punti[*]}
 
 x11_check "start window cannot be moved" vorteno_immobile "$WID_INIZIO"
 x11_check "and is still in front" vorteno_in_primo_piano "$WID_INIZIO"

@@ -28,6 +28,9 @@ for chiusura in chiudi_con_esci chiudi_con_menu chiudi_dal_window_manager; do
         vorteno_gestita "$WID_SCHEDA"
     x11_check "worksheet window is the inner area plus a menu bar" vorteno_dimensioni "$WID_SCHEDA"
     x11_check "worksheet window is centred" vorteno_centrata "$WID_SCHEDA"
+    # The top-left corner of its frame lies outside the start window: backdrop once it closes.
+    read -r sx sy _ _ < <(x11_geometry "$WID_SCHEDA")
+    read -r sl _ st _ < <(x11_frame_extents "$WID_SCHEDA")
     if [ "$chiusura" = chiudi_con_esci ]; then
         x11_check "worksheet window cannot be moved" vorteno_immobile "$WID_SCHEDA"
         x11_click 5 5
@@ -41,6 +44,8 @@ for chiusura in chiudi_con_esci chiudi_con_menu chiudi_dal_window_manager; do
     x11_check "the worksheet window closes" vorteno_scheda_chiusa
     x11_check "the start window comes back" vorteno_inizio_torna
     x11_check "the start window is active and on top" vorteno_in_primo_piano "$WID_INIZIO"
+    x11_check "where the worksheet window was, the backdrop shows light green again" \
+        vorteno_sfondo_verde "$((sx - sl))" "$((sy - st))"
     x11_check "the program still runs" x11_app_running
 done
 

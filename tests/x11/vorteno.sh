@@ -67,6 +67,20 @@ vorteno_inizio_nascosto() { x11_wait_no_window "$TITOLO_INIZIO" "$ATTESA"; }
 vorteno_scheda_chiusa() { x11_wait_no_window "$TITOLO_SCHEDA" "$ATTESA"; }
 
 # vorteno_in_primo_piano WID: the window is the active one and the top of the stacking order.
+# vorteno_sfondo_verde X Y [X Y...]: each screen point shows the backdrop's light green.
+vorteno_sfondo_verde() {
+    local foto=$X11_DIR/sfondo.png colore
+    x11_screenshot "$foto" || return 1
+    while [ $# -ge 2 ]; do
+        colore=$(convert "$foto" -format "%[pixel:p{$1,$2}]" info:)
+        if [ "$colore" != "srgb(192,255,192)" ]; then
+            x11_log "the screen at ($1,$2) is $colore, not the backdrop's srgb(192,255,192)"
+            return 1
+        fi
+        shift 2
+    done
+}
+
 vorteno_in_primo_piano() {
     x11_poll 5 x11_is_active "$1" && [ "$(x11_top_window)" = "$1" ]
 }
