@@ -16,6 +16,13 @@ int16_t parteIntera(int scala, float r)
     return static_cast<int16_t>(static_cast<double>(scala) * static_cast<double>(r));
 }
 
+// ProdMin <= p <= ProdMax as one unsigned comparison: whether a try is kept is a coin toss, and
+// one unpredictable branch costs half of two.
+bool nellIntervallo(int p, int minimo, int massimo)
+{
+    return static_cast<unsigned>(p - minimo) <= static_cast<unsigned>(massimo - minimo);
+}
+
 std::string_view spazioPer(int n)
 {
     return n < 10 ? " " : "";
@@ -49,7 +56,7 @@ template<typename Sorgente> void genera(DatiScheda &d, Modulo1 &m, Sorgente &sor
                 d.FattoreA = parteIntera(kFattoreLimite, sorgente.prossimo());
                 d.FattoreB = parteIntera(kFattoreLimite, sorgente.prossimo());
                 d.Prodotto = static_cast<int16_t>(d.FattoreA * d.FattoreB);
-            } while (d.Prodotto > m.ProdMax || d.Prodotto < m.ProdMin);
+            } while (!nellIntervallo(d.Prodotto, m.ProdMin, m.ProdMax));
 
             spazioA = spazioPer(d.FattoreA);
             spazioB = spazioPer(d.FattoreB);

@@ -7,7 +7,7 @@
 namespace vorteno {
 
 namespace {
-constexpr std::uint64_t kFlussoFisso = 1442695040888963407ULL; // the reference default stream
+constexpr std::uint64_t kFlusso = 1442695040888963407ULL; // the reference default stream (odd)
 } // namespace
 
 SorgentePcg::SorgentePcg(Entropia entropia)
@@ -19,14 +19,13 @@ SorgentePcg::SorgentePcg(Entropia entropia)
 void SorgentePcg::semina(float seme)
 {
     std::uint64_t stato = std::bit_cast<std::uint32_t>(seme);
-    std::uint64_t flusso = kFlussoFisso >> 1;
-    if (m_entropia == Entropia::Fresca) {
+    // 32 fresh bits beside the seed's 32: one read of the system's entropy, about half a
+    // microsecond, is most of what a seeding costs.
+    if (m_entropia == Entropia::Fresca)
         stato |= std::uint64_t(m_entropiaDiSistema()) << 32;
-        flusso = m_entropiaDiSistema();
-    }
     // The reference seeding: select the stream, step, add the initial state, step.
     m_stato = 0;
-    m_incremento = (flusso << 1) | 1u;
+    m_incremento = kFlusso;
     successivo();
     m_stato += stato;
     successivo();

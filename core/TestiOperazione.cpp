@@ -1,6 +1,5 @@
 #include "TestiOperazione.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace vorteno {
@@ -9,31 +8,41 @@ namespace {
 
 // The constant pieces, laid out so that every kind puts "x" in column 4, "=" in column 9 and
 // the teachers' answer in columns 16-17.
-constexpr std::string_view kPer = " x ";
-constexpr std::string_view kUgualeVuoto = " =     ";
-constexpr std::string_view kApriProdotto = "(";
-constexpr std::string_view kPrimoIgnoto = " . x ";
-constexpr std::string_view kUguale = " = ";
-constexpr std::string_view kSecondoIgnoto = " x  . = ";
-constexpr std::string_view kApriFattore = "  (";
-constexpr std::string_view kChiudi = ")";
+constexpr char kPer[] = " x ";
+constexpr char kUgualeVuoto[] = " =     ";
+constexpr char kApriProdotto[] = "(";
+constexpr char kPrimoIgnoto[] = " . x ";
+constexpr char kUguale[] = " = ";
+constexpr char kSecondoIgnoto[] = " x  . = ";
+constexpr char kApriFattore[] = "  (";
+constexpr char kChiudi[] = ")";
 
-// Joins the pieces in a stack buffer; an item text is at most 18 characters, numbers of up to
-// three digits fit too.
+// Joins the pieces in a stack buffer with copies of known length: the constant pieces by their
+// size, a number by its two places (three or four only outside the levels' ranges).
 class Composizione
 {
 public:
-    Composizione &operator<<(std::string_view pezzo)
+    template<std::size_t N> Composizione &operator<<(const char (&pezzo)[N])
     {
-        const std::size_t n = std::min(pezzo.size(), sizeof m_testo - m_lunghezza);
-        std::memcpy(m_testo + m_lunghezza, pezzo.data(), n);
-        m_lunghezza += n;
+        std::memcpy(m_testo + m_lunghezza, pezzo, N - 1);
+        m_lunghezza += N - 1;
+        return *this;
+    }
+    Composizione &operator<<(std::string_view numero)
+    {
+        if (numero.size() == 2) {
+            std::memcpy(m_testo + m_lunghezza, numero.data(), 2);
+            m_lunghezza += 2;
+        } else {
+            m_lunghezza += numero.copy(m_testo + m_lunghezza, kCifreMassime);
+        }
         return *this;
     }
     std::string_view testo() const { return {m_testo, m_lunghezza}; }
 
 private:
-    char m_testo[32];
+    static constexpr std::size_t kCifreMassime = 4;
+    char m_testo[18 + 3 * kCifreMassime];
     std::size_t m_lunghezza = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,12 @@ enum TipoOperazione : int16_t {
     TrovaSecondoFattore = 3,
 };
 
-// Overwrites a string in place: a grid cell rewritten with a text of the same length neither
-// reallocates nor goes through the general replace path.
+// Overwrites a string in place. Grid cells are mostly rewritten with a text of the length they
+// had, and then the out-of-line resize is skipped.
 inline void assegnaTesto(std::string &destinazione, std::string_view testo)
 {
-    destinazione.resize(testo.size());
+    if (destinazione.size() != testo.size())
+        destinazione.resize(testo.size());
     testo.copy(destinazione.data(), testo.size());
 }
 
