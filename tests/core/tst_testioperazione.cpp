@@ -40,6 +40,11 @@ void TestTestiOperazione::esempi_data()
                                << " . x  5 =  5  ( 1)";
     QTest::newRow("3x3 prodotto") << 3 << 3 << 1 << " 3 x  3 =     "
                                   << " 3 x  3 =     ( 9)";
+    // Outside every level's range a product takes three places; the texts simply grow.
+    QTest::newRow("12x19 prodotto") << 12 << 19 << 1 << "12 x 19 =     "
+                                    << "12 x 19 =     (228)";
+    QTest::newRow("12x19 primo") << 12 << 19 << 2 << " . x 19 = 228"
+                                 << " . x 19 = 228  (12)";
 }
 
 void TestTestiOperazione::esempi()
