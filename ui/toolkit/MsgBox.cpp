@@ -1,13 +1,19 @@
 #include "MsgBox.h"
 
 #include "GestoreFinestre.h"
+#include "Misure.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 
 namespace vorteno::ui {
 
 namespace {
+
+// A short message such as " File mancante" would give a box too narrow for its own title.
+constexpr int kLarghezzaMinima = 4500; // twips
 
 std::function<void(const QString &)> &destinatarioMessaggi()
 {
@@ -28,6 +34,11 @@ void MsgBox(const QString &testo)
         QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitoloMessaggi), testo,
                         QMessageBox::Ok, proprietario);
         box.setTextFormat(Qt::PlainText);
+        if (auto *griglia = qobject_cast<QGridLayout *>(box.layout())) {
+            griglia->addItem(new QSpacerItem(twipInPixel(kLarghezzaMinima), 0, QSizePolicy::Minimum,
+                                             QSizePolicy::Fixed),
+                             griglia->rowCount(), 0, 1, griglia->columnCount());
+        }
         box.exec();
     }
     // Not every window system hands the activation back to the owner by itself.
