@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -18,6 +19,19 @@
 namespace aiuti {
 
 using namespace vorteno;
+
+// Writes an executable shell script that leaves a file "<script>.avviato" when it runs: a
+// stand-in for a program to launch.
+inline QString pianta(const QString &cartella, const QString &nome)
+{
+    const QString percorso = cartella + '/' + nome;
+    QFile script(percorso);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/sh\nexec /usr/bin/touch \"$0.avviato\"\n");
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return percorso;
+}
 
 // Deletes the widgets that unloaded windows left for the event loop.
 inline void eliminaRimasti()

@@ -180,18 +180,6 @@ private:
     QStringList &m_registro;
 };
 
-// Writes an executable shell script that leaves a file "<script>.avviato" when it runs.
-QString pianta(const QString &cartella, const QString &nome)
-{
-    const QString percorso = cartella + '/' + nome;
-    QFile script(percorso);
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write("#!/bin/sh\nexec /usr/bin/touch \"$0.avviato\"\n");
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return percorso;
-}
-
 } // namespace
 
 class TestFinestra : public QObject
@@ -598,7 +586,7 @@ void TestFinestra::cercaProgramma()
         cartella = QCoreApplication::applicationDirPath();
     else if (dove == "sotto")
         cartella = corrente + "/sotto";
-    const QString piantato = pianta(cartella, nome);
+    const QString piantato = aiuti::pianta(cartella, nome);
     QVERIFY(!piantato.isEmpty());
     const auto rimuovi = qScopeGuard([&] { QFile::remove(piantato); });
 
@@ -622,7 +610,7 @@ void TestFinestra::avviaProgrammaTrovato()
     QTemporaryDir cartella;
     const QString nome
         = QStringLiteral("compagno-avvio-%1.exe").arg(QCoreApplication::applicationPid());
-    const QString piantato = pianta(cartella.path(), nome);
+    const QString piantato = aiuti::pianta(cartella.path(), nome);
     const QByteArray vecchioPath = qgetenv("PATH");
     const auto ripristina = qScopeGuard([&] { qputenv("PATH", vecchioPath); });
     qputenv("PATH", cartella.path().toLocal8Bit());

@@ -33,13 +33,7 @@ ui::ElencoDiscesa *combo()
 // A stand-in companion program that leaves "<itself>.avviato" when started.
 QString piantaCompagno(const QString &cartella)
 {
-    const QString percorso = cartella + "/" + FrmInizio::kProgrammaCompagno;
-    QFile script(percorso);
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write("#!/bin/sh\nexec /usr/bin/touch \"$0.avviato\"\n");
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return percorso;
+    return aiuti::pianta(cartella, FrmInizio::kProgrammaCompagno);
 }
 
 } // namespace
