@@ -1,8 +1,7 @@
 #include "CodaCups.h"
 
+#include "LibreriaCups.h"
 #include "ServizioStampante.h"
-
-#include <cups/cups.h>
 
 #include <cstring>
 
@@ -14,9 +13,9 @@ constexpr int kAttesaConnessioneMs = 5000;
 constexpr double kCentesimiPerMm = 100.0;
 constexpr const char *kStatoFermo = "5"; // IPP printer-state "stopped"
 
-[[noreturn]] void fallisci(const std::string &cosa)
+[[noreturn]] void fallisci(const LibreriaCups &cups, const std::string &cosa)
 {
-    const char *dettaglio = cupsLastErrorString();
+    const char *dettaglio = cups.cupsLastErrorString();
     throw ErroreStampa(cosa + (dettaglio && *dettaglio ? std::string(": ") + dettaglio : ""));
 }
 
@@ -29,26 +28,28 @@ bool riuscito(ipp_status_t stato)
 class Destinazione
 {
 public:
-    Destinazione()
+    explicit Destinazione(const LibreriaCups &cups)
+        : m_cups(cups)
     {
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              kAttesaConnessioneMs, nullptr);
+        m_http = m_cups.httpConnect2(m_cups.cupsServer(), m_cups.ippPort(), nullptr, AF_UNSPEC,
+                                     m_cups.cupsEncryption(), 1, kAttesaConnessioneMs, nullptr);
         if (!m_http)
-            throw ErroreStampa(std::string("il server di stampa non risponde (") + cupsServer()
-                               + ")");
-        m_dest = cupsGetNamedDest(m_http, nullptr, nullptr);
+            throw ErroreStampa(std::string("il server di stampa non risponde (")
+                               + m_cups.cupsServer() + ")");
+        m_dest = m_cups.cupsGetNamedDest(m_http, nullptr, nullptr);
         if (!m_dest)
-            fallisci("nessuna stampante predefinita");
-        m_info = cupsCopyDestInfo(m_http, m_dest);
+            fallisci(m_cups, "nessuna stampante predefinita");
+        m_info = m_cups.cupsCopyDestInfo(m_http, m_dest);
         if (!m_info)
-            fallisci(std::string("caratteristiche della stampante ") + m_dest->name
-                     + " non leggibili");
+            fallisci(m_cups,
+                     std::string("caratteristiche della stampante ") + m_dest->name
+                         + " non leggibili");
     }
     ~Destinazione()
     {
-        cupsFreeDestInfo(m_info);
-        cupsFreeDests(m_dest ? 1 : 0, m_dest);
-        httpClose(m_http);
+        m_cups.cupsFreeDestInfo(m_info);
+        m_cups.cupsFreeDests(m_dest ? 1 : 0, m_dest);
+        m_cups.httpClose(m_http);
     }
     Destinazione(const Destinazione &) = delete;
     Destinazione &operator=(const Destinazione &) = delete;
@@ -60,10 +61,13 @@ public:
 
     const char *opzione(const char *nome) const
     {
-        return cupsGetOption(nome, m_dest->num_options, m_dest->options);
+        return m_cups.cupsGetOption(nome, m_dest->num_options, m_dest->options);
     }
 
+    const LibreriaCups &cups() const { return m_cups; }
+
 private:
+    const LibreriaCups &m_cups;
     http_t *m_http = nullptr;
     cups_dest_t *m_dest = nullptr;
     cups_dinfo_t *m_info = nullptr;
@@ -72,15 +76,19 @@ private:
 class Opzioni
 {
 public:
-    ~Opzioni() { cupsFreeOptions(m_numero, m_opzioni); }
+    explicit Opzioni(const LibreriaCups &cups)
+        : m_cups(cups)
+    { }
+    ~Opzioni() { m_cups.cupsFreeOptions(m_numero, m_opzioni); }
     void aggiungi(const char *nome, const char *valore)
     {
-        m_numero = cupsAddOption(nome, valore, m_numero, &m_opzioni);
+        m_numero = m_cups.cupsAddOption(nome, valore, m_numero, &m_opzioni);
     }
     int numero() const { return m_numero; }
     cups_option_t *opzioni() const { return m_opzioni; }
 
 private:
+    const LibreriaCups &m_cups;
     int m_numero = 0;
     cups_option_t *m_opzioni = nullptr;
 };
@@ -88,29 +96,31 @@ private:
 // The user's choice of paper (lpoptions) first, then the printer's own default.
 std::string nomeMedia(const Destinazione &d)
 {
+    const LibreriaCups &cups = d.cups();
     if (const char *scelta = d.opzione("media"); scelta && *scelta)
         return scelta;
-    if (ipp_attribute_t *predefinito = cupsFindDestDefault(d.http(), d.dest(), d.info(), "media"))
-        if (const char *nome = ippGetString(predefinito, 0, nullptr))
+    if (ipp_attribute_t *predefinito
+        = cups.cupsFindDestDefault(d.http(), d.dest(), d.info(), "media"))
+        if (const char *nome = cups.ippGetString(predefinito, 0, nullptr))
             return nome;
     return {};
 }
 
 } // namespace
 
-FormatoPagina formatoPredefinito()
+FormatoPagina formatoPredefinito(const LibreriaCups &cups)
 {
-    Destinazione destinazione;
+    Destinazione destinazione(cups);
     cups_size_t misura {};
     const std::string media = nomeMedia(destinazione);
     // Without a media name libcups falls back to US Letter, whatever the printer holds.
     const bool trovata = media.empty()
-        ? cupsGetDestMediaDefault(destinazione.http(), destinazione.dest(), destinazione.info(),
-                                  CUPS_MEDIA_FLAGS_DEFAULT, &misura)
-        : cupsGetDestMediaByName(destinazione.http(), destinazione.dest(), destinazione.info(),
-                                 media.c_str(), CUPS_MEDIA_FLAGS_DEFAULT, &misura);
+        ? cups.cupsGetDestMediaDefault(destinazione.http(), destinazione.dest(),
+                                       destinazione.info(), CUPS_MEDIA_FLAGS_DEFAULT, &misura)
+        : cups.cupsGetDestMediaByName(destinazione.http(), destinazione.dest(), destinazione.info(),
+                                      media.c_str(), CUPS_MEDIA_FLAGS_DEFAULT, &misura);
     if (!trovata)
-        fallisci("formato della carta di " + destinazione.nome() + " non leggibile");
+        fallisci(cups, "formato della carta di " + destinazione.nome() + " non leggibile");
     if (misura.width <= 0 || misura.length <= 0)
         throw ErroreStampa("formato della carta di " + destinazione.nome() + " non valido");
 
@@ -125,9 +135,10 @@ FormatoPagina formatoPredefinito()
     return formato;
 }
 
-int inviaDocumento(std::string_view pdf, const FormatoPagina &formato, const std::string &titolo)
+int inviaDocumento(const LibreriaCups &cups, std::string_view pdf, const FormatoPagina &formato,
+                   const std::string &titolo)
 {
-    Destinazione destinazione;
+    Destinazione destinazione(cups);
     const std::string nome = destinazione.nome();
     const char *accetta = destinazione.opzione("printer-is-accepting-jobs");
     if (accetta && std::strcmp(accetta, "false") == 0)
@@ -136,38 +147,51 @@ int inviaDocumento(std::string_view pdf, const FormatoPagina &formato, const std
     if (stato && std::strcmp(stato, kStatoFermo) == 0)
         throw ErroreStampa("la stampante " + nome + " è ferma");
 
-    Opzioni opzioni;
+    Opzioni opzioni(cups);
     // The page is laid out at absolute positions: no fitting to the paper.
     opzioni.aggiungi("print-scaling", "none");
     if (!formato.media.empty())
         opzioni.aggiungi("media", formato.media.c_str());
 
     int lavoro = 0;
-    if (!riuscito(cupsCreateDestJob(destinazione.http(), destinazione.dest(), destinazione.info(),
-                                    &lavoro, titolo.c_str(), opzioni.numero(), opzioni.opzioni()))
+    if (!riuscito(cups.cupsCreateDestJob(destinazione.http(), destinazione.dest(),
+                                         destinazione.info(), &lavoro, titolo.c_str(),
+                                         opzioni.numero(), opzioni.opzioni()))
         || lavoro <= 0)
-        fallisci("la stampante " + nome + " non ha accettato il lavoro");
+        fallisci(cups, "la stampante " + nome + " non ha accettato il lavoro");
 
     try {
-        if (cupsStartDestDocument(destinazione.http(), destinazione.dest(), destinazione.info(),
-                                  lavoro, titolo.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1)
+        if (cups.cupsStartDestDocument(destinazione.http(), destinazione.dest(),
+                                       destinazione.info(), lavoro, titolo.c_str(), CUPS_FORMAT_PDF,
+                                       0, nullptr, 1)
             != HTTP_STATUS_CONTINUE)
-            fallisci("invio del documento a " + nome + " non riuscito");
-        if (cupsWriteRequestData(destinazione.http(), pdf.data(), pdf.size())
+            fallisci(cups, "invio del documento a " + nome + " non riuscito");
+        if (cups.cupsWriteRequestData(destinazione.http(), pdf.data(), pdf.size())
             != HTTP_STATUS_CONTINUE) {
-            cupsFinishDestDocument(destinazione.http(), destinazione.dest(), destinazione.info());
-            fallisci("scrittura del documento su " + nome + " non riuscita");
+            cups.cupsFinishDestDocument(destinazione.http(), destinazione.dest(),
+                                        destinazione.info());
+            fallisci(cups, "scrittura del documento su " + nome + " non riuscita");
         }
-        if (!riuscito(cupsFinishDestDocument(destinazione.http(), destinazione.dest(),
-                                             destinazione.info())))
-            fallisci("la stampante " + nome + " non ha completato la ricezione");
+        if (!riuscito(cups.cupsFinishDestDocument(destinazione.http(), destinazione.dest(),
+                                                  destinazione.info())))
+            fallisci(cups, "la stampante " + nome + " non ha completato la ricezione");
     } catch (const ErroreStampa &) {
         // Leave nothing half-sent on the queue; a dead connection gets a fresh one.
-        if (!riuscito(cupsCancelDestJob(destinazione.http(), destinazione.dest(), lavoro)))
-            cupsCancelDestJob(CUPS_HTTP_DEFAULT, destinazione.dest(), lavoro);
+        if (!riuscito(cups.cupsCancelDestJob(destinazione.http(), destinazione.dest(), lavoro)))
+            cups.cupsCancelDestJob(CUPS_HTTP_DEFAULT, destinazione.dest(), lavoro);
         throw;
     }
     return lavoro;
+}
+
+FormatoPagina formatoPredefinito()
+{
+    return formatoPredefinito(LibreriaCups::diSistema());
+}
+
+int inviaDocumento(std::string_view pdf, const FormatoPagina &formato, const std::string &titolo)
+{
+    return inviaDocumento(LibreriaCups::diSistema(), pdf, formato, titolo);
 }
 
 } // namespace vorteno

@@ -1,10 +1,12 @@
 #include "StampantePredefinita.h"
 
+#include "LibreriaCups.h"
 #include "StampaScheda.h"
 
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace vorteno {
 
@@ -20,7 +22,14 @@ std::function<std::unique_ptr<ServizioStampante>()> &fabbrica()
 
 } // namespace
 
-StampantePredefinita::StampantePredefinita() = default;
+StampantePredefinita::StampantePredefinita()
+    : StampantePredefinita(&LibreriaCups::diSistema)
+{ }
+
+StampantePredefinita::StampantePredefinita(std::function<const LibreriaCups &()> libreria)
+    : m_libreria(std::move(libreria))
+{ }
+
 StampantePredefinita::~StampantePredefinita() = default;
 
 const std::vector<VoceFont> &StampantePredefinita::elenco()
@@ -77,7 +86,8 @@ PaginaPdf &StampantePredefinita::pagina()
 {
     // The document starts with its first text, on the default printer's paper.
     if (!m_pagina) {
-        m_formato = formatoPredefinito();
+        m_cups = &m_libreria();
+        m_formato = formatoPredefinito(*m_cups);
         m_pagina = std::make_unique<PaginaPdf>(*m_formato);
     }
     return *m_pagina;
@@ -100,7 +110,7 @@ void StampantePredefinita::EndDoc()
         return; // nothing printed, no document
     std::unique_ptr<PaginaPdf> pagina = std::move(m_pagina);
     const QByteArray pdf = pagina->chiudi();
-    inviaDocumento(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+    inviaDocumento(*m_cups, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
                    *m_formato, kTitoloLavoro);
 }
 

@@ -5,18 +5,25 @@
 #include "PaginaPdf.h"
 #include "ServizioStampante.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace vorteno {
 
+class LibreriaCups;
+
 // The system's default printer: the page is drawn with Qt into a PDF and EndDoc submits it to
 // the default CUPS destination. One object holds one document at a time.
 class StampantePredefinita final : public ServizioStampante
 {
 public:
+    // Through the system's libcups, loaded when the first document starts.
     StampantePredefinita();
+    // Through the libcups that `libreria` gives (or fails to give, raising ErroreStampa) when a
+    // document starts.
+    explicit StampantePredefinita(std::function<const LibreriaCups &()> libreria);
     ~StampantePredefinita() override;
 
     int16_t FontCount() override;
@@ -33,6 +40,8 @@ private:
     const std::vector<VoceFont> &elenco();
     PaginaPdf &pagina();
 
+    std::function<const LibreriaCups &()> m_libreria;
+    const LibreriaCups *m_cups = nullptr; // of the document in progress
     std::optional<std::vector<VoceFont>> m_elenco;
     std::string m_famiglia;
     float m_punti = 12;
