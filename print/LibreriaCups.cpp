@@ -5,7 +5,6 @@
 #include <dlfcn.h>
 
 #include <memory>
-
 #include <string>
 
 namespace vorteno {

@@ -1,6 +1,7 @@
 // Printing to a real print server: a private cupsd whose default queue writes each job to a PDF.
 #include "ElencoFont.h"
 #include "GeneraScheda.h"
+#include "LibreriaCups.h"
 #include "ServerCupsPrivato.h"
 #include "StampaScheda.h"
 #include "StampantePredefinita.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace vorteno;
 using vorteno::prova::ServerCupsPrivato;
@@ -192,6 +194,8 @@ private slots:
     void paginaStampata();
     void guasto_data();
     void guasto();
+    void libreriaMancante_data();
+    void libreriaMancante();
 
 private:
     bool provoca(Guasto g);
@@ -335,6 +339,48 @@ void TstStampaCups::guasto()
     const QString testo = esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(testo.contains(QStringLiteral("Scheda per alunni stampata con Vorteno.1")));
     QVERIFY(testo.contains(QStringLiteral("Livello di difficoltà Numeri da 60 a 99")));
+}
+
+void TstStampaCups::libreriaMancante_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("libreria assente") << QByteArray("libvorteno-cups-assente.so.2");
+    QTest::newRow("funzioni assenti") << QByteArray("libc.so.6");
+}
+
+// libcups is loaded by the first print; when it cannot be, the print fails like any other and
+// the same printer prints once the library is there.
+void TstStampaCups::libreriaMancante()
+{
+    QFETCH(QByteArray, file);
+    QVERIFY_THROWS_EXCEPTION(ErroreStampa, LibreriaCups {file.constData()});
+
+    const Foglio prima = schedaAlunni();
+    Foglio f = prima;
+    bool mancante = true;
+    std::optional<LibreriaCups> caricata;
+    StampantePredefinita stampante([&]() -> const LibreriaCups & {
+        if (!mancante)
+            return LibreriaCups::diSistema();
+        caricata.emplace(file.constData());
+        return *caricata;
+    });
+    const EsitoStampa esito = StampaScheda(stampante, f.dati, f.impostazioni);
+    QCOMPARE(esito, EsitoStampa::ProblemaStampa);
+    QCOMPARE(messaggioEsito(esito), "Problema di stampa nella stampante utilizzata.");
+    QVERIFY(!caricata);
+    QVERIFY(stessoStato(prima, f));
+    QCOMPARE(m_server->lavoriInAttesa(), 0);
+    QVERIFY(!m_server->uscitaPresente());
+
+    mancante = false;
+    QCOMPARE(StampaScheda(stampante, f.dati, f.impostazioni), EsitoStampa::Stampata);
+    const QString pdf = m_server->attendiLavoro(
+        QStringLiteral("libreria-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    QVERIFY(!pdf.isEmpty());
+    const QString testo = esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(testo.contains(QStringLiteral("Scheda per alunni stampata con Vorteno.1")));
 }
 
 QTEST_MAIN(TstStampaCups)
