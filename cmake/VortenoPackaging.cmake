@@ -37,12 +37,14 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "picks what is to be found (the product or a missing factor) and a range for\n"
     "the products, previews the pupils' or the teachers' version and prints the\n"
     "sheet as one page on the default printer. The program speaks Italian.")
-# Libraries (the print client among them) come from the binary. Besides them: the fonts the
-# windows and sheets ask for, and DejaVu, without which fontconfig answers a plain "sans-serif"
-# (menus, message boxes) with Liberation Mono; Qt's platform plugins, loaded at run time; the
-# icon theme whose folders the menu icon sits in.
+# Linked libraries come from the binary. Besides them: the print client, loaded at the first
+# print rather than linked (1.7.0 has every function the program calls); the fonts the windows
+# and sheets ask for, and DejaVu, without which fontconfig answers a plain "sans-serif" (menus,
+# message boxes) with Liberation Mono; Qt's platform plugins, loaded at run time; the icon theme
+# whose folders the menu icon sits in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
+string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libcups2 (>= 1.7.0), "
     "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, hicolor-icon-theme")
 # Printing goes through a CUPS server, local or on the network.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
