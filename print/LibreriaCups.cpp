@@ -30,7 +30,8 @@ void risolvi(void *handle, const char *file, const char *nome, Funzione &funzion
 
 LibreriaCups::LibreriaCups(const char *file)
 {
-    // Bound at once, so a library with a missing dependency fails here and not inside a print.
+    // Bound at once: lazily, a symbol missing from one of its dependencies would end the program
+    // in the middle of a print instead of failing here.
     std::unique_ptr<void, ChiudiLibreria> handle(dlopen(file, RTLD_NOW | RTLD_LOCAL));
     if (!handle) {
         const char *motivo = dlerror();
