@@ -132,10 +132,10 @@ avvio() {
     [ ${#exec_line[@]} -gt 0 ] || fail "no Exec line"
     [ -x "$root/usr/bin/${exec_line[0]}" ] || fail "Exec names no installed program"
 
-    local tmp
+    # Globals, not locals: the EXIT trap runs after this function has returned.
     tmp=$(mktemp -d /tmp/vorteno-pacchetto.XXXXXX) || fail "mktemp"
     chmod 700 "$tmp"
-    local xvfb_pid="" wm_pid="" app_pid=""
+    xvfb_pid="" wm_pid="" app_pid=""
     # shellcheck disable=SC2317
     finish() {
         local p
