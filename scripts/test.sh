@@ -7,8 +7,10 @@ ensure_packages "${BUILD_PKGS[@]}" "${RUN_PKGS[@]}" "${TEST_PKGS[@]}" || exit 1
 
 # Qt wants a private runtime directory.
 if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -w "${XDG_RUNTIME_DIR}" ]; then
-  export XDG_RUNTIME_DIR=$(mktemp -d /tmp/vorteno-runtime.XXXXXX)
+  XDG_RUNTIME_DIR=$(mktemp -d /tmp/vorteno-runtime.XXXXXX) || exit 1
+  export XDG_RUNTIME_DIR
   chmod 700 "$XDG_RUNTIME_DIR"
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
 jobs=$(nproc)
