@@ -17,9 +17,11 @@ constexpr char kSecondoIgnoto[] = " x  . = ";
 constexpr char kApriFattore[] = "  (";
 constexpr char kChiudi[] = ")";
 
-// Joins the pieces in a stack buffer with copies of known length: the constant pieces by their
-// size, a number by its two places (three or four only outside the levels' ranges).
-class Composizione
+// Joins the pieces in a stack buffer with copies of known length. When every number takes two
+// places, as in every level, the whole text has a length fixed by its kind, and so do the copies
+// into the grid; a wider number (three or four places, only outside the levels' ranges) takes the
+// general path.
+template<bool dueCifre> class Composizione
 {
 public:
     template<std::size_t N> Composizione &operator<<(const char (&pezzo)[N])
@@ -30,7 +32,7 @@ public:
     }
     Composizione &operator<<(std::string_view numero)
     {
-        if (numero.size() == 2) {
+        if constexpr (dueCifre) {
             std::memcpy(m_testo + m_lunghezza, numero.data(), 2);
             m_lunghezza += 2;
         } else {
@@ -46,17 +48,11 @@ private:
     std::size_t m_lunghezza = 0;
 };
 
-} // namespace
-
-std::string testoNumero(int n)
+template<bool dueCifre>
+bool componi(int16_t tipo, std::string_view a, std::string_view b, std::string_view p,
+             std::string &alunni, std::string &docenti)
 {
-    return (n < 10 ? " " : "") + std::to_string(n);
-}
-
-bool componiTesti(int16_t tipo, std::string_view a, std::string_view b, std::string_view p,
-                  std::string &alunni, std::string &docenti)
-{
-    Composizione c;
+    Composizione<dueCifre> c;
     switch (tipo) {
     case TrovaProdotto:
         c << a << kPer << b << kUgualeVuoto;
@@ -78,6 +74,21 @@ bool componiTesti(int16_t tipo, std::string_view a, std::string_view b, std::str
     }
     assegnaTesto(docenti, c.testo());
     return true;
+}
+
+} // namespace
+
+std::string testoNumero(int n)
+{
+    return (n < 10 ? " " : "") + std::to_string(n);
+}
+
+bool componiTesti(int16_t tipo, std::string_view a, std::string_view b, std::string_view p,
+                  std::string &alunni, std::string &docenti)
+{
+    if (a.size() == 2 && b.size() == 2 && p.size() == 2)
+        return componi<true>(tipo, a, b, p, alunni, docenti);
+    return componi<false>(tipo, a, b, p, alunni, docenti);
 }
 
 } // namespace vorteno

@@ -16,7 +16,7 @@ enum TipoOperazione : int16_t {
 
 // Overwrites a string in place. Grid cells are mostly rewritten with a text of the length they
 // had, and then the out-of-line resize is skipped.
-inline void assegnaTesto(std::string &destinazione, std::string_view testo)
+[[gnu::always_inline]] inline void assegnaTesto(std::string &destinazione, std::string_view testo)
 {
     if (destinazione.size() != testo.size())
         destinazione.resize(testo.size());
