@@ -15,7 +15,8 @@ enum TipoOperazione : int16_t {
 };
 
 // Overwrites a string in place. Grid cells are mostly rewritten with a text of the length they
-// had, and then the out-of-line resize is skipped.
+// had, and then the out-of-line resize is skipped; always inlined, so that a copy whose length
+// the caller knows becomes a few moves instead of a library call.
 [[gnu::always_inline]] inline void assegnaTesto(std::string &destinazione, std::string_view testo)
 {
     if (destinazione.size() != testo.size())
