@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the program and making its Debian package; included last, once every target exists.
 # The data files (menu entry, icons, metainfo) bring their own install rules from data/.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vorteno_add_test(NAME SOURCES src... LIBS lib... [OFFSCREEN] [LABELS label...] [TIMEOUT s])
 # A QtTest executable registered in CTest. OFFSCREEN runs it on Qt's offscreen platform.
 set(VORTENO_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodaCups.h"
 
 #include "LibreriaCups.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages the project needs, by purpose, and a helper that installs the missing ones.
 # Sourced by run.sh and test.sh; this is the one list to extend.
 

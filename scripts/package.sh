@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package.sh: builds the Debian package in build-pkg/ (Release) and prints its path.
 # Install it with: sudo apt install ./build-pkg/vorteno_<version>_<arch>.deb
 set -euo pipefail

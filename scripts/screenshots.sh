@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screenshots.sh [BUILD_DIR]: builds if needed, runs vorteno on a private Xvfb with openbox and
 # saves docs/schermata-inizio.png (the start window) and docs/schermata-scheda.png (the worksheet
 # window after "VISUALIZZA SCHEDA ALUNNI"), each cropped to the window and its frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to make one sheet, per level: with the production source (fresh entropy at every seeding)
 // and without the entropy, to show what the seeding costs beside the drawing itself.
 #include "GeneraScheda.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of a printed page: drawing the 125 lines and finishing the PDF in memory, and the whole
 // print submitted to the default CUPS destination. Prints figures; asserts nothing.
 //   bench_stampa [RUNS] [LINES_FILE]   LINES_FILE receives the page's lines for a comparison.

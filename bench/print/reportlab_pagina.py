@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws and saves the same page lines with ReportLab, for comparison with the program's page.
 
     reportlab_pagina.py LINES_FILE [RUNS]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bench/print/run.sh [BUILD_DIR] [RUNS]: builds if needed, starts a private print server and
 # prints how long a page takes: Qt drawing and finishing the PDF, the font list, the submission
 # to the server and the whole print, beside ReportLab drawing and saving the same lines.

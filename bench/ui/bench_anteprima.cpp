@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet preview: a click of "VISUALIZZA SCHEDA ALUNNI" or "... DOCENTI" at 12 x 10 until
 // its 120 labels are set, and the same followed by the window's repaint. Prints the median, 90th
 // percentile and worst of many clicks; run on the offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets program with one window: the yardstick for the program's launch time
 // and memory. It runs until its window is closed or the process is ended.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // misura_avvio TITLE PROGRAM [ARGS...]
 // Starts PROGRAM and measures the time until a window titled TITLE is viewable on the X display,
 // then its peak resident memory a moment later; ends it and prints

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bench/ui/run.sh [BUILD_DIR] [RUNS]: builds if needed, then under a private Xvfb + openbox
 #   - launch of vorteno to its start window shown, against a bare Qt window (median of RUNS each,
 #     the two programs taking turns), and the peak resident memory of both;

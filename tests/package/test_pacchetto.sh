@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # test_pacchetto.sh STEP WORK [args]: the Debian package, built from a clean configure of its own.
 #   costruisci WORK SRC VERSION CMAKE CPACK GENERATOR CXX
 #                            configure + build what is installed, run CPack, unpack into WORK/root

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # A print server of the tests' own, with no change to the system's configuration.
 #

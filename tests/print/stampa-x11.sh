@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2317 # the checks are called through x11_check
 # stampa-x11.sh VORTENO: the real program under Xvfb + openbox prints to a private print server.
 # Level, pupils' preview, print: one job arrives with the whole page. With the server stopped the

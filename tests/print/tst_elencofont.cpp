@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer's font list: installed families, and the standard fixed-pitch names under which
 // their metric clones are offered.
 #include "ElencoFont.h"

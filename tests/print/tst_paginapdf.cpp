@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as Qt draws it: each text's top-left corner where it was asked for, on any medium.
 #include "CodaCups.h"
 #include "ElencoFont.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to a real print server: a private cupsd whose default queue writes each job to a PDF.
 #include "ElencoFont.h"
 #include "GeneraScheda.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print buttons of the real worksheet window, offscreen, with a recording printer.
 #include "Controlli.h"
 #include "FrmInizio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page as the printer receives it, through a recording printer.
 #include "GeneraScheda.h"
 #include "StampaScheda.h"

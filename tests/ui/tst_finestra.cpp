@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window toolkit on its own: lifecycle and events of a window, its controls, the run's end,
 // measures and fonts, message boxes and the launch of another program.
 

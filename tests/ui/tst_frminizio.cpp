@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window and the program's lifecycle around it: start, level buttons, the list,
 // the companion program and the exits.
 

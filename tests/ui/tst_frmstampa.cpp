@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet window, opened from the start window as a teacher does.
 
 #include "AiutiFinestre.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of a teacher's actions on the real windows, checked after every step
 // against a model of what the program must show. The seed is printed; set
 // VORTENO_SEME_MODELLO to replay a failing sequence.

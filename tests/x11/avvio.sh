@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # avvio.sh VORTENO: at start the backdrop fills the screen behind the centred start window, neither
 # has a taskbar button, clicks on the backdrop leave the start window in front, and it cannot be
 # moved.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Harness for driving a real X11 program from outside: a private Xvfb with its own auth cookie,
 # openbox as window manager, the program under test, and xdotool/xprop/xwininfo to look at it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2317 # the closers are called through a variable
 # scheda.sh VORTENO: a level button opens the worksheet window (with a taskbar button) and hides the
 # start window; each way of closing the worksheet brings the start window back.

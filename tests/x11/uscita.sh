@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2317 # the exits are called through a variable
 # uscita.sh VORTENO: "E S C I", the "Esci" menu item and a close asked by the window manager each
 # end the program with status 0, also after a worksheet was opened and closed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # What the X11 tests know of vorteno's windows: titles, inner size and where the controls they
 # click sit (left, top, width, height in twips of the window's inner area, below the menu bar).
