@@ -2,19 +2,13 @@
 # Installing the program and making its Debian package; included last, once every target exists.
 # The data files (menu entry, icons, metainfo) bring their own install rules from data/.
 
-if(TARGET vorteno)
-    # Only system libraries: no run path into the prefix (Qt's project setup adds $ORIGIN ones).
-    set_target_properties(vorteno PROPERTIES INSTALL_RPATH "")
-    install(TARGETS vorteno RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+# Only system libraries: no run path into the prefix (Qt's project setup adds $ORIGIN ones).
+set_target_properties(vorteno PROPERTIES INSTALL_RPATH "")
+install(TARGETS vorteno RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # What an install or a package needs built, and nothing more (no tests, no benchmarks).
 add_custom_target(vorteno_da_installare)
-foreach(t vorteno vorteno_icone)
-    if(TARGET ${t})
-        add_dependencies(vorteno_da_installare ${t})
-    endif()
-endforeach()
+add_dependencies(vorteno_da_installare vorteno vorteno_icone)
 
 set(VORTENO_MAINTAINER "Vorteno.1 maintainers <maintainers@vorteno.invalid>"
     CACHE STRING "Maintainer field of the Debian package")

@@ -9,7 +9,7 @@ BUILD_PKGS=(
   librsvg2-bin
 )
 RUN_PKGS=(
-  fonts-liberation fonts-dejavu-core qt6-qpa-plugins libqt6printsupport6 hicolor-icon-theme
+  fonts-liberation fonts-dejavu-core qt6-qpa-plugins hicolor-icon-theme
 )
 TEST_PKGS=(
   libbenchmark-dev

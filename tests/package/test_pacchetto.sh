@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# test_pacchetto.sh STEP WORK [args]: the Debian package, built from a clean configure of its own.
-#   costruisci WORK SRC VERSION CMAKE CPACK GENERATOR CXX
-#                            configure + build what is installed, run CPack, unpack into WORK/root
+# test_pacchetto.sh STEP WORK [args]: the Debian package, packed from a finished build.
+#   costruisci WORK BUILD VERSION CPACK
+#                            run CPack on BUILD with its output in WORK, unpack into WORK/root
 #   contenuto WORK VERSION   files and control fields of the package; apt accepts its Depends
 #   metadati WORK VERSION    the desktop entry and metainfo validate and agree with each other
 #   avvio WORK               the menu entry starts the unpacked program under Xvfb; it shows its
@@ -20,21 +20,17 @@ fail() {
 }
 
 costruisci() {
-    local src=$1 version=$2 cmake=$3 cpack=$4 generator=$5 cxx=$6
+    local build=$1 version=$2 cpack=$3
     [ -n "$work" ] || fail "no work folder"
     rm -rf "$work"
     mkdir -p "$work" || fail "cannot make $work"
-    "$cmake" -S "$src" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CXX_COMPILER="$cxx" -DVORTENO_BENCHMARKS=OFF >"$work/configure.log" 2>&1 ||
-        { cat "$work/configure.log"; fail "configure"; }
-    "$cmake" --build "$work/build" --target vorteno_da_installare --parallel "$(nproc)" \
-        >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; fail "build"; }
-    (cd "$work/build" && "$cpack" -G DEB) >"$work/cpack.log" 2>&1 ||
+    # CPack's staging and output go to WORK, so the build tree gains nothing but that folder.
+    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
         { cat "$work/cpack.log"; fail "cpack"; }
 
     local expected
-    expected="$work/build/vorteno_${version}_$(dpkg --print-architecture).deb"
-    [ -f "$expected" ] || { ls "$work/build"/*.deb; fail "no $expected"; }
+    expected="$work/cpack/vorteno_${version}_$(dpkg --print-architecture).deb"
+    [ -f "$expected" ] || { ls "$work/cpack"/*.deb; fail "no $expected"; }
     echo "$expected" >"$deb_file"
     dpkg -x "$expected" "$root" || fail "dpkg -x"
     echo "package: $expected ($(stat -c %s "$expected") bytes)"
