@@ -29,10 +29,9 @@ struct DatiScheda
     GrigliaTesti TestoAlunni;
     GrigliaTesti TestoDocenti;
 
-    // Written by the window and printing.
+    // Written by the window; printing reads them.
     int16_t NumEsercizi = 0;   // 4, 8 or 12
     int16_t NumOperazioni = 0; // 5 or 10
-    int16_t BaseY = 0;         // twips, band being printed
     GrigliaTesti Scheda;       // the texts last previewed: what printing puts on paper
 };
 

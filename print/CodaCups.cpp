@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodaCups.h"
 
+#include "ErroreStampa.h"
 #include "LibreriaCups.h"
-#include "ServizioStampante.h"
 
 #include <cstring>
 

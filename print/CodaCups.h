@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FormatoPagina.h"
+
 #include <string>
 #include <string_view>
 
 namespace vorteno {
 
 class LibreriaCups;
-
-// A page size with its printable area, as the print server describes a destination's medium.
-struct FormatoPagina
-{
-    std::string media; // IPP media name, e.g. "iso_a4_210x297mm"
-    double larghezzaMm = 0;
-    double altezzaMm = 0;
-    // Margins of the printable area.
-    double sinistraMm = 0;
-    double altoMm = 0;
-    double destraMm = 0;
-    double bassoMm = 0;
-};
 
 // The default medium of the system's default CUPS destination. Raises ErroreStampa when there is
 // no print server, no default destination or no medium.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ElencoFont.h"
 
-#include "ServizioStampante.h"
+#include "ErroreStampa.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PaginaPdf.h"
 
-#include "ServizioStampante.h"
+#include "ErroreStampa.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -95,6 +95,15 @@ PaginaPdf::Misure PaginaPdf::scrivi(const std::string &famiglia, double punti, d
     riga.setPositions(posizioni);
     m_painter.drawGlyphRun(origine, riga);
     return {penna.x(), c.interlinea};
+}
+
+void PaginaPdf::nuovaPagina()
+{
+    if (!m_painter.isActive())
+        throw ErroreStampa("la pagina è già chiusa");
+    // The painter keeps its state, the origin at the printable area's corner included.
+    if (!m_writer->newPage())
+        throw ErroreStampa("la pagina seguente non può essere iniziata");
 }
 
 QByteArray PaginaPdf::chiudi()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CodaCups.h"
+#include "FormatoPagina.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,14 +14,14 @@
 
 namespace vorteno {
 
-// One page drawn with Qt into a PDF held in memory, at 1440 dots per inch so that one device unit
+// Pages drawn with Qt into a PDF held in memory, at 1440 dots per inch so that one device unit
 // is one twip. Positions are twips from the top-left of the printable area; fonts are embedded.
 class PaginaPdf
 {
 public:
     static constexpr int kPuntiPerPollice = 1440;
 
-    // Begins the page on the given medium. Raises ErroreStampa when Qt cannot draw.
+    // Begins the first page on the given medium. Raises ErroreStampa when Qt cannot draw.
     explicit PaginaPdf(const FormatoPagina &formato);
     ~PaginaPdf();
     PaginaPdf(const PaginaPdf &) = delete;
@@ -37,7 +37,10 @@ public:
     Misure scrivi(const std::string &famiglia, double punti, double x, double y,
                   const std::string &testo);
 
-    // Ends the page and gives the finished document.
+    // Ends the page and begins the next one, on the same medium.
+    void nuovaPagina();
+
+    // Ends the last page and gives the finished document.
     QByteArray chiudi();
 
 private:

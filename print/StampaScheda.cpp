@@ -88,46 +88,53 @@ void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazion
     stampante.Print(impostazioni.Consegna, true);
 }
 
-EsitoStampa StampaScheda(ServizioStampante &stampante, DatiScheda &dati,
+std::string FontDellaScheda(ServizioStampante &stampante)
+{
+    const int16_t numeroFont = stampante.FontCount();
+    for (int16_t n = 0; n < numeroFont; ++n) {
+        std::string nome = stampante.Fonts(n);
+        if (fontAmmesso(nome))
+            return nome;
+    }
+    return {};
+}
+
+void StampaPagina(ServizioStampante &stampante, const SchedaDaStampare &scheda,
+                  const Modulo1 &impostazioni)
+{
+    StampaIntestazione(stampante, impostazioni);
+
+    stampante.SetFontSize(impostazioni.TipoScheda == kSchedaAlunni ? kPuntiCorpoAlunni
+                                                                   : kPuntiCorpo);
+    // The window offers 4, 8 or 12 exercises and 5 or 10 operations; never read past them.
+    const int16_t esercizi = std::clamp<int16_t>(scheda.NumEsercizi, 0, kEsercizi);
+    const int16_t operazioni = std::clamp<int16_t>(scheda.NumOperazioni, 0, kOperazioni);
+    for (int16_t i = 1; i <= esercizi; ++i) {
+        const PosizioneEsercizio &pos = kCorpo[static_cast<std::size_t>(i - 1)];
+        const int16_t BaseY = pos.baseY;
+        for (int16_t j = 1; j <= operazioni; ++j) {
+            stampante.SetCurrentX(pos.x);
+            stampante.SetCurrentY(static_cast<float>(BaseY + kPassoOperazione * (j - pos.k)));
+            stampante.Print(scheda.Scheda[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)],
+                            true);
+        }
+    }
+
+    stampante.SetFontSize(kRigaObiettivo.punti);
+    stampaRiga(stampante, kRigaObiettivo, impostazioni.Obiettivo);
+    stampaRiga(stampante, kRigaPiePagina, impostazioni.PiePagina);
+    stampaRiga(stampante, kRigaLivello, kPrefissoLivello + impostazioni.Livello);
+}
+
+EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &scheda,
                          const Modulo1 &impostazioni)
 {
     try {
-        // The first of the two fonts in the printer's own order.
-        std::string fontTrovato;
-        bool trovato = false;
-        const int16_t numeroFont = stampante.FontCount();
-        for (int16_t n = 0; n < numeroFont && !trovato; ++n) {
-            fontTrovato = stampante.Fonts(n);
-            trovato = fontAmmesso(fontTrovato);
-        }
-        if (!trovato)
+        const std::string font = FontDellaScheda(stampante);
+        if (font.empty())
             return EsitoStampa::FontMancante;
-        stampante.SetFontName(fontTrovato);
-
-        StampaIntestazione(stampante, impostazioni);
-
-        stampante.SetFontSize(impostazioni.TipoScheda == kSchedaAlunni ? kPuntiCorpoAlunni
-                                                                       : kPuntiCorpo);
-        // The window offers 4, 8 or 12 exercises and 5 or 10 operations; never read past them.
-        const int16_t esercizi = std::clamp<int16_t>(dati.NumEsercizi, 0, kEsercizi);
-        const int16_t operazioni = std::clamp<int16_t>(dati.NumOperazioni, 0, kOperazioni);
-        for (int16_t i = 1; i <= esercizi; ++i) {
-            const PosizioneEsercizio &pos = kCorpo[static_cast<std::size_t>(i - 1)];
-            dati.BaseY = pos.baseY;
-            for (int16_t j = 1; j <= operazioni; ++j) {
-                stampante.SetCurrentX(pos.x);
-                stampante.SetCurrentY(
-                    static_cast<float>(dati.BaseY + kPassoOperazione * (j - pos.k)));
-                stampante.Print(
-                    dati.Scheda[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], true);
-            }
-        }
-
-        stampante.SetFontSize(kRigaObiettivo.punti);
-        stampaRiga(stampante, kRigaObiettivo, impostazioni.Obiettivo);
-        stampaRiga(stampante, kRigaPiePagina, impostazioni.PiePagina);
-        stampaRiga(stampante, kRigaLivello, kPrefissoLivello + impostazioni.Livello);
-
+        stampante.SetFontName(font);
+        StampaPagina(stampante, scheda, impostazioni);
         stampante.EndDoc();
         return EsitoStampa::Stampata;
     } catch (const std::exception &) {

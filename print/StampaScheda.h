@@ -5,8 +5,8 @@
 #include "Modulo1.h"
 #include "ServizioStampante.h"
 
-#include <functional>
-#include <memory>
+#include <cstdint>
+#include <string>
 
 namespace vorteno {
 
@@ -16,24 +16,32 @@ enum class EsitoStampa {
     ProblemaStampa, // the printer failed; the unfinished document was dropped
 };
 
-// Prints the sheet last previewed (Scheda, for the current counts) as one page: the font check,
-// the header, the items, the footer and the end of the document. No printer failure escapes:
-// it gives ProblemaStampa, with the unfinished document abandoned. Changes nothing but
-// dati.BaseY.
-EsitoStampa StampaScheda(ServizioStampante &stampante, DatiScheda &dati,
+// What a print reads of the worksheet: the texts last previewed and the counts shown.
+struct SchedaDaStampare
+{
+    const GrigliaTesti &Scheda;
+    int16_t NumEsercizi;   // 4, 8 or 12
+    int16_t NumOperazioni; // 5 or 10
+};
+
+// Prints the sheet as one page: the font check, the header, the items of scheda for its counts,
+// the footer and the end of the document. No printer failure escapes: it gives ProblemaStampa,
+// with the unfinished document abandoned.
+EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &scheda,
                          const Modulo1 &impostazioni);
+
+// The first of "Courier" and "Courier New" in the printer's own list, or "" when it lists
+// neither.
+std::string FontDellaScheda(ServizioStampante &stampante);
+
+// Header, items and footer of one page, in the font already chosen; no end of page or document.
+void StampaPagina(ServizioStampante &stampante, const SchedaDaStampare &scheda,
+                  const Modulo1 &impostazioni);
 
 // The name line and the instruction.
 void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazioni);
 
 // The message a teacher is shown for an outcome; empty for a printed page.
 const char *messaggioEsito(EsitoStampa esito);
-
-// The system's default printer, a new service (one document) for each print.
-std::unique_ptr<ServizioStampante> stampantePredefinita();
-
-// Makes stampantePredefinita() return what nuova makes (tests plug in a recording printer);
-// an empty function restores the system's default printer.
-void impostaFabbricaStampante(std::function<std::unique_ptr<ServizioStampante>()> nuova);
 
 } // namespace vorteno

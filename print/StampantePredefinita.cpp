@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StampantePredefinita.h"
 
+#include "CodaCups.h"
 #include "LibreriaCups.h"
-#include "StampaScheda.h"
+#include "PaginaPdf.h"
 
 #include <algorithm>
 #include <functional>
@@ -103,6 +104,13 @@ void StampantePredefinita::Print(const std::string &testo, bool aCapo)
     } else {
         m_x += static_cast<float>(m.larghezza);
     }
+}
+
+void StampantePredefinita::NewPage()
+{
+    pagina().nuovaPagina();
+    m_x = 0;
+    m_y = 0;
 }
 
 void StampantePredefinita::EndDoc()

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CodaCups.h"
 #include "ElencoFont.h"
-#include "PaginaPdf.h"
+#include "FormatoPagina.h"
 #include "ServizioStampante.h"
 
 #include <functional>
@@ -14,9 +13,10 @@
 namespace vorteno {
 
 class LibreriaCups;
+class PaginaPdf;
 
-// The system's default printer: the page is drawn with Qt into a PDF and EndDoc submits it to
-// the default CUPS destination. One object holds one document at a time.
+// The system's default printer: the pages are drawn with Qt into a PDF and EndDoc submits it as
+// one job to the default CUPS destination. One object holds one document at a time.
 class StampantePredefinita final : public ServizioStampante
 {
 public:
@@ -34,6 +34,7 @@ public:
     void SetCurrentX(float twip) override;
     void SetCurrentY(float twip) override;
     void Print(const std::string &testo, bool aCapo) override;
+    void NewPage() override;
     void EndDoc() override;
     void KillDoc() override;
 
@@ -51,5 +52,13 @@ private:
     std::optional<FormatoPagina> m_formato;
     std::unique_ptr<PaginaPdf> m_pagina;
 };
+
+// The printer each print runs on: the system's default printer, a new service (one document)
+// for each print, unless a test has plugged in its own.
+std::unique_ptr<ServizioStampante> stampantePredefinita();
+
+// Makes stampantePredefinita() return what nuova makes (tests plug in a recording printer);
+// an empty function restores the system's default printer.
+void impostaFabbricaStampante(std::function<std::unique_ptr<ServizioStampante>()> nuova);
 
 } // namespace vorteno

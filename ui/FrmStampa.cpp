@@ -7,6 +7,7 @@
 #include "Modulo1.h"
 #include "MsgBox.h"
 #include "StampaScheda.h"
+#include "StampantePredefinita.h"
 
 #include <QLabel>
 
@@ -471,8 +472,10 @@ void FrmStampa::MostraAnteprima(const GrigliaTesti &testi)
 void FrmStampa::StampaScheda()
 {
     auto stampante = stampantePredefinita();
-    const EsitoStampa esito = stampante ? vorteno::StampaScheda(*stampante, m_dati, modulo1())
-                                        : EsitoStampa::ProblemaStampa;
+    const EsitoStampa esito = stampante
+        ? vorteno::StampaScheda(
+            *stampante, {m_dati.Scheda, m_dati.NumEsercizi, m_dati.NumOperazioni}, modulo1())
+        : EsitoStampa::ProblemaStampa;
     if (esito != EsitoStampa::Stampata)
         ui::MsgBox(QString::fromUtf8(messaggioEsito(esito)));
 }

@@ -7,6 +7,7 @@
 #include "GeneraScheda.h"
 #include "PaginaPdf.h"
 #include "StampaScheda.h"
+#include "StampantePredefinita.h"
 #include "StampanteRegistratrice.h"
 
 #include <QFile>
@@ -27,6 +28,12 @@ using Orologio = std::chrono::steady_clock;
 using vorteno::prova::StampanteRegistratrice;
 
 namespace {
+
+// What a print reads of the sheet.
+SchedaDaStampare daStampare(const DatiScheda &d)
+{
+    return {d.Scheda, d.NumEsercizi, d.NumOperazioni};
+}
 
 double millisecondi(Orologio::duration d)
 {
@@ -96,7 +103,7 @@ int main(int argc, char *argv[])
 
     // The page's lines, from a recording printer.
     StampanteRegistratrice registratrice({"Courier", "Courier New"});
-    if (StampaScheda(registratrice, dati, impostazioni) != EsitoStampa::Stampata)
+    if (StampaScheda(registratrice, daStampare(dati), impostazioni) != EsitoStampa::Stampata)
         return 1;
     const auto &righe = registratrice.pagine().front();
 
@@ -192,7 +199,7 @@ int main(int argc, char *argv[])
                invii,
                [&] {
                    auto s = stampantePredefinita();
-                   if (StampaScheda(*s, dati, impostazioni) != EsitoStampa::Stampata)
+                   if (StampaScheda(*s, daStampare(dati), impostazioni) != EsitoStampa::Stampata)
                        std::fprintf(stderr, "print failed\n");
                },
                true));

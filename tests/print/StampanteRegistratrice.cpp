@@ -21,6 +21,7 @@ public:
     void SetCurrentX(float twip) override { m_s.SetCurrentX(twip); }
     void SetCurrentY(float twip) override { m_s.SetCurrentY(twip); }
     void Print(const std::string &testo, bool aCapo) override { m_s.Print(testo, aCapo); }
+    void NewPage() override { m_s.NewPage(); }
     void EndDoc() override { m_s.EndDoc(); }
     void KillDoc() override { m_s.KillDoc(); }
 
@@ -117,11 +118,24 @@ void StampanteRegistratrice::Print(const std::string &testo, bool aCapo)
     }
 }
 
+void StampanteRegistratrice::NewPage()
+{
+    passo(Operazione::NewPage);
+    m_x = 0;
+    m_y = 0;
+    annota(Operazione::NewPage);
+    m_pagineFinite.push_back(std::exchange(m_documento, {}));
+}
+
 void StampanteRegistratrice::EndDoc()
 {
     passo(Operazione::EndDoc);
     annota(Operazione::EndDoc);
-    m_pagine.push_back(std::exchange(m_documento, {}));
+    m_pagineFinite.push_back(std::exchange(m_documento, {}));
+    m_lavori.push_back(static_cast<int>(m_pagineFinite.size()));
+    for (auto &pagina : m_pagineFinite)
+        m_pagine.push_back(std::move(pagina));
+    m_pagineFinite.clear();
 }
 
 void StampanteRegistratrice::KillDoc()
@@ -129,6 +143,7 @@ void StampanteRegistratrice::KillDoc()
     passo(Operazione::KillDoc);
     annota(Operazione::KillDoc);
     m_documento.clear();
+    m_pagineFinite.clear();
     ++m_abbandonati;
 }
 
@@ -155,6 +170,8 @@ const char *nomeOperazione(StampanteRegistratrice::Operazione operazione)
         return "CurrentY";
     case O::Print:
         return "Print";
+    case O::NewPage:
+        return "NewPage";
     case O::EndDoc:
         return "EndDoc";
     case O::KillDoc:

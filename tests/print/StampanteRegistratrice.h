@@ -23,6 +23,7 @@ public:
         CurrentX,
         CurrentY,
         Print,
+        NewPage,
         EndDoc,
         KillDoc
     };
@@ -49,10 +50,12 @@ public:
 
     // Every operation so far, failed ones included (marked by testo "!").
     const std::vector<Voce> &registro() const { return m_registro; }
-    // The texts of the document not yet ended.
+    // The texts of the page in progress of the document not yet ended.
     const std::vector<Voce> &documento() const { return m_documento; }
-    // The pages that reached the printer (one per EndDoc), texts only.
+    // The pages that reached the printer, texts only, in order.
     const std::vector<std::vector<Voce>> &pagine() const { return m_pagine; }
+    // The number of pages of each document that reached the printer (one per EndDoc).
+    const std::vector<int> &lavori() const { return m_lavori; }
     int documentiAbbandonati() const { return m_abbandonati; }
 
     // For stampantePredefinita(): each print gets a service that forwards here.
@@ -65,6 +68,7 @@ public:
     void SetCurrentX(float twip) override;
     void SetCurrentY(float twip) override;
     void Print(const std::string &testo, bool aCapo) override;
+    void NewPage() override;
     void EndDoc() override;
     void KillDoc() override;
 
@@ -85,7 +89,9 @@ private:
     std::vector<Guasto> m_guasti;
     std::vector<Voce> m_registro;
     std::vector<Voce> m_documento;
+    std::vector<std::vector<Voce>> m_pagineFinite; // of the document not yet ended
     std::vector<std::vector<Voce>> m_pagine;
+    std::vector<int> m_lavori;
     int m_abbandonati = 0;
 };
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as Qt draws it: each text's top-left corner where it was asked for, on any medium.
-#include "CodaCups.h"
 #include "ElencoFont.h"
+#include "ErroreStampa.h"
+#include "FormatoPagina.h"
 #include "PaginaPdf.h"
-#include "ServizioStampante.h"
 
 #include <QFile>
 #include <QProcess>
@@ -25,10 +25,16 @@ struct Parola
     QString testo;
 };
 
-QList<Parola> parole(const QString &pdf)
+// The words of one page (from 1), or of every page.
+QList<Parola> parole(const QString &pdf, int pagina = 0)
 {
+    QStringList argomenti = {QStringLiteral("-bbox"), pdf, QStringLiteral("-")};
+    if (pagina > 0)
+        argomenti = QStringList {QStringLiteral("-f"), QString::number(pagina),
+                                 QStringLiteral("-l"), QString::number(pagina)}
+            + argomenti;
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), argomenti);
     p.waitForFinished(30000);
     static const QRegularExpression parola(QString::fromLatin1(
         R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="[-\d.]+" yMax="[-\d.]+">([^<]*)</word>)re"));
@@ -50,6 +56,7 @@ private slots:
     void posizioni_data();
     void posizioni();
     void carattereMancante();
+    void piuPagine();
     void paginaChiusa();
 };
 
@@ -159,6 +166,38 @@ void TstPaginaPdf::carattereMancante()
         (QStringList {QStringLiteral("Visto"), QStringLiteral("\u2713"), QStringLiteral("fatto")}));
 }
 
+void TstPaginaPdf::piuPagine()
+{
+    // Every page of a document has its texts at the same places from the printable corner.
+    const std::string famiglia = cloneMetrico("Courier New");
+    if (famiglia.empty())
+        QSKIP("no metric clone of Courier New is installed");
+    const FormatoPagina formato {"iso_a4_210x297mm", 210, 297, 6.35, 12.7, 6.35, 12.7};
+    const QStringList testi
+        = {QStringLiteral("prima"), QStringLiteral("seconda"), QStringLiteral("terza")};
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pagine.pdf"));
+    {
+        PaginaPdf pagina(formato);
+        for (int n = 0; n < testi.size(); ++n) {
+            if (n > 0)
+                pagina.nuovaPagina();
+            pagina.scrivi(famiglia, 12, 1000, 1000 + 500 * n, testi[n].toStdString());
+        }
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pagina.chiudi());
+    }
+    for (int n = 0; n < testi.size(); ++n) {
+        const QList<Parola> trovate = parole(pdf, n + 1);
+        QCOMPARE(trovate.size(), 1);
+        QCOMPARE(trovate[0].testo, testi[n]);
+        QVERIFY(std::abs(trovate[0].x - (6.35 * kPuntiPerMm + 50)) <= kTolleranza);
+        QVERIFY(std::abs(trovate[0].y - (12.7 * kPuntiPerMm + 50 + 25 * n)) <= kTolleranza);
+    }
+    QVERIFY(parole(pdf, testi.size() + 1).isEmpty());
+}
+
 void TstPaginaPdf::paginaChiusa()
 {
     PaginaPdf pagina({"iso_a4_210x297mm", 210, 297, 10, 10, 10, 10});
@@ -166,6 +205,7 @@ void TstPaginaPdf::paginaChiusa()
     QVERIFY(!pagina.chiudi().isEmpty());
     QVERIFY_THROWS_EXCEPTION(ErroreStampa, pagina.scrivi("Liberation Mono", 10, 0, 0, "y"));
     QVERIFY_THROWS_EXCEPTION(ErroreStampa, pagina.chiudi());
+    QVERIFY_THROWS_EXCEPTION(ErroreStampa, pagina.nuovaPagina());
 }
 
 QTEST_MAIN(TstPaginaPdf)

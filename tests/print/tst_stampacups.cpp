@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to a real print server: a private cupsd whose default queue writes each job to a PDF.
+#include "CodaCups.h"
 #include "ElencoFont.h"
 #include "GeneraScheda.h"
 #include "LibreriaCups.h"
@@ -21,6 +22,12 @@ using namespace vorteno;
 using vorteno::prova::ServerCupsPrivato;
 
 namespace {
+
+// What a print reads of the sheet.
+SchedaDaStampare daStampare(const DatiScheda &d)
+{
+    return {d.Scheda, d.NumEsercizi, d.NumOperazioni};
+}
 
 // The queue's A4 paper and the printable area its PPD gives ("18 36 577 806"), in points.
 constexpr double kLarghezzaA4 = 595.28;
@@ -55,13 +62,18 @@ QString esegui(const QString &programma, const QStringList &argomenti)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QList<Parola> paroleDelPdf(const QString &pdf)
+// The words of one page (from 1), or of every page.
+QList<Parola> paroleDelPdf(const QString &pdf, int pagina = 0)
 {
+    QStringList argomenti = {QStringLiteral("-bbox"), pdf, QStringLiteral("-")};
+    if (pagina > 0)
+        argomenti = QStringList {QStringLiteral("-f"), QString::number(pagina),
+                                 QStringLiteral("-l"), QString::number(pagina)}
+            + argomenti;
     static const QRegularExpression parola(QString::fromLatin1(
         R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="[-\d.]+" yMax="[-\d.]+">([^<]*)</word>)re"));
     QList<Parola> parole;
-    const QString html
-        = esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html = esegui(QStringLiteral("pdftotext"), argomenti);
     for (auto m = parola.globalMatch(html); m.hasNext();) {
         const auto trovata = m.next();
         QString testo = trovata.captured(3);
@@ -168,6 +180,7 @@ public:
     void SetCurrentX(float twip) override { m_s.SetCurrentX(twip); }
     void SetCurrentY(float twip) override { m_s.SetCurrentY(twip); }
     void Print(const std::string &testo, bool aCapo) override { m_s.Print(testo, aCapo); }
+    void NewPage() override { m_s.NewPage(); }
     void EndDoc() override
     {
         m_guasto();
@@ -193,6 +206,7 @@ private slots:
     void cleanupTestCase() { m_server.reset(); }
     void formatoDellaCoda();
     void paginaStampata();
+    void piuPagineUnLavoro();
     void guasto_data();
     void guasto();
     void libreriaMancante_data();
@@ -227,7 +241,7 @@ void TstStampaCups::paginaStampata()
     const Foglio prima = schedaAlunni();
     Foglio f = prima;
     auto stampante = stampantePredefinita();
-    QCOMPARE(StampaScheda(*stampante, f.dati, f.impostazioni), EsitoStampa::Stampata);
+    QCOMPARE(StampaScheda(*stampante, daStampare(f.dati), f.impostazioni), EsitoStampa::Stampata);
     QVERIFY(stessoStato(prima, f));
 
     const QString pdf = m_server->attendiLavoro(QStringLiteral("pagina"));
@@ -258,6 +272,36 @@ void TstStampaCups::paginaStampata()
     QVERIFY2(colonne.front().contains(QString::fromStdString(famiglia).remove(' ')),
              qPrintable(font.front()));
     QCOMPARE(colonne.value(colonne.size() - 5), QStringLiteral("yes")); // emb
+}
+
+void TstStampaCups::piuPagineUnLavoro()
+{
+    // Pages of one document reach the server as one job, each laid out like a single page.
+    Foglio alunni = schedaAlunni();
+    Foglio docenti = schedaAlunni();
+    docenti.dati.Scheda = docenti.dati.TestoDocenti;
+    docenti.dati.NumEsercizi = 4;
+    docenti.dati.NumOperazioni = 5;
+    docenti.impostazioni.TipoScheda = 2;
+    docenti.impostazioni.PiePagina = kPiePaginaDocenti;
+
+    StampantePredefinita stampante;
+    const std::string font = FontDellaScheda(stampante);
+    QVERIFY(!font.empty());
+    stampante.SetFontName(font);
+    StampaPagina(stampante, daStampare(alunni.dati), alunni.impostazioni);
+    stampante.NewPage();
+    StampaPagina(stampante, daStampare(docenti.dati), docenti.impostazioni);
+    stampante.EndDoc();
+
+    const QString pdf = m_server->attendiLavoro(QStringLiteral("due-pagine"));
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(m_server->lavoriInAttesa(), 0);
+    QVERIFY(!m_server->uscitaPresente());
+    const QString info = esegui(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    verificaPosizioni(paroleDelPdf(pdf, 1), righeAttese(alunni.dati, alunni.impostazioni));
+    verificaPosizioni(paroleDelPdf(pdf, 2), righeAttese(docenti.dati, docenti.impostazioni));
 }
 
 bool TstStampaCups::provoca(Guasto g)
@@ -320,7 +364,7 @@ void TstStampaCups::guasto()
         provocato = provoca(guasto);
         stampante = stampantePredefinita();
     }
-    const EsitoStampa esito = StampaScheda(*stampante, f.dati, f.impostazioni);
+    const EsitoStampa esito = StampaScheda(*stampante, daStampare(f.dati), f.impostazioni);
     QVERIFY(provocato);
     QCOMPARE(esito, EsitoStampa::ProblemaStampa);
     QCOMPARE(messaggioEsito(esito), "Problema di stampa nella stampante utilizzata.");
@@ -333,7 +377,7 @@ void TstStampaCups::guasto()
     QVERIFY(!m_server->uscitaPresente());
 
     auto ancora = stampantePredefinita();
-    QCOMPARE(StampaScheda(*ancora, f.dati, f.impostazioni), EsitoStampa::Stampata);
+    QCOMPARE(StampaScheda(*ancora, daStampare(f.dati), f.impostazioni), EsitoStampa::Stampata);
     const QString pdf = m_server->attendiLavoro(
         QStringLiteral("dopo-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
     QVERIFY(!pdf.isEmpty());
@@ -367,7 +411,7 @@ void TstStampaCups::libreriaMancante()
         caricata.emplace(file.constData());
         return *caricata;
     });
-    const EsitoStampa esito = StampaScheda(stampante, f.dati, f.impostazioni);
+    const EsitoStampa esito = StampaScheda(stampante, daStampare(f.dati), f.impostazioni);
     QCOMPARE(esito, EsitoStampa::ProblemaStampa);
     QCOMPARE(messaggioEsito(esito), "Problema di stampa nella stampante utilizzata.");
     QVERIFY(!caricata);
@@ -376,7 +420,7 @@ void TstStampaCups::libreriaMancante()
     QVERIFY(!m_server->uscitaPresente());
 
     mancante = false;
-    QCOMPARE(StampaScheda(stampante, f.dati, f.impostazioni), EsitoStampa::Stampata);
+    QCOMPARE(StampaScheda(stampante, daStampare(f.dati), f.impostazioni), EsitoStampa::Stampata);
     const QString pdf = m_server->attendiLavoro(
         QStringLiteral("libreria-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
     QVERIFY(!pdf.isEmpty());

@@ -6,6 +6,7 @@
 #include "Modulo1.h"
 #include "MsgBox.h"
 #include "StampaScheda.h"
+#include "StampantePredefinita.h"
 #include "StampanteRegistratrice.h"
 #include "frmSfondo.h"
 

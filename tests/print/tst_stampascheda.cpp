@@ -2,6 +2,7 @@
 // The printed page as the printer receives it, through a recording printer.
 #include "GeneraScheda.h"
 #include "StampaScheda.h"
+#include "StampantePredefinita.h"
 #include "StampanteRegistratrice.h"
 
 #include <QTest>
@@ -11,6 +12,12 @@ using vorteno::prova::StampanteRegistratrice;
 using Op = StampanteRegistratrice::Operazione;
 
 namespace {
+
+// What a print reads of the sheet.
+SchedaDaStampare daStampare(const DatiScheda &d)
+{
+    return {d.Scheda, d.NumEsercizi, d.NumOperazioni};
+}
 
 // Where the items go: columns by exercise (i - 1) mod 4, bands by (i - 1) div 4.
 constexpr int kColonna[] = {1000, 3500, 6000, 8500};
@@ -131,6 +138,7 @@ private slots:
     void guasto_data();
     void guasto();
     void guastoAncheNelloScarto();
+    void piuPagine();
     void messaggi();
     void fabbricaSostituibile();
 };
@@ -165,7 +173,7 @@ void TstStampaScheda::pagina()
     const Caso prima = preparaScheda(anteprima, esercizi, operazioni, static_cast<int16_t>(tipo));
     Caso s = prima;
     StampanteRegistratrice stampante({"Arial", "Courier New", "Times New Roman"});
-    QCOMPARE(StampaScheda(stampante, s.dati, s.impostazioni), EsitoStampa::Stampata);
+    QCOMPARE(StampaScheda(stampante, daStampare(s.dati), s.impostazioni), EsitoStampa::Stampata);
 
     QCOMPARE(stampante.pagine().size(), std::size_t(1));
     const QStringList stampate = righe(stampante.pagine().front());
@@ -219,7 +227,7 @@ void TstStampaScheda::sceltaDelFont()
     const Caso prima = preparaScheda(Anteprima::Alunni, 12, 10, 1);
     Caso s = prima;
 
-    const EsitoStampa esito = StampaScheda(stampante, s.dati, s.impostazioni);
+    const EsitoStampa esito = StampaScheda(stampante, daStampare(s.dati), s.impostazioni);
     int lettiDavvero = 0;
     for (const auto &v : stampante.registro())
         lettiDavvero += v.operazione == Op::Fonts;
@@ -271,7 +279,7 @@ void TstStampaScheda::guasto()
     StampanteRegistratrice stampante;
     stampante.fallisciAl(operazione, volta);
 
-    const EsitoStampa esito = StampaScheda(stampante, s.dati, s.impostazioni);
+    const EsitoStampa esito = StampaScheda(stampante, daStampare(s.dati), s.impostazioni);
     QCOMPARE(esito, EsitoStampa::ProblemaStampa);
     QCOMPARE(messaggioEsito(esito), "Problema di stampa nella stampante utilizzata.");
     // The unfinished document was dropped at once: nothing of it reached the printer.
@@ -283,7 +291,7 @@ void TstStampaScheda::guasto()
     verificaInvariata(prima, s);
 
     // The next print starts afresh with the font check and gives the whole page.
-    QCOMPARE(StampaScheda(stampante, s.dati, s.impostazioni), EsitoStampa::Stampata);
+    QCOMPARE(StampaScheda(stampante, daStampare(s.dati), s.impostazioni), EsitoStampa::Stampata);
     QCOMPARE(stampante.registro()[finePrimoGiro].operazione, Op::FontCount);
     QCOMPARE(stampante.pagine().size(), std::size_t(1));
     QCOMPARE(righe(stampante.pagine().front()), paginaAttesa(prima, "Courier New"));
@@ -299,10 +307,35 @@ void TstStampaScheda::guastoAncheNelloScarto()
     StampanteRegistratrice stampante;
     stampante.fallisciAl(Op::Print, 3);
     stampante.fallisciAl(Op::KillDoc);
-    QCOMPARE(StampaScheda(stampante, s.dati, s.impostazioni), EsitoStampa::ProblemaStampa);
+    QCOMPARE(StampaScheda(stampante, daStampare(s.dati), s.impostazioni),
+             EsitoStampa::ProblemaStampa);
     QVERIFY(stampante.pagine().empty());
     verificaInvariata(prima, s);
-    QCOMPARE(StampaScheda(stampante, s.dati, s.impostazioni), EsitoStampa::Stampata);
+    QCOMPARE(StampaScheda(stampante, daStampare(s.dati), s.impostazioni), EsitoStampa::Stampata);
+}
+
+void TstStampaScheda::piuPagine()
+{
+    // Several sheets in one document: each page is the whole page of its sheet, from the top.
+    const Caso fogli[]
+        = {preparaScheda(Anteprima::Alunni, 12, 10, 1), preparaScheda(Anteprima::Docenti, 4, 5, 2),
+           preparaScheda(Anteprima::Alunni, 8, 10, 1)};
+    StampanteRegistratrice stampante({"Courier", "Courier New"});
+    const std::string font = FontDellaScheda(stampante);
+    QCOMPARE(font, std::string("Courier"));
+    stampante.SetFontName(font);
+    for (std::size_t n = 0; n < std::size(fogli); ++n) {
+        if (n > 0)
+            stampante.NewPage();
+        StampaPagina(stampante, daStampare(fogli[n].dati), fogli[n].impostazioni);
+    }
+    QVERIFY(stampante.pagine().empty());
+    stampante.EndDoc();
+
+    QCOMPARE(stampante.lavori(), std::vector<int> {3});
+    QCOMPARE(stampante.pagine().size(), std::size(fogli));
+    for (std::size_t n = 0; n < std::size(fogli); ++n)
+        QCOMPARE(righe(stampante.pagine()[n]), paginaAttesa(fogli[n], "Courier"));
 }
 
 void TstStampaScheda::messaggi()
@@ -322,7 +355,8 @@ void TstStampaScheda::fabbricaSostituibile()
     for (int volta = 0; volta < 2; ++volta) {
         auto stampante = stampantePredefinita();
         QVERIFY(stampante);
-        QCOMPARE(StampaScheda(*stampante, s.dati, s.impostazioni), EsitoStampa::Stampata);
+        QCOMPARE(StampaScheda(*stampante, daStampare(s.dati), s.impostazioni),
+                 EsitoStampa::Stampata);
     }
     QCOMPARE(registratrice.pagine().size(), std::size_t(2));
 
