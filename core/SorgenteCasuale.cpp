@@ -9,6 +9,8 @@ namespace vorteno {
 
 namespace {
 constexpr std::uint64_t kFlusso = 1442695040888963407ULL; // the reference default stream (odd)
+// A stream of its own for sheets made from a code, apart from the time-of-day sheets.
+constexpr std::uint64_t kFlussoRiproducibile = 0x5ca1ab1e0d15ea5eULL;
 } // namespace
 
 SorgentePcg::SorgentePcg(Entropia entropia)
@@ -24,12 +26,18 @@ void SorgentePcg::semina(float seme)
     // microsecond, is most of what a seeding costs.
     if (m_entropia == Entropia::Fresca)
         stato |= std::uint64_t(m_entropiaDiSistema()) << 32;
-    // The reference seeding: select the stream, step, add the initial state, step.
-    m_stato = 0;
-    m_incremento = kFlusso;
-    successivo();
-    m_stato += stato;
-    successivo();
+    m_pcg.avvia(stato, kFlusso);
+}
+
+SorgenteRiproducibile::SorgenteRiproducibile(std::uint64_t numero)
+    : m_numero(numero)
+{
+    m_pcg.avvia(m_numero, kFlussoRiproducibile);
+}
+
+void SorgenteRiproducibile::semina(float)
+{
+    m_pcg.avvia(m_numero, kFlussoRiproducibile);
 }
 
 float secondiDallaMezzanotte()

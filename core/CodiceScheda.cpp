@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CodiceScheda.h"
+
+#include <array>
+
+namespace vorteno {
+
+namespace {
+
+constexpr int kBitSimbolo = 5;
+constexpr std::uint64_t kMascheraCodice = (std::uint64_t(1) << kBitCodice) - 1;
+constexpr std::size_t kPosizioneTrattino = 5;
+
+// The fields, from the top bit down: version 3, kind 2, exercises 2, operations 1, no repeats 1,
+// source 1, then level 2 and seed 33, or tables 10 and seed 25.
+constexpr int kBitVersione = 3;
+constexpr int kBitCalcolo = 2;
+constexpr int kBitEsercizi = 2;
+constexpr int kBitOperazioni = 1;
+constexpr int kBitRipetizioni = 1;
+constexpr int kBitFonte = 1;
+constexpr int kBitLivello = 2;
+constexpr int kBitTabelline = 10;
+static_assert(kBitVersione + kBitCalcolo + kBitEsercizi + kBitOperazioni + kBitRipetizioni
+                  + kBitFonte + kBitLivello + kBitSemeLivello
+              == kBitCodice);
+static_assert(kBitVersione + kBitCalcolo + kBitEsercizi + kBitOperazioni + kBitRipetizioni
+                  + kBitFonte + kBitTabelline + kBitSemeTabelline
+              == kBitCodice);
+
+constexpr std::array<std::int16_t, 3> kEserciziAmmessi = {4, 8, 12};
+constexpr std::array<std::int16_t, 2> kOperazioniAmmesse = {5, 10};
+constexpr int kCalcoli = 3;
+constexpr int kLivelli = 4;
+
+template<std::size_t N> int posizione(const std::array<std::int16_t, N> &valori, std::int16_t v)
+{
+    for (std::size_t k = 0; k < N; ++k)
+        if (valori[k] == v)
+            return static_cast<int>(k);
+    return -1;
+}
+
+// Writes and reads fixed-width fields, top bit first.
+class Campi
+{
+public:
+    explicit Campi(std::uint64_t numero = 0)
+        : m_numero(numero)
+    { }
+    void scrivi(int bit, std::uint64_t valore) { m_numero = (m_numero << bit) | valore; }
+    std::uint64_t leggi(int bit)
+    {
+        m_letti += bit;
+        return (m_numero >> (kBitCodice - m_letti)) & ((std::uint64_t(1) << bit) - 1);
+    }
+    std::uint64_t numero() const { return m_numero; }
+
+private:
+    std::uint64_t m_numero;
+    int m_letti = 0;
+};
+
+// A fixed bijection of the 45-bit numbers, so that the codes of one set (whose seeds differ only
+// in their low bits) differ all over rather than in their last characters. Never to change: it
+// frames every version. A shift of 23 or more undoes itself within 45 bits.
+constexpr int kSpostamento = 23;
+constexpr std::uint64_t kMoltiplicatore1 = 0x1b873593a4d5ULL | 1u;
+constexpr std::uint64_t kMoltiplicatore2 = 0x0cc9e2d51f35ULL | 1u;
+
+constexpr std::uint64_t inversoModulare(std::uint64_t a)
+{
+    std::uint64_t x = a; // Newton's iteration doubles the correct low bits each step
+    for (int k = 0; k < 6; ++k)
+        x *= 2 - a * x;
+    return x & kMascheraCodice;
+}
+
+constexpr std::uint64_t spostaEmescola(std::uint64_t x)
+{
+    return x ^ (x >> kSpostamento);
+}
+
+constexpr std::uint64_t mescola(std::uint64_t x)
+{
+    x = spostaEmescola(x);
+    x = (x * kMoltiplicatore1) & kMascheraCodice;
+    x = spostaEmescola(x);
+    x = (x * kMoltiplicatore2) & kMascheraCodice;
+    return spostaEmescola(x);
+}
+
+constexpr std::uint64_t smescola(std::uint64_t x)
+{
+    x = spostaEmescola(x);
+    x = (x * inversoModulare(kMoltiplicatore2)) & kMascheraCodice;
+    x = spostaEmescola(x);
+    x = (x * inversoModulare(kMoltiplicatore1)) & kMascheraCodice;
+    return spostaEmescola(x);
+}
+
+static_assert(smescola(mescola(0x123456789abcULL)) == 0x123456789abcULL);
+
+// The check: the characters' values v_k weighted by a^k in the field of 32 elements (a a root
+// of x^5 + x^2 + 1, so its powers run through all 31 non-zero elements) sum to 0. One wrong
+// character adds e a^k with e != 0; a swap of neighbours adds d (a^k + a^(k+1)) = d a^k (1 + a)
+// with d != 0: neither can vanish.
+constexpr unsigned kPolinomio = 0b100101;
+
+constexpr unsigned perCampo(unsigned x, unsigned y)
+{
+    unsigned prodotto = 0;
+    for (int bit = 0; bit < kBitSimbolo; ++bit) {
+        if (y & (1u << bit))
+            prodotto ^= x;
+        x <<= 1;
+        if (x & (1u << kBitSimbolo))
+            x ^= kPolinomio;
+    }
+    return prodotto;
+}
+
+// Sum of v_k a^k over the given values, Horner's way from the last one.
+unsigned sindrome(const std::array<unsigned, kSimboliCodice> &valori, std::size_t quanti)
+{
+    constexpr unsigned a = 2; // the polynomial x
+    unsigned somma = 0;
+    for (std::size_t k = quanti; k-- > 0;)
+        somma = perCampo(somma, a) ^ valori[k];
+    return somma;
+}
+
+int valoreSimbolo(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+    if (c == 'O')
+        c = '0';
+    else if (c == 'I' || c == 'L')
+        c = '1';
+    const std::size_t k = kAlfabetoCodice.find(c);
+    return k == std::string_view::npos ? -1 : static_cast<int>(k);
+}
+
+// The values of exactly `quanti` characters of the alphabet, or false.
+bool valori(std::string_view testo, std::size_t quanti, std::array<unsigned, kSimboliCodice> &v)
+{
+    if (testo.size() != quanti)
+        return false;
+    for (std::size_t k = 0; k < quanti; ++k) {
+        const int valore = valoreSimbolo(testo[k]);
+        if (valore < 0)
+            return false;
+        v[k] = static_cast<unsigned>(valore);
+    }
+    return true;
+}
+
+// a^-(kSimboliCodice - 1): the weight that makes the whole sum vanish, placed on the check value.
+unsigned pesoControllo()
+{
+    unsigned inverso = 1;
+    for (int k = 0; k < 31 - (kSimboliCodice - 1); ++k)
+        inverso = perCampo(inverso, 2);
+    return inverso;
+}
+
+} // namespace
+
+bool ricettaValida(const RicettaScheda &r)
+{
+    if (r.versione != kVersioneCorrente || r.calcolo < 0 || r.calcolo >= kCalcoli
+        || posizione(kEserciziAmmessi, r.esercizi) < 0
+        || posizione(kOperazioniAmmesse, r.operazioni) < 0
+        || r.seme >= (std::uint64_t(1) << bitSeme(r.fonte)))
+        return false;
+    // The draws this program has: the level draw, with repeats.
+    switch (r.fonte) {
+    case FonteScheda::Livello:
+        return r.livello >= 1 && r.livello <= kLivelli && r.tabelline == 0 && !r.senzaRipetizioni;
+    case FonteScheda::Tabelline:
+        return false;
+    }
+    return false;
+}
+
+std::uint64_t numeroRicetta(const RicettaScheda &r)
+{
+    Campi c;
+    c.scrivi(kBitVersione, r.versione);
+    c.scrivi(kBitCalcolo, static_cast<std::uint64_t>(r.calcolo));
+    c.scrivi(kBitEsercizi, static_cast<std::uint64_t>(posizione(kEserciziAmmessi, r.esercizi)));
+    c.scrivi(kBitOperazioni,
+             static_cast<std::uint64_t>(posizione(kOperazioniAmmesse, r.operazioni)));
+    c.scrivi(kBitRipetizioni, r.senzaRipetizioni ? 1 : 0);
+    c.scrivi(kBitFonte, r.fonte == FonteScheda::Tabelline ? 1 : 0);
+    if (r.fonte == FonteScheda::Livello)
+        c.scrivi(kBitLivello, static_cast<std::uint64_t>(r.livello - 1));
+    else
+        c.scrivi(kBitTabelline, r.tabelline);
+    c.scrivi(bitSeme(r.fonte), r.seme);
+    return c.numero();
+}
+
+std::string codiceScheda(const RicettaScheda &ricetta)
+{
+    const std::uint64_t numero = mescola(numeroRicetta(ricetta));
+    std::string simboli;
+    for (int k = kSimboliCodice - 2; k >= 0; --k)
+        simboli += kAlfabetoCodice[(numero >> (k * kBitSimbolo)) & 0x1f];
+    simboli += carattereControllo(simboli);
+    simboli.insert(kPosizioneTrattino, 1, '-');
+    return simboli;
+}
+
+std::optional<RicettaScheda> leggiCodice(std::string_view testo)
+{
+    std::string simboli;
+    for (const char c : testo)
+        if (c != '-' && c != ' ' && c != '\t')
+            simboli += c;
+    std::array<unsigned, kSimboliCodice> v {};
+    if (!valori(simboli, kSimboliCodice, v) || sindrome(v, kSimboliCodice) != 0)
+        return std::nullopt;
+
+    std::uint64_t numero = 0;
+    for (int k = 0; k < kSimboliCodice - 1; ++k)
+        numero = (numero << kBitSimbolo) | v[static_cast<std::size_t>(k)];
+    Campi c(smescola(numero));
+
+    RicettaScheda r;
+    r.versione = static_cast<std::uint8_t>(c.leggi(kBitVersione));
+    r.calcolo = static_cast<std::int16_t>(c.leggi(kBitCalcolo));
+    const auto esercizi = c.leggi(kBitEsercizi);
+    const auto operazioni = c.leggi(kBitOperazioni);
+    if (esercizi >= kEserciziAmmessi.size())
+        return std::nullopt;
+    r.esercizi = kEserciziAmmessi[esercizi];
+    r.operazioni = kOperazioniAmmesse[operazioni];
+    r.senzaRipetizioni = c.leggi(kBitRipetizioni) != 0;
+    r.fonte = c.leggi(kBitFonte) != 0 ? FonteScheda::Tabelline : FonteScheda::Livello;
+    if (r.fonte == FonteScheda::Livello)
+        r.livello = static_cast<std::int16_t>(c.leggi(kBitLivello) + 1);
+    else
+        r.tabelline = static_cast<std::uint16_t>(c.leggi(kBitTabelline));
+    r.seme = c.leggi(bitSeme(r.fonte));
+    if (!ricettaValida(r))
+        return std::nullopt;
+    return r;
+}
+
+char carattereControllo(std::string_view nove)
+{
+    std::array<unsigned, kSimboliCodice> v {};
+    if (!valori(nove, kSimboliCodice - 1, v))
+        return '?';
+    // Sum + w c = 0 with w = a^9, in a field where adding is subtracting: c = sum / a^9.
+    return kAlfabetoCodice[perCampo(sindrome(v, kSimboliCodice - 1), pesoControllo())];
+}
+
+bool controlloGiusto(std::string_view dieci)
+{
+    std::array<unsigned, kSimboliCodice> v {};
+    return valori(dieci, kSimboliCodice, v) && sindrome(v, kSimboliCodice) == 0;
+}
+
+} // namespace vorteno

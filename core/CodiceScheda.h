@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "RicettaScheda.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorteno {
+
+// A sheet's code: its recipe in nine characters of an alphabet without look-alikes (digits and
+// capitals without I, L, O, U), a check character, and a dash after the fifth: "7KQ2M-XF03D".
+// Reading ignores case, blanks and dashes, and takes O for 0 and I or L for 1. The check
+// character makes any one wrong character, and any swap of two neighbours, an invalid code.
+
+inline constexpr std::string_view kAlfabetoCodice = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+inline constexpr int kSimboliCodice = 10; // with the check character, without the dash
+inline constexpr int kBitCodice = 45;     // the recipe's nine characters
+
+inline constexpr const char *kMessaggioCodiceNonValido
+    = "Codice non valido: controllare le lettere e le cifre.";
+
+// Whether a recipe can be written as a code and drawn by this program: known version and kind,
+// level 1..4 or a non-empty set of tables 1..10, counts the windows offer, seed within its bits.
+bool ricettaValida(const RicettaScheda &ricetta);
+
+// The recipe as one number of kBitCodice bits: what a code carries, and the seed of the
+// sheet's random source. The recipe must be valid.
+std::uint64_t numeroRicetta(const RicettaScheda &ricetta);
+
+// The code of a valid recipe, with its dash.
+std::string codiceScheda(const RicettaScheda &ricetta);
+
+// The recipe a code stands for; nothing for a text that is not a valid code.
+std::optional<RicettaScheda> leggiCodice(std::string_view testo);
+
+// The check character of nine characters of the alphabet, and whether ten characters of the
+// alphabet (no dash) end with the right one.
+char carattereControllo(std::string_view nove);
+bool controlloGiusto(std::string_view dieci);
+
+} // namespace vorteno

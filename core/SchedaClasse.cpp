@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SchedaClasse.h"
+
+#include "CodiceScheda.h"
+#include "GeneraScheda.h"
+#include "SorgenteCasuale.h"
+
+#include <array>
+#include <optional>
+
+namespace vorteno {
+
+namespace {
+
+// Seconds are counted from here, so that the seed bits wrap round as late as possible.
+constexpr std::chrono::sys_seconds kInizioSemi {
+    std::chrono::sys_days {std::chrono::year {2026} / std::chrono::January / 1}};
+
+std::string posizione(const SchedaClasse &s)
+{
+    std::string testo = std::to_string(s.numero);
+    if (s.totale > 0)
+        testo += " di " + std::to_string(s.totale);
+    return testo + ", codice " + s.codice;
+}
+
+} // namespace
+
+SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale)
+{
+    SchedaClasse s;
+    s.ricetta = ricetta;
+    s.codice = codiceScheda(ricetta);
+    s.numero = static_cast<int>(ricetta.seme & ((1u << kBitNumeroScheda) - 1)) + 1;
+    s.totale = totale;
+    s.impostazioni.ImpostaLivello(ricetta.livello);
+    s.impostazioni.ImpostaCalcolo(ricetta.calcolo);
+    SorgenteRiproducibile sorgente(numeroRicetta(ricetta));
+    GeneraScheda(s.dati, s.impostazioni, sorgente, 0.0f);
+    s.dati.NumEsercizi = ricetta.esercizi;
+    s.dati.NumOperazioni = ricetta.operazioni;
+    return s;
+}
+
+std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie)
+{
+    std::vector<SchedaClasse> serie;
+    serie.reserve(static_cast<std::size_t>(copie));
+    for (int k = 0; k < copie; ++k) {
+        RicettaScheda r = base;
+        r.seme = base.seme + static_cast<std::uint64_t>(k);
+        serie.push_back(componiScheda(r, copie));
+    }
+    return serie;
+}
+
+std::uint64_t semeNuovaSerie(FonteScheda fonte, std::chrono::system_clock::time_point adesso)
+{
+    // The last block given for each source in this run (the program has one thread).
+    static std::array<std::optional<std::uint64_t>, 2> ultimi;
+    std::optional<std::uint64_t> &ultimo = ultimi[fonte == FonteScheda::Livello ? 0 : 1];
+
+    const std::uint64_t blocchi = std::uint64_t(1) << (bitSeme(fonte) - kBitNumeroScheda);
+    const auto secondi = std::chrono::floor<std::chrono::seconds>(adesso) - kInizioSemi;
+    std::uint64_t blocco = static_cast<std::uint64_t>(secondi.count()) % blocchi;
+    // The same second again, or a clock set back a little: the block after the last one.
+    if (ultimo && blocco <= *ultimo && *ultimo - blocco < blocchi / 2)
+        blocco = (*ultimo + 1) % blocchi;
+    ultimo = blocco;
+    return blocco << kBitNumeroScheda;
+}
+
+std::string rigaCodice(const SchedaClasse &scheda)
+{
+    return "Scheda " + posizione(scheda);
+}
+
+std::string rigaSoluzioni(const SchedaClasse &scheda)
+{
+    return "Soluzioni della scheda " + posizione(scheda);
+}
+
+} // namespace vorteno

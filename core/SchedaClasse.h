@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DatiScheda.h"
+#include "Modulo1.h"
+#include "RicettaScheda.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace vorteno {
+
+// One sheet of a class set, made from its recipe: the item grids, the settings its page is
+// printed with (level and kind texts as the start window writes them) and its code.
+struct SchedaClasse
+{
+    RicettaScheda ricetta;
+    std::string codice;
+    int numero = 1; // position in its set, from 1
+    int totale = 0; // sheets of its set; 0 when made again from its code alone
+    DatiScheda dati;
+    Modulo1 impostazioni;
+};
+
+// The sheet of a valid recipe (ricettaValida), drawn by the generator fed by a source seeded
+// with the recipe's number, with the counts set for printing and Scheda holding nothing yet.
+SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale = 0);
+
+// The sheets of a set: `copie` recipes like `base` whose seeds follow base.seme, which must have
+// its low kBitNumeroScheda bits clear (as semeNuovaSerie gives). 1 <= copie <= kCopieMassime.
+std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie);
+
+// The first seed of a new set for the given source: the moment in seconds, so that sets made at
+// different seconds get different codes (for about four years of level sets, six days of table
+// sets, when the seed bits wrap round), and within one run never one already given, even in the
+// same second.
+std::uint64_t semeNuovaSerie(FonteScheda fonte,
+                             std::chrono::system_clock::time_point adesso
+                             = std::chrono::system_clock::now());
+
+// The fourth footer line of a pupils' page and the one of a key page:
+// "Scheda 7 di 25, codice 7KQ2M-XF03D", "Soluzioni della scheda 7 di 25, codice 7KQ2M-XF03D";
+// without " di 25" for a sheet made again from its code alone.
+std::string rigaCodice(const SchedaClasse &scheda);
+std::string rigaSoluzioni(const SchedaClasse &scheda);
+
+} // namespace vorteno
