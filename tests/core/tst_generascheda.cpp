@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AiutiGeneratore.h"
 #include "GeneraScheda.h"
 #include "TestiOperazione.h"
 
@@ -10,34 +11,9 @@
 #include <vector>
 
 using namespace vorteno;
+using namespace vorteno::prova;
 
 namespace {
-
-// Serves the given values in order, then repeats the tail; records every seed and every draw.
-class SorgenteScriptata final : public SorgenteCasuale
-{
-public:
-    SorgenteScriptata(std::vector<float> valori, std::vector<float> coda)
-        : m_valori(std::move(valori))
-        , m_coda(std::move(coda))
-    { }
-
-    void semina(float seme) override { semi.push_back(seme); }
-    float prossimo() override
-    {
-        const std::size_t k = estratti++;
-        if (k < m_valori.size())
-            return m_valori[k];
-        return m_coda[(k - m_valori.size()) % m_coda.size()];
-    }
-
-    std::vector<float> semi;
-    std::size_t estratti = 0;
-
-private:
-    std::vector<float> m_valori;
-    std::vector<float> m_coda;
-};
 
 Modulo1 impostazioni(int livello, int calcolo)
 {
@@ -50,24 +26,6 @@ Modulo1 impostazioni(int livello, int calcolo)
 int numero(const std::string &testo)
 {
     return std::stoi(testo);
-}
-
-// The kind an item was given, read back from its pupils' text.
-int tipoDaTesto(const std::string &alunni)
-{
-    if (alunni.size() > 1 && alunni[1] == '.')
-        return TrovaPrimoFattore;
-    if (alunni.size() > 6 && alunni[6] == '.')
-        return TrovaSecondoFattore;
-    return TrovaProdotto;
-}
-
-// Upper tail of chi-squared at p ~ 1e-4 (Wilson-Hilferty).
-double sogliaChiQuadro(int gradi)
-{
-    const double z = 3.719;
-    const double k = 2.0 / (9.0 * gradi);
-    return gradi * std::pow(1.0 - k + z * std::sqrt(k), 3);
 }
 
 // The tail (one accepted try, then the kind) that keeps a scripted sheet going for level 1.

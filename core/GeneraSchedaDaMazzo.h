@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DatiScheda.h"
+#include "MazzoFatti.h"
+#include "Modulo1.h"
+#include "SorgenteCasuale.h"
+
+namespace vorteno {
+
+enum class Ripetizioni {
+    Ammesse, // every item drawn afresh from the whole deck
+    Evitate, // no fact twice in an exercise; the whole deck once before any fact again
+};
+
+// Fills the five item grids with 12 x 10 items drawn from the deck, reseeding the source first,
+// with the kinds of OpMin..OpMax as the level draw gives them. Each fact comes as a x b or b x a
+// with equal chance. Avoiding repeats, the deck is dealt out item by item, skipping what the
+// exercise already holds, and dealt afresh once it runs out; a deck smaller than an exercise
+// (MazzoFatti::piccolo) repeats within it as evenly as it can. An empty deck writes nothing and
+// gives false.
+bool GeneraSchedaDaMazzo(DatiScheda &dati, Modulo1 &impostazioni, SorgenteCasuale &sorgente,
+                         const MazzoFatti &mazzo, Ripetizioni ripetizioni,
+                         float seme = secondiDallaMezzanotte());
+// The same for the production source, drawing without virtual calls.
+bool GeneraSchedaDaMazzo(DatiScheda &dati, Modulo1 &impostazioni, SorgentePcg &sorgente,
+                         const MazzoFatti &mazzo, Ripetizioni ripetizioni,
+                         float seme = secondiDallaMezzanotte());
+
+} // namespace vorteno

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace vorteno {
+
+// One multiplication fact: a x b and b x a are the same fact, kept with minore <= maggiore.
+struct Fatto
+{
+    int8_t minore;
+    int8_t maggiore;
+    friend bool operator==(const Fatto &, const Fatto &) = default;
+};
+
+// The tables chosen, as a mask: bit t - 1 stands for the t table, t = 1..10.
+using MascheraTabelline = uint16_t;
+inline constexpr int kTabellaMassima = 10;        // tables 1..10
+inline constexpr int kSecondoFattoreMassimo = 10; // each table runs over 1..10
+inline constexpr MascheraTabelline kTutteLeTabelline = (1u << kTabellaMassima) - 1;
+
+// The facts a sheet may draw from, in a fixed order (so that a seed always makes the same
+// sheet): either the chosen tables, each times 1..10, or a product range over factors 0..19.
+class MazzoFatti
+{
+public:
+    static constexpr int kFattiMassimi = 210; // unordered pairs of 0..19
+
+    static MazzoFatti daTabelline(MascheraTabelline tabelline);
+    // Products from prodMin to prodMax, both included.
+    static MazzoFatti daIntervallo(int prodMin, int prodMax);
+
+    std::span<const Fatto> fatti() const { return {m_fatti.data(), m_quanti}; }
+    int quanti() const { return static_cast<int>(m_quanti); }
+    bool vuoto() const { return m_quanti == 0; }
+    // How many ordered pairs a x b the facts stand for.
+    int coppieOrdinate() const;
+    // Fewer facts than the operations of an exercise: an exercise cannot do without repeats.
+    bool piccolo() const;
+
+private:
+    void aggiungi(int a, int b);
+
+    std::array<Fatto, kFattiMassimi> m_fatti {};
+    std::size_t m_quanti = 0;
+};
+
+// Whether the mask holds only tables 1..10 and at least one of them.
+bool tabellineValide(MascheraTabelline tabelline);
+
+// "Tabelline del 6, 7, 8, 9", "Tabellina del 7": the chosen tables in ascending order.
+std::string testoTabelline(MascheraTabelline tabelline);
+
+} // namespace vorteno
