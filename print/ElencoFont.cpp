@@ -2,12 +2,15 @@
 #include "ElencoFont.h"
 
 #include "ErroreStampa.h"
+#include "LiberaFontconfig.h"
+#include "SostituzioneFont.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <strings.h>
 
@@ -17,19 +20,6 @@ namespace {
 
 // The standard families a sheet may be printed in, which most systems carry only as clones.
 constexpr std::array kFamiglieStandard = {"Courier", "Courier New"};
-
-struct LiberaPattern
-{
-    void operator()(FcPattern *p) const { FcPatternDestroy(p); }
-};
-struct LiberaFontSet
-{
-    void operator()(FcFontSet *s) const { FcFontSetDestroy(s); }
-};
-struct LiberaObjectSet
-{
-    void operator()(FcObjectSet *s) const { FcObjectSetDestroy(s); }
-};
 
 FcConfig *configurazione()
 {
@@ -63,32 +53,15 @@ std::set<std::string> famiglieInstallate(FcConfig *config)
     return famiglie;
 }
 
-std::string cloneMetrico(FcConfig *config, const std::string &nome,
-                         const std::set<std::string> &installate)
+std::string cloneMetrico(const std::string &nome, const std::set<std::string> &installate)
 {
-    if (installate.count(nome))
-        return nome;
-    std::unique_ptr<FcPattern, LiberaPattern> richiesta(FcPatternCreate());
-    if (!richiesta)
-        throw ErroreStampa("memoria esaurita leggendo i font");
-    FcPatternAddString(richiesta.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(nome.c_str()));
-    if (!FcConfigSubstitute(config, richiesta.get(), FcMatchPattern))
+    const std::optional<std::string> clone
+        = sostitutoMetrico(nome, [&installate](const std::string &famiglia) {
+              return installate.count(famiglia) > 0;
+          });
+    if (!clone)
         throw ErroreStampa("sostituzioni dei font non leggibili");
-
-    // After the request itself come its aliases: the metric-compatible ones keep the request's
-    // strong binding, mere fallbacks are weak.
-    FcValue valore;
-    FcValueBinding legame;
-    for (int i = 1;
-         FcPatternGetWithBinding(richiesta.get(), FC_FAMILY, i, &valore, &legame) == FcResultMatch;
-         ++i) {
-        if (valore.type != FcTypeString || legame != FcValueBindingStrong)
-            continue;
-        const std::string famiglia = reinterpret_cast<const char *>(valore.u.s);
-        if (installate.count(famiglia))
-            return famiglia;
-    }
-    return {};
+    return *clone;
 }
 
 bool precede(const VoceFont &a, const VoceFont &b)
@@ -111,7 +84,7 @@ std::vector<VoceFont> fontStampabili()
     for (const char *standard : kFamiglieStandard) {
         if (installate.count(standard))
             continue;
-        std::string clone = cloneMetrico(config, standard, installate);
+        std::string clone = cloneMetrico(standard, installate);
         if (!clone.empty())
             elenco.push_back({standard, std::move(clone)});
     }
@@ -122,7 +95,7 @@ std::vector<VoceFont> fontStampabili()
 std::string cloneMetrico(const std::string &nome)
 {
     FcConfig *config = configurazione();
-    return cloneMetrico(config, nome, famiglieInstallate(config));
+    return cloneMetrico(nome, famiglieInstallate(config));
 }
 
 } // namespace vorteno

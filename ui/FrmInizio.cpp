@@ -4,136 +4,11 @@
 #include "AvviaProgramma.h"
 #include "Controlli.h"
 #include "FrmStampa.h"
-#include "ImmagineInizio.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
 #include "frmSfondo.h"
 
 namespace vorteno {
-
-namespace {
-
-using ui::Allineamento;
-using ui::Carattere;
-using ui::DescrizioneControllo;
-using ui::rgb;
-using ui::TipoControllo;
-
-constexpr ui::Colore kVerdeChiaro = rgb(192, 255, 192);
-constexpr ui::Colore kGiallo = rgb(255, 255, 0);
-constexpr ui::Colore kSfondoCrediti = rgb(128, 255, 255);
-constexpr Carattere kLivello {"Arial", 9.75, true};
-constexpr Carattere kCrediti {"Arial", 14.25, true};
-
-constexpr DescrizioneControllo kControlli[] = {
-    {.nome = "Label4",
-     .didascalia = " VORTENO . 1",
-     .x = 225,
-     .y = 210,
-     .larghezza = 11535,
-     .altezza = 780,
-     .sfondo = rgb(0, 255, 255),
-     .testo = rgb(192, 0, 0),
-     .carattere = {"Arial", 26.25, true},
-     .allineamento = Allineamento::Centro},
-    {.nome = "Combo1",
-     .tipo = TipoControllo::Elenco,
-     .x = 210,
-     .y = 1380,
-     .larghezza = 11550,
-     .altezza = 615,
-     .sfondo = rgb(255, 255, 192),
-     .carattere = {"Times New Roman", 21.75}},
-    {.nome = "Image1",
-     .tipo = TipoControllo::Immagine,
-     .x = 210,
-     .y = 2385,
-     .larghezza = 4500,
-     .altezza = 4500,
-     .immagine = &disegnaImmagineInizio},
-    {.nome = "Command1",
-     .tipo = TipoControllo::Pulsante,
-     .didascalia = "NUMERO DA 1 A 30",
-     .x = 4815,
-     .y = 2580,
-     .larghezza = 2850,
-     .altezza = 645,
-     .sfondo = kGiallo,
-     .carattere = kLivello},
-    {.nome = "Command3",
-     .tipo = TipoControllo::Pulsante,
-     .didascalia = "NUMERO DA 60 A 99",
-     .x = 7965,
-     .y = 2580,
-     .larghezza = 2850,
-     .altezza = 645,
-     .sfondo = kGiallo,
-     .carattere = kLivello},
-    {.nome = "Command2",
-     .tipo = TipoControllo::Pulsante,
-     .didascalia = "NUMERO  DA 30 A 60",
-     .x = 4815,
-     .y = 3885,
-     .larghezza = 2850,
-     .altezza = 645,
-     .sfondo = kGiallo,
-     .carattere = kLivello},
-    {.nome = "Command4",
-     .tipo = TipoControllo::Pulsante,
-     .didascalia = "NUMERO DA 1 a 99",
-     .x = 8010,
-     .y = 3855,
-     .larghezza = 2850,
-     .altezza = 645,
-     .sfondo = kGiallo,
-     .carattere = kLivello},
-    {.nome = "Command9",
-     .tipo = TipoControllo::Pulsante,
-     .didascalia = "E S C I",
-     .x = 4815,
-     .y = 6375,
-     .larghezza = 6015,
-     .altezza = 495,
-     .sfondo = rgb(255, 224, 192),
-     .carattere = {"MS Sans Serif", 8.25, true}},
-    {.nome = "Label3",
-     .didascalia = "Moltiplicazioni per la primaria",
-     .x = 240,
-     .y = 7245,
-     .larghezza = 11205,
-     .altezza = 495,
-     .sfondo = kSfondoCrediti,
-     .testo = rgb(0, 0, 0),
-     .carattere = kCrediti},
-    {.nome = "Label5",
-     .didascalia = "Vorteno.1",
-     .x = 6420,
-     .y = 7290,
-     .larghezza = 3255,
-     .altezza = 345,
-     .sfondo = kSfondoCrediti,
-     .testo = rgb(192, 0, 0),
-     .carattere = kCrediti},
-};
-
-constexpr ui::VoceMenu kMenu[] = {{"MnuEsci", "Esci"}, {"mnuInfo", "?"}};
-
-constexpr const char *kOrdineFocus[]
-    = {"Command1", "Command3", "Command2", "Command4", "Combo1", "Command9"};
-
-constexpr ui::DescrizioneFinestra kFinestra {
-    .nome = "FrmInizio",
-    .didascalia = "     STAMPA SCHEDE",
-    .stile = ui::StileFinestra::SenzaBordo,
-    .larghezza = 11910,
-    .altezza = 8340,
-    .sfondo = kVerdeChiaro,
-    .menu = kMenu,
-    .controlli = kControlli,
-    .ordineFocus = kOrdineFocus,
-};
-
-} // namespace
 
 FrmInizio &FrmInizio::istanza()
 {
@@ -142,7 +17,7 @@ FrmInizio &FrmInizio::istanza()
 }
 
 FrmInizio::FrmInizio()
-    : Finestra(kFinestra)
+    : Finestra(kFormaFrmInizio)
 {
     using ui::Evento;
     gestisci(Evento::Load, [this] { FrmInizio_Load(); });

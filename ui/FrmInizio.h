@@ -5,6 +5,9 @@
 
 namespace vorteno {
 
+// The start window's controls, menu and focus order (FrmInizioForma.cpp).
+extern const ui::DescrizioneFinestra kFormaFrmInizio;
+
 // The start window: the computation kind in a list, the four levels as buttons, the exit and
 // the companion program. It stays loaded for the whole run and hides while a sheet is open.
 class FrmInizio final : public ui::Finestra

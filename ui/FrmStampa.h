@@ -9,6 +9,9 @@ class QLabel;
 
 namespace vorteno {
 
+// The worksheet window's controls, menu and focus order (FrmStampaForma.cpp).
+extern const ui::DescrizioneFinestra kFormaFrmStampa;
+
 // The worksheet window: a generated sheet, its preview in 120 labels, the choice of counts,
 // a new sheet on request and the two print buttons. Its data outlives its controls.
 class FrmStampa final : public ui::Finestra

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImmagineInizio.h"
 
+#include "FontFinestre.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
@@ -35,7 +37,8 @@ constexpr std::array righe {
     RigaImmagine {u"8 \u00d7 4 ? 33", qRgb(230, 60, 150), 44, 232, 62},
 };
 
-constexpr std::array<QStringView, 2> famiglieCaratteri {u"Arial", u"Liberation Sans"};
+// Drawn in the installed family that stands for this one, as the windows' texts are.
+constexpr const char *famigliaRighe = "Arial";
 
 // The sprinkled dots: how many, their radius range and how faint they are.
 constexpr int numeroPuntini = 260;
@@ -64,13 +67,9 @@ void disegnaPuntini(QPainter &pittore)
     }
 }
 
-QFont carattere(int altezzaPixel)
+QFont fontRiga(int altezzaPixel)
 {
-    QFont font;
-    QStringList famiglie;
-    for (const QStringView famiglia : famiglieCaratteri)
-        famiglie << famiglia.toString();
-    font.setFamilies(famiglie);
+    QFont font(ui::famigliaEquivalente(famigliaRighe));
     font.setBold(true);
     font.setPixelSize(altezzaPixel);
     return font;
@@ -78,7 +77,7 @@ QFont carattere(int altezzaPixel)
 
 } // namespace
 
-QPixmap disegnaImmagineInizio()
+QPixmap immagineInizio()
 {
     QPixmap immagine(latoImmagine, latoImmagine);
     immagine.fill(Qt::white);
@@ -89,7 +88,7 @@ QPixmap disegnaImmagineInizio()
     disegnaPuntini(pittore);
 
     for (const RigaImmagine &riga : righe) {
-        pittore.setFont(carattere(riga.altezzaCaratteri));
+        pittore.setFont(fontRiga(riga.altezzaCaratteri));
         pittore.setPen(QColor::fromRgb(riga.colore));
         const QRectF box(0, riga.alto, latoImmagine, riga.altezzaRiga);
         pittore.drawText(box, Qt::AlignCenter, riga.testo.toString());

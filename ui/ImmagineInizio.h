@@ -6,6 +6,6 @@
 namespace vorteno {
 
 // The start window's 300 x 300 decorative picture, drawn in code.
-QPixmap disegnaImmagineInizio();
+QPixmap immagineInizio();
 
 } // namespace vorteno

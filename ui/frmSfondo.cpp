@@ -5,22 +5,6 @@
 
 namespace vorteno {
 
-namespace {
-
-constexpr ui::DescrizioneFinestra kFinestra {
-    .nome = "frmSfondo",
-    .didascalia = "Form1",
-    .stile = ui::StileFinestra::Sfondo,
-    .larghezza = 0,
-    .altezza = 0,
-    .sfondo = ui::rgb(192, 255, 192),
-    .menu = {},
-    .controlli = {},
-    .ordineFocus = {},
-};
-
-} // namespace
-
 frmSfondo &frmSfondo::istanza()
 {
     static frmSfondo finestra;
@@ -28,7 +12,7 @@ frmSfondo &frmSfondo::istanza()
 }
 
 frmSfondo::frmSfondo()
-    : Finestra(kFinestra)
+    : Finestra(kFormafrmSfondo)
 {
     gestisci(ui::Evento::Load, [this] { frmSfondo_Load(); });
     gestisci(ui::Evento::GotFocus, [this] { frmSfondo_GotFocus(); });

@@ -5,6 +5,9 @@
 
 namespace vorteno {
 
+// The backdrop's description (frmSfondoForma.cpp).
+extern const ui::DescrizioneFinestra kFormafrmSfondo;
+
 // The light-green backdrop that covers the screen for the whole run and takes no input.
 // Loading it starts the program; the start window's exit unloads it.
 class frmSfondo final : public ui::Finestra

@@ -5,7 +5,9 @@
 #include "AiutiFinestre.h"
 #include "AvviaProgramma.h"
 #include "Controlli.h"
-#include "Misure.h"
+#include "FontFinestre.h"
+#include "SostituzioneFont.h"
+#include "Twip.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,6 +25,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include <sys/resource.h>
 
 using namespace vorteno;
 using namespace vorteno::ui;
@@ -33,90 +39,55 @@ namespace {
 constexpr DescrizioneControllo kControlli[] = {
     {.nome = "Etichetta",
      .didascalia = "iniziale",
-     .x = 150,
-     .y = 150,
-     .larghezza = 1500,
-     .altezza = 300,
+     .rettangolo = {150, 150, 1500, 300},
      .sfondo = rgb(10, 20, 30)},
-    {.nome = "Serie", .indice = 1, .x = 150, .y = 450, .larghezza = 1500, .altezza = 150},
-    {.nome = "Serie", .indice = 2, .x = 150, .y = 600, .larghezza = 1500, .altezza = 150},
+    {.nome = "Serie", .indice = 1, .rettangolo = {150, 450, 1500, 150}},
+    {.nome = "Serie", .indice = 2, .rettangolo = {150, 600, 1500, 150}},
     {.nome = "Primo",
      .tipo = TipoControllo::Pulsante,
      .didascalia = "Primo",
-     .x = 150,
-     .y = 900,
-     .larghezza = 1500,
-     .altezza = 450},
+     .rettangolo = {150, 900, 1500, 450}},
     {.nome = "Nascosto",
      .tipo = TipoControllo::Pulsante,
      .didascalia = "Nascosto",
-     .x = 150,
-     .y = 1500,
-     .larghezza = 1500,
-     .altezza = 450,
+     .rettangolo = {150, 1500, 1500, 450},
      .visibile = false},
     {.nome = "Secondo",
      .tipo = TipoControllo::Pulsante,
      .didascalia = "Secondo",
-     .x = 150,
-     .y = 2100,
-     .larghezza = 1500,
-     .altezza = 450,
+     .rettangolo = {150, 2100, 1500, 450},
      .sfondo = rgb(255, 0, 0)},
     {.nome = "CorniceA",
      .tipo = TipoControllo::Cornice,
      .didascalia = "A",
-     .x = 3000,
-     .y = 150,
-     .larghezza = 1500,
-     .altezza = 1500},
+     .rettangolo = {3000, 150, 1500, 1500}},
     {.nome = "A1",
      .tipo = TipoControllo::Opzione,
      .genitore = "CorniceA",
      .didascalia = "A1",
-     .x = 150,
-     .y = 300,
-     .larghezza = 1200,
-     .altezza = 300,
+     .rettangolo = {150, 300, 1200, 300},
      .selezionato = true},
     {.nome = "A2",
      .tipo = TipoControllo::Opzione,
      .genitore = "CorniceA",
      .didascalia = "A2",
-     .x = 150,
-     .y = 750,
-     .larghezza = 1200,
-     .altezza = 300},
+     .rettangolo = {150, 750, 1200, 300}},
     {.nome = "CorniceB",
      .tipo = TipoControllo::Cornice,
      .didascalia = "B",
-     .x = 4800,
-     .y = 150,
-     .larghezza = 1500,
-     .altezza = 1500},
+     .rettangolo = {4800, 150, 1500, 1500}},
     {.nome = "B1",
      .tipo = TipoControllo::Opzione,
      .genitore = "CorniceB",
      .didascalia = "B1",
-     .x = 150,
-     .y = 300,
-     .larghezza = 1200,
-     .altezza = 300,
+     .rettangolo = {150, 300, 1200, 300},
      .selezionato = true},
     {.nome = "B2",
      .tipo = TipoControllo::Opzione,
      .genitore = "CorniceB",
      .didascalia = "B2",
-     .x = 150,
-     .y = 750,
-     .larghezza = 1200,
-     .altezza = 300},
-    {.nome = "Elenco",
-     .tipo = TipoControllo::Elenco,
-     .x = 3000,
-     .y = 1800,
-     .larghezza = 3000,
-     .altezza = 450},
+     .rettangolo = {150, 750, 1200, 300}},
+    {.nome = "Elenco", .tipo = TipoControllo::Elenco, .rettangolo = {3000, 1800, 3000, 450}},
 };
 
 constexpr VoceMenu kMenu[] = {{"MnuVoce", "Voce"}};
@@ -181,6 +152,30 @@ private:
     QStringList &m_registro;
 };
 
+// Runs one test function of this program again in a child process that sees `segnale` set.
+bool eseguiFiglio(QProcess &figlio, const char *segnale, const char *funzione)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(segnale, "1");
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    figlio.setProcessEnvironment(ambiente);
+    figlio.start(QCoreApplication::applicationFilePath(), {QString::fromUtf8(funzione)});
+    return figlio.waitForFinished(60000);
+}
+
+// A window whose handlers are set from outside, to test the check of their names.
+class FinestraGestori : public Finestra
+{
+public:
+    FinestraGestori()
+        : Finestra(kProva)
+    { }
+    void aggiungi(const char *controllo, Evento evento)
+    {
+        gestisci(controllo, evento, [] {});
+    }
+};
+
 } // namespace
 
 class TestFinestra : public QObject
@@ -211,6 +206,12 @@ private slots:
     void cercaProgramma();
     void avviaProgrammaTrovato();
     void terminaSubito();
+    void gestoriVerificati_data();
+    void gestoriVerificati();
+    void gestoriDelleFinestre();
+    void gestoreSbagliatoFerma();
+    void sostituzioni_data();
+    void sostituzioni();
 
 private:
     QStringList m_registro;
@@ -535,7 +536,7 @@ void TestFinestra::caratteri()
     QFETCH(bool, fissa);
     const QByteArray nome = progetto.toUtf8();
     QCOMPARE(famigliaEquivalente(nome.constData()), installata);
-    const QFont font = carattere({nome.constData(), 8.25, true});
+    const QFont font = fontInstallato({nome.constData(), 8.25, true});
     const QFontInfo info(font);
     QCOMPARE(info.family(), installata);
     QCOMPARE(info.fixedPitch(), fissa);
@@ -631,18 +632,110 @@ void TestFinestra::terminaSubito()
         GestoreFinestre::terminaSubito(3);
     }
     QProcess figlio;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("VORTENO_PROVA_FIGLIO", "1");
-    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
-    figlio.setProcessEnvironment(ambiente);
-    figlio.start(QCoreApplication::applicationFilePath(), {"terminaSubito"});
-    QVERIFY(figlio.waitForFinished(60000));
+    QVERIFY(eseguiFiglio(figlio, "VORTENO_PROVA_FIGLIO", "terminaSubito"));
     QCOMPARE(figlio.exitStatus(), QProcess::NormalExit);
     QCOMPARE(figlio.exitCode(), 3);
     const QByteArray uscita = figlio.readAllStandardOutput();
     QVERIFY(uscita.contains("@@prima@@"));
     QVERIFY(!uscita.contains("@@QueryUnload@@"));
     QVERIFY(!uscita.contains("@@Unload@@"));
+}
+
+void TestFinestra::gestoriVerificati_data()
+{
+    QTest::addColumn<QByteArray>("controllo"); // empty: the window itself
+    QTest::addColumn<int>("evento");
+    QTest::addColumn<QString>("difetto"); // empty: the handler is sound
+    const auto riga = [](const char *nome, const char *controllo, Evento evento,
+                         const char *difetto) {
+        QTest::newRow(nome) << QByteArray(controllo) << int(evento) << QString::fromUtf8(difetto);
+    };
+    riga("pulsante Click", "Primo", Evento::Click, "");
+    riga("pulsante GotFocus", "Nascosto", Evento::GotFocus, "");
+    riga("opzione Click", "B2", Evento::Click, "");
+    riga("voce di menu Click", "MnuVoce", Evento::Click, "");
+    riga("finestra Deactivate", "", Evento::Deactivate, "");
+    riga("nome sbagliato", "Primoo", Evento::Click,
+         "Prova.Primoo_Click: il controllo non esiste nella descrizione");
+    riga("maiuscole diverse", "primo", Evento::Click,
+         "Prova.primo_Click: il controllo non esiste nella descrizione");
+    riga("etichetta Click", "Etichetta", Evento::Click,
+         "Prova.Etichetta_Click: il controllo non solleva questo evento");
+    riga("opzione GotFocus", "A1", Evento::GotFocus,
+         "Prova.A1_GotFocus: il controllo non solleva questo evento");
+    riga("elenco Click", "Elenco", Evento::Click,
+         "Prova.Elenco_Click: il controllo non solleva questo evento");
+    riga("voce di menu GotFocus", "MnuVoce", Evento::GotFocus,
+         "Prova.MnuVoce_GotFocus: il controllo non solleva questo evento");
+    riga("finestra Click", "", Evento::Click, "Prova._Click: una finestra non ha l'evento Click");
+}
+
+void TestFinestra::gestoriVerificati()
+{
+    QFETCH(QByteArray, controllo);
+    QFETCH(int, evento);
+    QFETCH(QString, difetto);
+    FinestraGestori f;
+    f.aggiungi(controllo.constData(), Evento(evento));
+    const QStringList atteso = difetto.isEmpty() ? QStringList() : QStringList {difetto};
+    QCOMPARE(f.gestoriSenzaControllo(), atteso);
+}
+
+void TestFinestra::gestoriDelleFinestre()
+{
+    // The program's own windows name only what their descriptions have.
+    QCOMPARE(frmSfondo::istanza().gestoriSenzaControllo(), QStringList());
+    QCOMPARE(FrmInizio::istanza().gestoriSenzaControllo(), QStringList());
+    QCOMPARE(FrmStampa::istanza().gestoriSenzaControllo(), QStringList());
+    QCOMPARE(m_a.gestoriSenzaControllo(), QStringList());
+}
+
+void TestFinestra::gestoreSbagliatoFerma()
+{
+    if (qEnvironmentVariableIsSet("VORTENO_PROVA_GESTORE")) {
+        const rlimit senzaCore {0, 0}; // the stop is expected: no core file
+        setrlimit(RLIMIT_CORE, &senzaCore);
+        FinestraGestori f;
+        f.aggiungi("Primoo", Evento::Click);
+        f.Load();
+        std::puts("@@caricata@@");
+        std::exit(0);
+    }
+    QProcess figlio;
+    figlio.setProcessChannelMode(QProcess::MergedChannels); // QTest logs the fatal message
+    QVERIFY(eseguiFiglio(figlio, "VORTENO_PROVA_GESTORE", "gestoreSbagliatoFerma"));
+    QVERIFY(figlio.exitStatus() == QProcess::CrashExit || figlio.exitCode() != 0);
+    const QByteArray uscita = figlio.readAll();
+    QVERIFY(!uscita.contains("@@caricata@@"));
+    QVERIFY(uscita.contains("Prova.Primoo_Click: il controllo non esiste nella descrizione"));
+}
+
+void TestFinestra::sostituzioni_data()
+{
+    QTest::addColumn<QString>("progetto");
+    QTest::addColumn<QString>("sostituto"); // "" when nothing installed stands for it
+    QTest::newRow("installata") << "DejaVu Sans"
+                                << "DejaVu Sans";
+    QTest::newRow("alias di fontconfig") << "Arial"
+                                         << "Liberation Sans";
+    QTest::newRow("alias di fontconfig, passo fisso") << "Courier New"
+                                                      << "Liberation Mono";
+    QTest::newRow("tabella nostra") << "MS Sans Serif"
+                                    << "Liberation Sans";
+    QTest::newRow("sconosciuta") << "Nessuna Famiglia Così"
+                                 << "";
+}
+
+void TestFinestra::sostituzioni()
+{
+    QFETCH(QString, progetto);
+    QFETCH(QString, sostituto);
+    const std::optional<std::string> trovato = sostitutoMetrico(progetto.toStdString());
+    QVERIFY(trovato);
+    QCOMPARE(QString::fromStdString(*trovato), sostituto);
+    // The windows fall back to the design name and leave the choice to fontconfig.
+    const QByteArray nome = progetto.toUtf8();
+    QCOMPARE(famigliaEquivalente(nome.constData()), sostituto.isEmpty() ? progetto : sostituto);
 }
 
 QTEST_MAIN(TestFinestra)

@@ -4,7 +4,7 @@
 
 #include "AiutiFinestre.h"
 #include "Controlli.h"
-#include "Misure.h"
+#include "Twip.h"
 #include "Modulo1.h"
 
 #include <QApplication>

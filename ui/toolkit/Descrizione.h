@@ -22,8 +22,18 @@ constexpr Colore rgb(int r, int g, int b)
     return {r, g, b};
 }
 
-// A font by the name the windows were designed with; see Caratteri.h for what it maps to.
-struct Carattere
+// Left, top, width and height in twips.
+struct Rettangolo
+{
+    int x = 0;
+    int y = 0;
+    int larghezza = 0;
+    int altezza = 0;
+};
+
+// A font by the name the windows were designed with; FontFinestre.h gives the installed font
+// that stands for it.
+struct FontProgetto
 {
     const char *famiglia = "MS Sans Serif";
     double punti = 8.25;
@@ -31,7 +41,7 @@ struct Carattere
 };
 
 // What a control gets when its table gives no font.
-inline constexpr Carattere kCarattereBase {};
+inline constexpr FontProgetto kFontBase {};
 
 enum class TipoControllo {
     Etichetta, // QLabel; opaque when it has a background colour
@@ -44,7 +54,17 @@ enum class TipoControllo {
 
 enum class Allineamento { Sinistra, Centro };
 
-// One control of a window. Geometry in twips, relative to the parent's inner area.
+enum class Evento {
+    Load,        // the window: after its controls are built, before it is shown
+    GotFocus,    // the window becomes the active one; a button receives the input focus
+    Deactivate,  // the window: another window of the program became active
+    QueryUnload, // the window: before every close, whatever its cause
+    Unload,      // the window: after QueryUnload, before its controls go
+    Click,       // a button, an option being selected, a menu item
+};
+
+// One control of a window, in the order of the windows' tables: name, kind, parent, caption,
+// rectangle (relative to the parent's inner area), look.
 struct DescrizioneControllo
 {
     const char *nome = "";
@@ -52,13 +72,10 @@ struct DescrizioneControllo
     TipoControllo tipo = TipoControllo::Etichetta;
     const char *genitore = nullptr; // a frame's name, or nullptr for the window
     const char *didascalia = "";    // UTF-8
-    int x = 0;
-    int y = 0;
-    int larghezza = 0;
-    int altezza = 0;
+    Rettangolo rettangolo {};
     Colore sfondo {};
     Colore testo {};
-    Carattere carattere = kCarattereBase;
+    FontProgetto font = kFontBase;
     Allineamento allineamento = Allineamento::Sinistra;
     bool visibile = true;
     bool selezionato = false;        // the option selected when the window loads

@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Finestra.h"
 
+#include "Collocazione.h"
 #include "Controlli.h"
+#include "CostruttoreControlli.h"
 #include "GestoreFinestre.h"
-#include "Misure.h"
-#include "StileX11.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMenuBar>
-#include <QScreen>
-#include <QVBoxLayout>
-#include <QWindow>
+#include <QtGlobal>
 
 namespace vorteno::ui {
 
@@ -55,51 +50,40 @@ private:
 
 namespace {
 
-QString testo(const char *utf8)
+// The events each kind of control raises; a window raises every event but Click.
+bool sollevaEvento(TipoControllo tipo, Evento evento)
 {
-    return QString::fromUtf8(utf8);
-}
-
-void colora(QWidget *w, QPalette::ColorRole ruolo, Colore c)
-{
-    if (!c.valido())
-        return;
-    QPalette p = w->palette();
-    p.setColor(ruolo, QColor(c.r, c.g, c.b));
-    w->setPalette(p);
-}
-
-void riempi(QWidget *w, Colore sfondo)
-{
-    if (!sfondo.valido())
-        return;
-    colora(w, QPalette::Window, sfondo);
-    w->setBackgroundRole(QPalette::Window); // buttons fill with Button otherwise
-    w->setAutoFillBackground(true);
-}
-
-Qt::WindowFlags flagsPer(StileFinestra stile)
-{
-    switch (stile) {
-    case StileFinestra::Sfondo:
-        return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint
-            | Qt::WindowDoesNotAcceptFocus;
-    case StileFinestra::SenzaBordo:
-        return Qt::Window | Qt::FramelessWindowHint;
-    case StileFinestra::BordoFisso:
-        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    switch (tipo) {
+    case TipoControllo::Pulsante:
+        return evento == Evento::Click || evento == Evento::GotFocus;
+    case TipoControllo::Opzione:
+        return evento == Evento::Click;
+    case TipoControllo::Etichetta:
+    case TipoControllo::Cornice:
+    case TipoControllo::Elenco:
+    case TipoControllo::Immagine:
+        return false;
     }
-    return Qt::Window;
+    return false;
 }
 
-// The frame that the window manager put around the last framed window: the next one is
-// placed with it in mind, so that it does not have to move once shown.
-QMargins s_ultimaCornice;
-
-bool accettaFocus(StileFinestra stile)
+const char *nomeEvento(Evento evento)
 {
-    return stile != StileFinestra::Sfondo;
+    switch (evento) {
+    case Evento::Load:
+        return "Load";
+    case Evento::GotFocus:
+        return "GotFocus";
+    case Evento::Deactivate:
+        return "Deactivate";
+    case Evento::QueryUnload:
+        return "QueryUnload";
+    case Evento::Unload:
+        return "Unload";
+    case Evento::Click:
+        return "Click";
+    }
+    return "?";
 }
 
 } // namespace
@@ -144,10 +128,49 @@ bool Finestra::abilitata() const
     return m_widget && m_widget->isEnabled();
 }
 
+QStringList Finestra::gestoriSenzaControllo() const
+{
+    QStringList difetti;
+    for (const auto &[chiave, gestore] : m_gestori) {
+        const auto &[nome, evento] = chiave;
+        const QString gestito = QStringLiteral("%1.%2_%3")
+                                    .arg(QString::fromUtf8(m_descrizione.nome),
+                                         QString::fromUtf8(nome.data(), qsizetype(nome.size())),
+                                         QString::fromUtf8(nomeEvento(evento)));
+        if (nome.empty()) {
+            if (evento == Evento::Click)
+                difetti << gestito + QStringLiteral(": una finestra non ha l'evento Click");
+            continue;
+        }
+        bool trovato = false;
+        bool sollevato = false;
+        for (const DescrizioneControllo &c : m_descrizione.controlli) {
+            if (nome == c.nome) {
+                trovato = true;
+                sollevato = sollevaEvento(c.tipo, evento);
+                break;
+            }
+        }
+        for (const VoceMenu &v : m_descrizione.menu) {
+            if (nome == v.nome) {
+                trovato = true;
+                sollevato = evento == Evento::Click;
+            }
+        }
+        if (!trovato)
+            difetti << gestito + QStringLiteral(": il controllo non esiste nella descrizione");
+        else if (!sollevato)
+            difetti << gestito + QStringLiteral(": il controllo non solleva questo evento");
+    }
+    return difetti;
+}
+
 void Finestra::Load()
 {
     if (m_caricata)
         return;
+    if (const QStringList difetti = gestoriSenzaControllo(); !difetti.isEmpty())
+        qFatal("Gestori senza controllo:\n%s", qPrintable(difetti.join(QLatin1Char('\n'))));
     costruisci();
     m_caricata = true;
     m_giaComparsa = false;
@@ -165,12 +188,12 @@ void Finestra::Show()
     if (!m_widget->isVisible()) {
         if (!m_giaComparsa)
             primaComparsa();
-        preparaComparsa();
+        preparaComparsa(m_widget, m_descrizione);
         m_widget->show(); // a window being mapped comes up in front
     } else {
         m_widget->raise();
     }
-    if (accettaFocus(m_descrizione.stile) && m_widget->isEnabled()) {
+    if (prendeFocus(m_descrizione.stile) && m_widget->isEnabled()) {
         m_widget->activateWindow();
         // Show makes the window the active one now, whether or not the window system
         // confirms it later.
@@ -211,129 +234,17 @@ void Finestra::chiusaDallEsterno()
 void Finestra::costruisci()
 {
     const DescrizioneFinestra &d = m_descrizione;
-    auto *finestra = new WidgetFinestra(*this, flagsPer(d.stile));
+    auto *finestra = new WidgetFinestra(*this, flagsFinestra(d.stile));
     m_widget = finestra;
     m_collegamenti = new QObject;
-    finestra->setObjectName(testo(d.nome));
-    finestra->setWindowTitle(testo(d.didascalia));
-    riempi(finestra, d.sfondo);
-
-    QWidget *area = finestra;
-    if (d.stile != StileFinestra::Sfondo) {
-        auto *impaginazione = new QVBoxLayout(finestra);
-        impaginazione->setContentsMargins(0, 0, 0, 0);
-        impaginazione->setSpacing(0);
-        impaginazione->setSizeConstraint(QLayout::SetFixedSize);
-        if (!d.menu.empty()) {
-            auto *barra = new QMenuBar(finestra);
-            for (const VoceMenu &voce : d.menu) {
-                QAction *azione = barra->addAction(testo(voce.didascalia));
-                const std::string_view nome = voce.nome;
-                QObject::connect(azione, &QAction::triggered, m_collegamenti,
-                                 [this, nome] { lancia(nome, Evento::Click); });
-                m_voci[nome] = azione;
-            }
-            impaginazione->setMenuBar(barra);
-        }
-        area = new QWidget(finestra);
-        area->setFixedSize(twipInPixel(d.larghezza), twipInPixel(d.altezza));
-        impaginazione->addWidget(area);
-    }
-
-    for (const DescrizioneControllo &c : d.controlli) {
-        QWidget *genitore = c.genitore ? controllo(c.genitore) : area;
-        Q_ASSERT_X(genitore, c.nome, "a frame must come before the controls inside it");
-        QWidget *w = creaControllo(c, genitore ? genitore : area);
-        m_controlli[{std::string_view(c.nome), c.indice}] = w;
-    }
-
-    // Only the listed controls take the focus, in the listed order.
-    for (const auto &[chiave, w] : m_controlli)
-        w->setFocusPolicy(Qt::NoFocus);
-    QWidget *precedente = nullptr;
-    for (const char *nome : d.ordineFocus) {
-        QWidget *w = controllo(nome);
-        if (!w)
-            continue;
-        w->setFocusPolicy(Qt::StrongFocus);
-        if (precedente)
-            QWidget::setTabOrder(precedente, w);
-        precedente = w;
-    }
-}
-
-QWidget *Finestra::creaControllo(const DescrizioneControllo &c, QWidget *genitore)
-{
-    QWidget *w = nullptr;
-    const std::string_view nome = c.nome;
-    switch (c.tipo) {
-    case TipoControllo::Etichetta: {
-        auto *etichetta = new QLabel(testo(c.didascalia), genitore);
-        etichetta->setTextFormat(Qt::PlainText);
-        etichetta->setWordWrap(true);
-        etichetta->setAlignment(
-            (c.allineamento == Allineamento::Centro ? Qt::AlignHCenter : Qt::AlignLeft)
-            | Qt::AlignTop);
-        riempi(etichetta, c.sfondo);
-        colora(etichetta, QPalette::WindowText, c.testo);
-        w = etichetta;
-        break;
-    }
-    case TipoControllo::Pulsante: {
-        auto *pulsante = new PulsanteComando(testo(c.didascalia), genitore);
-        pulsante->setAutoDefault(true); // Enter presses the button that has the focus
-        colora(pulsante, QPalette::Button, c.sfondo);
-        colora(pulsante, QPalette::ButtonText, c.testo);
-        QObject::connect(pulsante, &QPushButton::clicked, m_collegamenti,
-                         [this, nome] { lancia(nome, Evento::Click); });
-        pulsante->alFocus = [this, nome] { lancia(nome, Evento::GotFocus); };
-        w = pulsante;
-        break;
-    }
-    case TipoControllo::Opzione: {
-        auto *opzione = new PulsanteOpzione(testo(c.didascalia), genitore);
-        riempi(opzione, c.sfondo);
-        colora(opzione, QPalette::WindowText, c.testo);
-        opzione->setChecked(c.selezionato);
-        QObject::connect(opzione, &QRadioButton::toggled, m_collegamenti, [this, nome](bool si) {
-            if (si)
-                lancia(nome, Evento::Click);
-        });
-        w = opzione;
-        break;
-    }
-    case TipoControllo::Cornice: {
-        auto *cornice = new QGroupBox(testo(c.didascalia), genitore);
-        riempi(cornice, c.sfondo);
-        colora(cornice, QPalette::WindowText, c.testo);
-        w = cornice;
-        break;
-    }
-    case TipoControllo::Elenco: {
-        auto *elenco = new ElencoDiscesa(genitore);
-        colora(elenco, QPalette::Button, c.sfondo);
-        colora(elenco, QPalette::Base, c.sfondo);
-        colora(elenco, QPalette::ButtonText, c.testo);
-        w = elenco;
-        break;
-    }
-    case TipoControllo::Immagine: {
-        auto *immagine = new QLabel(genitore);
-        immagine->setScaledContents(true);
-        if (c.immagine)
-            immagine->setPixmap(c.immagine());
-        riempi(immagine, c.sfondo);
-        w = immagine;
-        break;
-    }
-    }
-    w->setObjectName(c.indice ? QStringLiteral("%1(%2)").arg(testo(c.nome)).arg(c.indice)
-                              : testo(c.nome));
-    w->setFont(carattere(c.carattere));
-    w->setGeometry(rettangoloInPixel(c.x, c.y, c.larghezza, c.altezza));
-    if (!c.visibile)
-        w->setVisible(false);
-    return w;
+    finestra->setObjectName(QString::fromUtf8(d.nome));
+    finestra->setWindowTitle(QString::fromUtf8(d.didascalia));
+    riempiSfondo(finestra, d.sfondo);
+    ControlliCostruiti costruiti = costruisciControlli(
+        finestra, d, m_collegamenti,
+        [this](std::string_view controllo, Evento evento) { lancia(controllo, evento); });
+    m_controlli = std::move(costruiti.controlli);
+    m_voci = std::move(costruiti.voci);
 }
 
 void Finestra::distruggi()
@@ -357,21 +268,7 @@ void Finestra::distruggi()
 void Finestra::primaComparsa()
 {
     m_giaComparsa = true;
-    QScreen *schermo = QGuiApplication::primaryScreen();
-    if (m_descrizione.stile == StileFinestra::Sfondo) {
-        if (schermo)
-            m_widget->setGeometry(schermo->geometry());
-    } else {
-        m_widget->adjustSize();
-        m_daCentrare = m_descrizione.stile == StileFinestra::BordoFisso;
-        if (schermo) {
-            // move() places a window by its frame.
-            const QMargins cornice = m_daCentrare ? s_ultimaCornice : QMargins();
-            QRect r(QPoint(), m_widget->size().grownBy(cornice));
-            r.moveCenter(schermo->availableGeometry().center());
-            m_widget->move(r.topLeft());
-        }
-    }
+    m_daCentrare = collocaPrimaVolta(m_widget, m_descrizione.stile);
 
     // The first control of the focus order that can take it; in an option group, the
     // selected option.
@@ -394,46 +291,8 @@ void Finestra::primaComparsa()
 
 void Finestra::centraConCornice()
 {
-    if (!m_daCentrare || !m_widget->isVisible())
-        return;
-    const QWindow *nativa = m_widget->windowHandle();
-    const QMargins cornice = nativa ? nativa->frameMargins() : QMargins();
-    if (cornice.isNull())
-        return; // not framed yet, or never (offscreen)
-    m_daCentrare = false;
-    s_ultimaCornice = cornice;
-    if (QScreen *schermo = m_widget->screen()) {
-        QRect r(QPoint(), m_widget->size().grownBy(cornice));
-        r.moveCenter(schermo->availableGeometry().center());
-        if (r.topLeft() != m_widget->frameGeometry().topLeft())
-            m_widget->move(r.topLeft());
-    }
-}
-
-void Finestra::preparaComparsa()
-{
-    // Window-manager hints go on the native window before it is mapped, at every showing:
-    // a window manager drops a withdrawn window's states.
-    m_widget->winId();
-    switch (m_descrizione.stile) {
-    case StileFinestra::Sfondo:
-        nascondiDallaBarra(m_widget);
-        bloccaFinestra(m_widget, false);
-        // A plain full-screen surface: when the window system fills it, Qt need neither paint
-        // it nor keep a screen-sized buffer for it.
-        if (m_descrizione.sfondo.valido() && m_descrizione.controlli.empty()) {
-            const Colore c = m_descrizione.sfondo;
-            m_widget->setUpdatesEnabled(!fondoDalServer(m_widget, QColor(c.r, c.g, c.b)));
-        }
-        break;
-    case StileFinestra::SenzaBordo:
-        nascondiDallaBarra(m_widget);
-        bloccaFinestra(m_widget, false);
-        break;
-    case StileFinestra::BordoFisso:
-        bloccaFinestra(m_widget, true);
-        break;
-    }
+    if (m_daCentrare && m_widget->isVisible() && ui::centraConCornice(m_widget))
+        m_daCentrare = false;
 }
 
 QWidget *Finestra::controllo(std::string_view nome, int indice) const

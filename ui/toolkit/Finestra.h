@@ -3,6 +3,8 @@
 
 #include "Descrizione.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <map>
 #include <string_view>
@@ -21,15 +23,6 @@ class ElencoDiscesa;
 class GestoreFinestre;
 class PulsanteComando;
 
-enum class Evento {
-    Load,        // the window: after its controls are built, before it is shown
-    GotFocus,    // the window becomes the active one; a button receives the input focus
-    Deactivate,  // the window: another window of the program became active
-    QueryUnload, // the window: before every close, whatever its cause
-    Unload,      // the window: after QueryUnload, before its controls go
-    Click,       // a button, an option being selected, a menu item
-};
-
 // One window of the program. The object lives for the whole run; loading builds its controls
 // from its description and unloading destroys them, while the fields of the derived window
 // keep their values from one load to the next.
@@ -43,7 +36,9 @@ public:
 
     const DescrizioneFinestra &descrizione() const { return m_descrizione; }
 
-    // Builds the controls and runs Load; nothing when already loaded.
+    // Builds the controls and runs Load; nothing when already loaded. A handler set for a
+    // control, menu item or event that the description does not have stops the program with
+    // a message saying which (a misspelt name would otherwise never be called).
     void Load();
     // Loads first when needed, then makes the window visible and active. Always modeless.
     void Show();
@@ -70,6 +65,10 @@ public:
     ElencoDiscesa *elenco(std::string_view nome) const;
     QAction *voceMenu(std::string_view nome) const;
 
+    // The handlers that name no control or menu item of the description, or an event that
+    // theirs does not raise: one line each, empty when all are sound.
+    QStringList gestoriSenzaControllo() const;
+
 protected:
     // Handlers, set once by the derived window: one for an event of the window itself, or of
     // the named control or menu item.
@@ -82,9 +81,7 @@ private:
 
     void lancia(std::string_view controllo, Evento evento);
     void costruisci();
-    QWidget *creaControllo(const DescrizioneControllo &d, QWidget *genitore);
     void distruggi();
-    void preparaComparsa();
     void primaComparsa();
     void centraConCornice();
     void chiusaDallEsterno();

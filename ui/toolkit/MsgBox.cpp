@@ -2,7 +2,7 @@
 #include "MsgBox.h"
 
 #include "GestoreFinestre.h"
-#include "Misure.h"
+#include "Twip.h"
 
 #include <QGridLayout>
 #include <QMessageBox>

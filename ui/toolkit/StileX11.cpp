@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StileX11.h"
+#include "StileNativo.h"
 
 #include <QColor>
 #include <QGuiApplication>

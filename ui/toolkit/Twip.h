@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFont>
 #include <QRect>
 
 namespace vorteno::ui {
 
-struct Carattere;
+struct Rettangolo;
 
 inline constexpr int kTwipPerPollice = 1440;
 
@@ -20,10 +19,6 @@ constexpr int twipInPixel(int twip, double dpi)
 // The same at the primary screen's logical dpi.
 int twipInPixel(int twip);
 QRect rettangoloInPixel(int x, int y, int larghezza, int altezza);
-
-// The installed font nearest to a font the windows were designed with, at its size.
-QFont carattere(const Carattere &c);
-// The installed family that stands for a design family (the family itself when installed).
-QString famigliaEquivalente(const char *famiglia);
+QRect rettangoloInPixel(const Rettangolo &r);
 
 } // namespace vorteno::ui

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace vorteno::ui {
 
-// Window-manager hints that Qt's window flags do not give. Each does nothing unless the
-// program runs on X11. Call after the native window exists and before it is mapped.
+// Window-manager hints that Qt's window flags do not give. One source per window system
+// implements them (StileX11.cpp for X11); each does nothing on any other window system. Call
+// after the native window exists and before it is mapped.
 
 // No taskbar button and no pager entry.
 void nascondiDallaBarra(QWidget *finestra);
@@ -16,8 +17,8 @@ void nascondiDallaBarra(QWidget *finestra);
 // its border, title and close box and drops minimise and maximise, otherwise it has no frame.
 void bloccaFinestra(QWidget *finestra, bool soloChiusura);
 
-// The X server fills the window with `colore` wherever it is uncovered, so that the program
-// need not paint it. False when that cannot be done (not X11), and nothing changes.
+// The window system fills the window with `colore` wherever it is uncovered, so that the program
+// need not paint it. False when that cannot be done, and nothing changes.
 bool fondoDalServer(QWidget *finestra, const QColor &colore);
 
 } // namespace vorteno::ui

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CostruttoreControlli.h"
+
+#include "Controlli.h"
+#include "FontFinestre.h"
+#include "Twip.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace vorteno::ui {
+
+namespace {
+
+QString testo(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void colora(QWidget *w, QPalette::ColorRole ruolo, Colore c)
+{
+    if (!c.valido())
+        return;
+    QPalette p = w->palette();
+    p.setColor(ruolo, QColor(c.r, c.g, c.b));
+    w->setPalette(p);
+}
+
+QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject *contesto,
+                       const SegnalaEvento &segnala)
+{
+    QWidget *w = nullptr;
+    const std::string_view nome = c.nome;
+    switch (c.tipo) {
+    case TipoControllo::Etichetta: {
+        auto *etichetta = new QLabel(testo(c.didascalia), genitore);
+        etichetta->setTextFormat(Qt::PlainText);
+        etichetta->setWordWrap(true);
+        etichetta->setAlignment(
+            (c.allineamento == Allineamento::Centro ? Qt::AlignHCenter : Qt::AlignLeft)
+            | Qt::AlignTop);
+        riempiSfondo(etichetta, c.sfondo);
+        colora(etichetta, QPalette::WindowText, c.testo);
+        w = etichetta;
+        break;
+    }
+    case TipoControllo::Pulsante: {
+        auto *pulsante = new PulsanteComando(testo(c.didascalia), genitore);
+        pulsante->setAutoDefault(true); // Enter presses the button that has the focus
+        colora(pulsante, QPalette::Button, c.sfondo);
+        colora(pulsante, QPalette::ButtonText, c.testo);
+        QObject::connect(pulsante, &QPushButton::clicked, contesto,
+                         [segnala, nome] { segnala(nome, Evento::Click); });
+        pulsante->alFocus = [segnala, nome] { segnala(nome, Evento::GotFocus); };
+        w = pulsante;
+        break;
+    }
+    case TipoControllo::Opzione: {
+        auto *opzione = new PulsanteOpzione(testo(c.didascalia), genitore);
+        riempiSfondo(opzione, c.sfondo);
+        colora(opzione, QPalette::WindowText, c.testo);
+        opzione->setChecked(c.selezionato);
+        QObject::connect(opzione, &QRadioButton::toggled, contesto, [segnala, nome](bool si) {
+            if (si)
+                segnala(nome, Evento::Click);
+        });
+        w = opzione;
+        break;
+    }
+    case TipoControllo::Cornice: {
+        auto *cornice = new QGroupBox(testo(c.didascalia), genitore);
+        riempiSfondo(cornice, c.sfondo);
+        colora(cornice, QPalette::WindowText, c.testo);
+        w = cornice;
+        break;
+    }
+    case TipoControllo::Elenco: {
+        auto *elenco = new ElencoDiscesa(genitore);
+        colora(elenco, QPalette::Button, c.sfondo);
+        colora(elenco, QPalette::Base, c.sfondo);
+        colora(elenco, QPalette::ButtonText, c.testo);
+        w = elenco;
+        break;
+    }
+    case TipoControllo::Immagine: {
+        auto *immagine = new QLabel(genitore);
+        immagine->setScaledContents(true);
+        if (c.immagine)
+            immagine->setPixmap(c.immagine());
+        riempiSfondo(immagine, c.sfondo);
+        w = immagine;
+        break;
+    }
+    }
+    w->setObjectName(c.indice ? QStringLiteral("%1(%2)").arg(testo(c.nome)).arg(c.indice)
+                              : testo(c.nome));
+    w->setFont(fontInstallato(c.font));
+    w->setGeometry(rettangoloInPixel(c.rettangolo));
+    if (!c.visibile)
+        w->setVisible(false);
+    return w;
+}
+
+QWidget *controllo(const ControlliCostruiti &costruiti, std::string_view nome)
+{
+    const auto it = costruiti.controlli.find({nome, 0});
+    return it == costruiti.controlli.end() ? nullptr : it->second;
+}
+
+} // namespace
+
+void riempiSfondo(QWidget *w, Colore sfondo)
+{
+    if (!sfondo.valido())
+        return;
+    colora(w, QPalette::Window, sfondo);
+    w->setBackgroundRole(QPalette::Window); // buttons fill with Button otherwise
+    w->setAutoFillBackground(true);
+}
+
+ControlliCostruiti costruisciControlli(QWidget *finestra, const DescrizioneFinestra &d,
+                                       QObject *contesto, const SegnalaEvento &segnala)
+{
+    ControlliCostruiti costruiti;
+    QWidget *area = finestra;
+    if (d.stile != StileFinestra::Sfondo) {
+        auto *impaginazione = new QVBoxLayout(finestra);
+        impaginazione->setContentsMargins(0, 0, 0, 0);
+        impaginazione->setSpacing(0);
+        impaginazione->setSizeConstraint(QLayout::SetFixedSize);
+        if (!d.menu.empty()) {
+            auto *barra = new QMenuBar(finestra);
+            for (const VoceMenu &voce : d.menu) {
+                QAction *azione = barra->addAction(testo(voce.didascalia));
+                const std::string_view nome = voce.nome;
+                QObject::connect(azione, &QAction::triggered, contesto,
+                                 [segnala, nome] { segnala(nome, Evento::Click); });
+                costruiti.voci[nome] = azione;
+            }
+            impaginazione->setMenuBar(barra);
+        }
+        area = new QWidget(finestra);
+        area->setFixedSize(twipInPixel(d.larghezza), twipInPixel(d.altezza));
+        impaginazione->addWidget(area);
+    }
+
+    for (const DescrizioneControllo &c : d.controlli) {
+        QWidget *genitore = c.genitore ? controllo(costruiti, c.genitore) : area;
+        Q_ASSERT_X(genitore, c.nome, "a frame must come before the controls inside it");
+        QWidget *w = creaControllo(c, genitore ? genitore : area, contesto, segnala);
+        costruiti.controlli[{std::string_view(c.nome), c.indice}] = w;
+    }
+
+    // Only the listed controls take the focus, in the listed order.
+    for (const auto &[chiave, w] : costruiti.controlli)
+        w->setFocusPolicy(Qt::NoFocus);
+    QWidget *precedente = nullptr;
+    for (const char *nome : d.ordineFocus) {
+        QWidget *w = controllo(costruiti, nome);
+        if (!w)
+            continue;
+        w->setFocusPolicy(Qt::StrongFocus);
+        if (precedente)
+            QWidget::setTabOrder(precedente, w);
+        precedente = w;
+    }
+    return costruiti;
+}
+
+} // namespace vorteno::ui

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Descrizione.h"
+
+#include <functional>
+#include <map>
+#include <string_view>
+#include <utility>
+
+class QAction;
+class QObject;
+class QWidget;
+
+namespace vorteno::ui {
+
+// Reports an event of a control or menu item, by its name, to the window that owns it.
+using SegnalaEvento = std::function<void(std::string_view controllo, Evento evento)>;
+
+// What one load of a window built, by name (and index within a control array).
+struct ControlliCostruiti
+{
+    std::map<std::pair<std::string_view, int>, QWidget *> controlli;
+    std::map<std::string_view, QAction *> voci;
+};
+
+// Fills a window's top-level widget from its description: the menu bar, the inner area at its
+// size, the controls in creation order and the focus order. Events are reported through
+// `segnala` for as long as `contesto` lives.
+ControlliCostruiti costruisciControlli(QWidget *finestra, const DescrizioneFinestra &d,
+                                       QObject *contesto, const SegnalaEvento &segnala);
+
+// Paints a widget's own background in the colour (nothing for "none").
+void riempiSfondo(QWidget *w, Colore sfondo);
+
+} // namespace vorteno::ui
