@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodiceScheda.h"
 
+#include "Tabelline.h"
+
 #include <array>
 
 namespace vorteno {
@@ -174,12 +176,11 @@ bool ricettaValida(const RicettaScheda &r)
         || posizione(kOperazioniAmmesse, r.operazioni) < 0
         || r.seme >= (std::uint64_t(1) << bitSeme(r.fonte)))
         return false;
-    // The draws this program has: the level draw, with repeats.
     switch (r.fonte) {
     case FonteScheda::Livello:
-        return r.livello >= 1 && r.livello <= kLivelli && r.tabelline == 0 && !r.senzaRipetizioni;
+        return r.livello >= 1 && r.livello <= kLivelli && r.tabelline == 0;
     case FonteScheda::Tabelline:
-        return false;
+        return tabellineValide(r.tabelline);
     }
     return false;
 }

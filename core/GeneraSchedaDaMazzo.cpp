@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GeneraSchedaDaMazzo.h"
 
+#include "GeneraScheda.h"
 #include "VoceScheda.h"
 
 #include <algorithm>
@@ -102,6 +103,29 @@ bool GeneraSchedaDaMazzo(DatiScheda &dati, Modulo1 &impostazioni, SorgentePcg &s
                          const MazzoFatti &mazzo, Ripetizioni ripetizioni, float seme)
 {
     return genera(dati, impostazioni, sorgente, mazzo, ripetizioni, seme);
+}
+
+void GeneraSchedaDaRicetta(DatiScheda &dati, Modulo1 &impostazioni, SorgenteCasuale &sorgente,
+                           const RicettaScheda &ricetta)
+{
+    // The seed is the source's own affair: a reproducible source ignores the time of day.
+    constexpr float kSeme = 0.0f;
+    const Ripetizioni ripetizioni
+        = ricetta.senzaRipetizioni ? Ripetizioni::Evitate : Ripetizioni::Ammesse;
+    impostazioni.ImpostaCalcolo(ricetta.calcolo);
+    if (ricetta.fonte == FonteScheda::Tabelline) {
+        impostaTabelline(impostazioni, ricetta.tabelline);
+        genera(dati, impostazioni, sorgente, MazzoFatti::daTabelline(ricetta.tabelline),
+               ripetizioni, kSeme);
+        return;
+    }
+    impostazioni.ImpostaLivello(ricetta.livello);
+    if (ripetizioni == Ripetizioni::Ammesse)
+        GeneraScheda(dati, impostazioni, sorgente, kSeme);
+    else
+        genera(dati, impostazioni, sorgente,
+               MazzoFatti::daIntervallo(impostazioni.ProdMin, impostazioni.ProdMax), ripetizioni,
+               kSeme);
 }
 
 } // namespace vorteno

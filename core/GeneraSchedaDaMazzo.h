@@ -4,6 +4,7 @@
 #include "DatiScheda.h"
 #include "MazzoFatti.h"
 #include "Modulo1.h"
+#include "RicettaScheda.h"
 #include "SorgenteCasuale.h"
 
 namespace vorteno {
@@ -26,5 +27,11 @@ bool GeneraSchedaDaMazzo(DatiScheda &dati, Modulo1 &impostazioni, SorgenteCasual
 bool GeneraSchedaDaMazzo(DatiScheda &dati, Modulo1 &impostazioni, SorgentePcg &sorgente,
                          const MazzoFatti &mazzo, Ripetizioni ripetizioni,
                          float seme = secondiDallaMezzanotte());
+
+// The settings and the items of a recipe's sheet (which must be valid), from the source as it is
+// given: the kind, then the level preset or the tables' settings (impostaTabelline); a level
+// without "senza ripetizioni" is the level draw itself, anything else draws from its deck.
+void GeneraSchedaDaRicetta(DatiScheda &dati, Modulo1 &impostazioni, SorgenteCasuale &sorgente,
+                           const RicettaScheda &ricetta);
 
 } // namespace vorteno

@@ -53,28 +53,4 @@ bool MazzoFatti::piccolo() const
     return quanti() < kOperazioni;
 }
 
-bool tabellineValide(MascheraTabelline tabelline)
-{
-    return tabelline != 0 && (tabelline & ~kTutteLeTabelline) == 0;
-}
-
-std::string testoTabelline(MascheraTabelline tabelline)
-{
-    std::string elenco;
-    int prima = 0;
-    int quante = 0;
-    for (int t = 1; t <= kTabellaMassima; ++t) {
-        if (!(tabelline & (1u << (t - 1))))
-            continue;
-        if (quante++ == 0)
-            prima = t;
-        else
-            elenco += ", ";
-        elenco += std::to_string(t);
-    }
-    // "dell'1", "dell'8": the article elides before a vowel sound.
-    const char *articolo = prima == 1 || prima == 8 ? "dell'" : "del ";
-    return (quante == 1 ? "Tabellina " : "Tabelline ") + std::string(articolo) + elenco;
-}
-
 } // namespace vorteno

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Tabelline.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 
 namespace vorteno {
 
@@ -15,12 +16,6 @@ struct Fatto
     int8_t maggiore;
     friend bool operator==(const Fatto &, const Fatto &) = default;
 };
-
-// The tables chosen, as a mask: bit t - 1 stands for the t table, t = 1..10.
-using MascheraTabelline = uint16_t;
-inline constexpr int kTabellaMassima = 10;        // tables 1..10
-inline constexpr int kSecondoFattoreMassimo = 10; // each table runs over 1..10
-inline constexpr MascheraTabelline kTutteLeTabelline = (1u << kTabellaMassima) - 1;
 
 // The facts a sheet may draw from, in a fixed order (so that a seed always makes the same
 // sheet): either the chosen tables, each times 1..10, or a product range over factors 0..19.
@@ -47,11 +42,5 @@ private:
     std::array<Fatto, kFattiMassimi> m_fatti {};
     std::size_t m_quanti = 0;
 };
-
-// Whether the mask holds only tables 1..10 and at least one of them.
-bool tabellineValide(MascheraTabelline tabelline);
-
-// "Tabelline del 6, 7, 8, 9", "Tabellina del 7": the chosen tables in ascending order.
-std::string testoTabelline(MascheraTabelline tabelline);
 
 } // namespace vorteno

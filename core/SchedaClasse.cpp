@@ -2,7 +2,7 @@
 #include "SchedaClasse.h"
 
 #include "CodiceScheda.h"
-#include "GeneraScheda.h"
+#include "GeneraSchedaDaMazzo.h"
 #include "SorgenteCasuale.h"
 
 #include <array>
@@ -33,10 +33,8 @@ SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale)
     s.codice = codiceScheda(ricetta);
     s.numero = static_cast<int>(ricetta.seme & ((1u << kBitNumeroScheda) - 1)) + 1;
     s.totale = totale;
-    s.impostazioni.ImpostaLivello(ricetta.livello);
-    s.impostazioni.ImpostaCalcolo(ricetta.calcolo);
     SorgenteRiproducibile sorgente(numeroRicetta(ricetta));
-    GeneraScheda(s.dati, s.impostazioni, sorgente, 0.0f);
+    GeneraSchedaDaRicetta(s.dati, s.impostazioni, sorgente, ricetta);
     s.dati.NumEsercizi = ricetta.esercizi;
     s.dati.NumOperazioni = ricetta.operazioni;
     return s;

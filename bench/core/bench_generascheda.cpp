@@ -98,7 +98,7 @@ BENCHMARK(senzaRipetizioniLivello)->DenseRange(1, 4)->Unit(benchmark::kMicroseco
 BENCHMARK(senzaRipetizioniTabelline)
     ->Arg(1 << 6)
     ->Arg(0b1111 << 5)
-    ->Arg(kTutteLeTabelline)
+    ->Arg(kTabellineTutte)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(conRipetizioniTabelline)->Arg(0b1111 << 5)->Unit(benchmark::kMicrosecond);
 

@@ -2,12 +2,14 @@
 #pragma once
 
 // What the generator tests share: a scripted random source, the kind read back from an item's
-// text, the chi-squared limit.
+// text, the chi-squared limit, table masks.
 
 #include "SorgenteCasuale.h"
+#include "Tabelline.h"
 #include "TestiOperazione.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +58,15 @@ inline double sogliaChiQuadro(int gradi)
     const double z = 3.719;
     const double k = 2.0 / (9.0 * gradi);
     return gradi * std::pow(1.0 - k + z * std::sqrt(k), 3);
+}
+
+// The mask of the listed tables.
+inline MascheraTabelline tabelle(std::initializer_list<int> elenco)
+{
+    MascheraTabelline m = 0;
+    for (int t : elenco)
+        m |= MascheraTabelline(1u << (t - 1));
+    return m;
 }
 
 } // namespace vorteno::prova

@@ -24,14 +24,6 @@ struct Origine
     int livello = 0;
 };
 
-MascheraTabelline tabelle(std::initializer_list<int> elenco)
-{
-    MascheraTabelline m = 0;
-    for (int t : elenco)
-        m |= MascheraTabelline(1u << (t - 1));
-    return m;
-}
-
 MazzoFatti mazzoDi(const Origine &o)
 {
     if (o.tabelline)
@@ -96,7 +88,7 @@ void aggiungiOrigini(Ripetizioni r, const char *come)
     QTest::addRow("tabellina del 7, %s", come) << tabelle({7}) << 0 << r;
     QTest::addRow("tabellina del 10, %s", come) << tabelle({10}) << 0 << r;
     QTest::addRow("tabelline 6-9, %s", come) << tabelle({6, 7, 8, 9}) << 0 << r;
-    QTest::addRow("tabelline 1-10, %s", come) << kTutteLeTabelline << 0 << r;
+    QTest::addRow("tabelline 1-10, %s", come) << kTabellineTutte << 0 << r;
     for (int livello = 1; livello <= 4; ++livello)
         QTest::addRow("livello %d, %s", livello, come) << MascheraTabelline(0) << livello << r;
 }
@@ -119,10 +111,6 @@ private slots:
     void ordineEstrazioni();
     void mazzoVuoto();
     void stessoSemeStessaScheda();
-    void testoTabelline_data();
-    void testoTabelline();
-    void tabellineValide_data();
-    void tabellineValide();
 };
 
 void TestGeneraSchedaDaMazzo::mazzo_data()
@@ -137,7 +125,7 @@ void TestGeneraSchedaDaMazzo::mazzo_data()
     // 7 x 6, 8 x 6, 8 x 7, 9 x 6... belong to two of the tables and count once.
     QTest::newRow("tabelline 6-9") << tabelle({6, 7, 8, 9}) << 0 << 34 << 64;
     QTest::newRow("tabelline 2, 5, 10") << tabelle({2, 5, 10}) << 0 << 27 << 51;
-    QTest::newRow("tabelline 1-10") << kTutteLeTabelline << 0 << 55 << 100;
+    QTest::newRow("tabelline 1-10") << kTabellineTutte << 0 << 55 << 100;
     QTest::newRow("livello 1") << MascheraTabelline(0) << 1 << 47 << 89;
     QTest::newRow("livello 2") << MascheraTabelline(0) << 2 << 37 << 72;
     QTest::newRow("livello 3") << MascheraTabelline(0) << 3 << 33 << 64;
@@ -238,7 +226,7 @@ void TestGeneraSchedaDaMazzo::distribuzione_data()
     QTest::addColumn<Ripetizioni>("ripetizioni");
     QTest::newRow("7, senza ripetizioni") << tabelle({7}) << 0 << Ripetizioni::Evitate;
     QTest::newRow("6-9, senza ripetizioni") << tabelle({6, 7, 8, 9}) << 0 << Ripetizioni::Evitate;
-    QTest::newRow("1-10, senza ripetizioni") << kTutteLeTabelline << 0 << Ripetizioni::Evitate;
+    QTest::newRow("1-10, senza ripetizioni") << kTabellineTutte << 0 << Ripetizioni::Evitate;
     QTest::newRow("livello 1, senza ripetizioni")
         << MascheraTabelline(0) << 1 << Ripetizioni::Evitate;
     QTest::newRow("livello 4, senza ripetizioni")
@@ -407,43 +395,6 @@ void TestGeneraSchedaDaMazzo::stessoSemeStessaScheda()
     GeneraSchedaDaMazzo(terza, m, diretta, mazzo, Ripetizioni::Evitate, 77.5f);
     QVERIFY(prima.TestoDocenti == seconda.TestoDocenti);
     QVERIFY(prima.TestoDocenti != terza.TestoDocenti);
-}
-
-void TestGeneraSchedaDaMazzo::testoTabelline_data()
-{
-    QTest::addColumn<MascheraTabelline>("tabelline");
-    QTest::addColumn<QString>("testo");
-    QTest::newRow("7") << tabelle({7}) << "Tabellina del 7";
-    QTest::newRow("6-9") << tabelle({9, 8, 7, 6}) << "Tabelline del 6, 7, 8, 9";
-    QTest::newRow("2,5,10") << tabelle({2, 5, 10}) << "Tabelline del 2, 5, 10";
-    QTest::newRow("1") << tabelle({1}) << "Tabellina dell'1";
-    QTest::newRow("8") << tabelle({8}) << "Tabellina dell'8";
-    QTest::newRow("1-10") << kTutteLeTabelline << "Tabelline dell'1, 2, 3, 4, 5, 6, 7, 8, 9, 10";
-}
-
-void TestGeneraSchedaDaMazzo::testoTabelline()
-{
-    QFETCH(MascheraTabelline, tabelline);
-    QFETCH(QString, testo);
-    QCOMPARE(QString::fromStdString(vorteno::testoTabelline(tabelline)), testo);
-}
-
-void TestGeneraSchedaDaMazzo::tabellineValide_data()
-{
-    QTest::addColumn<MascheraTabelline>("tabelline");
-    QTest::addColumn<bool>("valide");
-    QTest::newRow("nessuna") << MascheraTabelline(0) << false;
-    QTest::newRow("oltre il 10") << MascheraTabelline(1u << 10) << false;
-    QTest::newRow("7 e oltre il 10") << MascheraTabelline(tabelle({7}) | (1u << 12)) << false;
-    QTest::newRow("1") << tabelle({1}) << true;
-    QTest::newRow("tutte") << kTutteLeTabelline << true;
-}
-
-void TestGeneraSchedaDaMazzo::tabellineValide()
-{
-    QFETCH(MascheraTabelline, tabelline);
-    QFETCH(bool, valide);
-    QCOMPARE(vorteno::tabellineValide(tabelline), valide);
 }
 
 QTEST_APPLESS_MAIN(TestGeneraSchedaDaMazzo)
