@@ -120,6 +120,11 @@ void StampaPagina(ServizioStampante &stampante, const SchedaDaStampare &scheda,
         }
     }
 
+    StampaPiePagina(stampante, impostazioni);
+}
+
+void StampaPiePagina(ServizioStampante &stampante, const Modulo1 &impostazioni)
+{
     stampante.SetFontSize(kRigaObiettivo.punti);
     stampaRiga(stampante, kRigaObiettivo, impostazioni.Obiettivo);
     stampaRiga(stampante, kRigaPiePagina, impostazioni.PiePagina);

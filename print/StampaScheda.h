@@ -38,6 +38,9 @@ std::string FontDellaScheda(ServizioStampante &stampante);
 void StampaPagina(ServizioStampante &stampante, const SchedaDaStampare &scheda,
                   const Modulo1 &impostazioni);
 
+// The three footer lines (objective, audience, level), in the font already chosen.
+void StampaPiePagina(ServizioStampante &stampante, const Modulo1 &impostazioni);
+
 // The name line and the instruction.
 void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazioni);
 

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StampaClasse.h"
+
+#include "StampanteImmagine.h"
+#include "StampantePdf.h"
+
+#include <exception>
+
+namespace vorteno {
+
+namespace {
+
+// The fourth footer line, below the single sheet's three.
+constexpr float kRigaCodiceX = 1000;
+constexpr float kRigaCodiceY = 15700;
+constexpr float kPuntiPiePagina = 8;
+
+constexpr int16_t kAlunni = 1;
+constexpr int16_t kDocenti = 2;
+
+// Compact keys: 7-point items 150 twips apart (7.5 points: the digits of neighbouring lines keep
+// clear of each other), six columns 1700 apart, enough for a teachers' text of 18 characters.
+constexpr float kCompattaX = 1000;
+constexpr float kCompattaPassoX = 1700;
+constexpr int kCompattaColonne = 6;
+constexpr float kCompattaInizio = 1000;
+constexpr float kCompattaSottoIntestazione = 240; // from the heading to the first item line
+constexpr float kCompattaPassoRiga = 150;
+constexpr float kCompattaTraBande = 100;   // between the two rows of exercises of a block
+constexpr float kCompattaTraBlocchi = 160; // below a block
+constexpr float kCompattaFondo = 15000;    // the last item line ends above the footer
+constexpr float kPuntiCompattaVoci = 7;
+constexpr float kPuntiCompattaIntestazione = 8;
+
+int bande(int esercizi)
+{
+    return (esercizi + kCompattaColonne - 1) / kCompattaColonne;
+}
+
+Modulo1 impostazioniPagina(const SchedaClasse &scheda, int16_t tipo)
+{
+    Modulo1 m = scheda.impostazioni;
+    m.TipoScheda = tipo;
+    m.PiePagina = tipo == kAlunni ? kPiePaginaAlunni : kPiePaginaDocenti;
+    return m;
+}
+
+void stampaRigaCodice(ServizioStampante &stampante, const std::string &testo)
+{
+    stampante.SetFontSize(kPuntiPiePagina);
+    stampante.SetCurrentX(kRigaCodiceX);
+    stampante.SetCurrentY(kRigaCodiceY);
+    stampante.Print(testo, true);
+}
+
+} // namespace
+
+void StampaPaginaAlunni(ServizioStampante &stampante, const SchedaClasse &scheda)
+{
+    const SchedaDaStampare pagina {scheda.dati.TestoAlunni, scheda.ricetta.esercizi,
+                                   scheda.ricetta.operazioni};
+    StampaPagina(stampante, pagina, impostazioniPagina(scheda, kAlunni));
+    stampaRigaCodice(stampante, rigaCodice(scheda));
+}
+
+void StampaPaginaSoluzioni(ServizioStampante &stampante, const SchedaClasse &scheda)
+{
+    const SchedaDaStampare pagina {scheda.dati.TestoDocenti, scheda.ricetta.esercizi,
+                                   scheda.ricetta.operazioni};
+    StampaPagina(stampante, pagina, impostazioniPagina(scheda, kDocenti));
+    stampaRigaCodice(stampante, rigaSoluzioni(scheda));
+}
+
+PosizioneCompatta posizioneCompatta(float inizio, int i, int j, int operazioni)
+{
+    const int colonna = (i - 1) % kCompattaColonne;
+    const int banda = (i - 1) / kCompattaColonne;
+    return {kCompattaX + kCompattaPassoX * static_cast<float>(colonna),
+            inizio + kCompattaSottoIntestazione
+                + static_cast<float>(banda)
+                    * (kCompattaPassoRiga * static_cast<float>(operazioni) + kCompattaTraBande)
+                + kCompattaPassoRiga * static_cast<float>(j - 1)};
+}
+
+float altezzaBloccoCompatto(int esercizi, int operazioni)
+{
+    const int b = bande(esercizi);
+    return kCompattaSottoIntestazione
+        + static_cast<float>(b) * kCompattaPassoRiga * static_cast<float>(operazioni)
+        + static_cast<float>(b - 1) * kCompattaTraBande + kCompattaTraBlocchi;
+}
+
+int schedePerPagina(int esercizi, int operazioni)
+{
+    const float altezza = altezzaBloccoCompatto(esercizi, operazioni);
+    const int n
+        = static_cast<int>((kCompattaFondo - kCompattaInizio + kCompattaTraBlocchi) / altezza);
+    return n < 1 ? 1 : n;
+}
+
+void StampaSoluzioniCompatte(ServizioStampante &stampante, std::span<const SchedaClasse> schede)
+{
+    if (schede.empty())
+        return;
+    float inizio = kCompattaInizio;
+    for (const SchedaClasse &s : schede) {
+        stampante.SetFontSize(kPuntiCompattaIntestazione);
+        stampante.SetCurrentX(kCompattaX);
+        stampante.SetCurrentY(inizio);
+        stampante.Print(rigaSoluzioni(s), true);
+
+        stampante.SetFontSize(kPuntiCompattaVoci);
+        for (int i = 1; i <= s.ricetta.esercizi; ++i) {
+            for (int j = 1; j <= s.ricetta.operazioni; ++j) {
+                const PosizioneCompatta p = posizioneCompatta(inizio, i, j, s.ricetta.operazioni);
+                stampante.SetCurrentX(p.x);
+                stampante.SetCurrentY(p.y);
+                stampante.Print(
+                    s.dati.TestoDocenti[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)],
+                    true);
+            }
+        }
+        inizio += altezzaBloccoCompatto(s.ricetta.esercizi, s.ricetta.operazioni);
+    }
+    StampaPiePagina(stampante, impostazioniPagina(schede.front(), kDocenti));
+}
+
+EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaClasse> &serie,
+                         Soluzioni soluzioni)
+{
+    try {
+        const std::string font = FontDellaScheda(stampante);
+        if (font.empty())
+            return EsitoStampa::FontMancante;
+        stampante.SetFontName(font);
+
+        bool prima = true;
+        const auto nuovaPagina = [&] {
+            if (!prima)
+                stampante.NewPage();
+            prima = false;
+        };
+        for (const SchedaClasse &s : serie) {
+            nuovaPagina();
+            StampaPaginaAlunni(stampante, s);
+        }
+        if (soluzioni == Soluzioni::PaginaPerScheda) {
+            for (const SchedaClasse &s : serie) {
+                nuovaPagina();
+                StampaPaginaSoluzioni(stampante, s);
+            }
+        } else if (soluzioni == Soluzioni::Compatte) {
+            const std::span<const SchedaClasse> tutte(serie);
+            std::size_t k = 0;
+            while (k < tutte.size()) {
+                const auto &r = tutte[k].ricetta;
+                const std::size_t n = std::min<std::size_t>(
+                    static_cast<std::size_t>(schedePerPagina(r.esercizi, r.operazioni)),
+                    tutte.size() - k);
+                nuovaPagina();
+                StampaSoluzioniCompatte(stampante, tutte.subspan(k, n));
+                k += n;
+            }
+        }
+        stampante.EndDoc();
+        return EsitoStampa::Stampata;
+    } catch (const std::exception &) {
+        try {
+            stampante.KillDoc();
+        } catch (const std::exception &) { }
+        return EsitoStampa::ProblemaStampa;
+    }
+}
+
+QImage anteprimaPaginaAlunni(const SchedaClasse &scheda, double puntiPerPollice)
+{
+    StampanteImmagine immagine(puntiPerPollice, formatoFoglioA4());
+    try {
+        const std::string font = FontDellaScheda(immagine);
+        if (!font.empty()) {
+            immagine.SetFontName(font);
+            StampaPaginaAlunni(immagine, scheda);
+        } else {
+            immagine.NewPage(); // just the sheet
+        }
+        immagine.EndDoc();
+    } catch (const std::exception &) {
+        return {};
+    }
+    return immagine.pagine().empty() ? QImage() : immagine.pagine().front();
+}
+
+} // namespace vorteno

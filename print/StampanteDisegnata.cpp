@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StampanteDisegnata.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vorteno {
+
+const std::vector<VoceFont> &StampanteDisegnata::elenco()
+{
+    if (!m_elenco)
+        m_elenco = fontStampabili();
+    return *m_elenco;
+}
+
+int16_t StampanteDisegnata::FontCount()
+{
+    const std::size_t n = elenco().size();
+    return static_cast<int16_t>(std::min<std::size_t>(n, std::numeric_limits<int16_t>::max()));
+}
+
+std::string StampanteDisegnata::Fonts(int16_t n)
+{
+    const auto &voci = elenco();
+    if (n < 0 || static_cast<std::size_t>(n) >= voci.size())
+        throw ErroreStampa("font numero " + std::to_string(n) + " inesistente");
+    return voci[static_cast<std::size_t>(n)].nome;
+}
+
+void StampanteDisegnata::SetFontName(const std::string &nome)
+{
+    const auto &voci = elenco();
+    const auto voce
+        = std::find_if(voci.begin(), voci.end(), [&](const VoceFont &v) { return v.nome == nome; });
+    if (voce == voci.end())
+        throw ErroreStampa("font non disponibile: " + nome);
+    m_famiglia = voce->famiglia;
+}
+
+void StampanteDisegnata::SetFontSize(float punti)
+{
+    if (!(punti > 0))
+        throw ErroreStampa("dimensione del carattere non valida");
+    m_punti = punti;
+}
+
+void StampanteDisegnata::SetCurrentX(float twip)
+{
+    m_x = twip;
+}
+
+void StampanteDisegnata::SetCurrentY(float twip)
+{
+    m_y = twip;
+}
+
+void StampanteDisegnata::Print(const std::string &testo, bool aCapo)
+{
+    const Misure m = disegna(m_famiglia, m_punti, m_x, m_y, testo);
+    if (aCapo) {
+        m_x = 0;
+        m_y += static_cast<float>(m.interlinea);
+    } else {
+        m_x += static_cast<float>(m.larghezza);
+    }
+}
+
+void StampanteDisegnata::NewPage()
+{
+    paginaNuova();
+    m_x = 0;
+    m_y = 0;
+}
+
+} // namespace vorteno

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ElencoFont.h"
+#include "ServizioStampante.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorteno {
+
+// A printer service that draws its pages itself (into a PDF, onto an image): the font list of the
+// system's printable fonts and the current position are kept here, the drawing is the subclass's.
+class StampanteDisegnata : public ServizioStampante
+{
+public:
+    int16_t FontCount() override;
+    std::string Fonts(int16_t n) override;
+    void SetFontName(const std::string &nome) override;
+    void SetFontSize(float punti) override;
+    void SetCurrentX(float twip) override;
+    void SetCurrentY(float twip) override;
+    void Print(const std::string &testo, bool aCapo) override;
+    void NewPage() override;
+
+protected:
+    struct Misure
+    {
+        double larghezza;  // advance of the text, twips
+        double interlinea; // distance from one line to the next, twips
+    };
+    // Draws testo (UTF-8) in the installed family with its top-left corner at (x, y) twips.
+    virtual Misure disegna(const std::string &famiglia, double punti, double x, double y,
+                           const std::string &testo)
+        = 0;
+    virtual void paginaNuova() = 0;
+
+private:
+    const std::vector<VoceFont> &elenco();
+
+    std::optional<std::vector<VoceFont>> m_elenco;
+    std::string m_famiglia;
+    float m_punti = 12;
+    float m_x = 0;
+    float m_y = 0;
+};
+
+} // namespace vorteno

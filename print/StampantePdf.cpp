@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StampantePdf.h"
+
+#include "PaginaPdf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vorteno {
+
+FormatoPagina formatoFoglioA4()
+{
+    FormatoPagina f;
+    f.media = "iso_a4_210x297mm";
+    f.larghezzaMm = 210;
+    f.altezzaMm = 297;
+    return f;
+}
+
+StampantePdf::StampantePdf(FormatoPagina formato)
+    : m_formato(std::move(formato))
+{ }
+
+StampantePdf::~StampantePdf() = default;
+
+PaginaPdf &StampantePdf::pagina()
+{
+    if (!m_pagina)
+        m_pagina = std::make_unique<PaginaPdf>(m_formato);
+    return *m_pagina;
+}
+
+StampanteDisegnata::Misure StampantePdf::disegna(const std::string &famiglia, double punti,
+                                                 double x, double y, const std::string &testo)
+{
+    const PaginaPdf::Misure m = pagina().scrivi(famiglia, punti, x, y, testo);
+    return {m.larghezza, m.interlinea};
+}
+
+void StampantePdf::paginaNuova()
+{
+    pagina().nuovaPagina();
+}
+
+void StampantePdf::EndDoc()
+{
+    if (!m_pagina)
+        return; // nothing drawn, no document
+    std::unique_ptr<PaginaPdf> pagina = std::move(m_pagina);
+    m_documento = pagina->chiudi();
+}
+
+void StampantePdf::KillDoc()
+{
+    m_pagina.reset();
+}
+
+QString salvaDocumento(const QString &percorso, const QByteArray &documento)
+{
+    const QFileInfo info(percorso);
+    if (!info.dir().exists())
+        return QStringLiteral("la cartella %1 non esiste.").arg(info.dir().path());
+    if (info.isDir())
+        return QStringLiteral("%1 è una cartella.").arg(percorso);
+    // QSaveFile writes beside the target and renames only at commit; cancelled or failed, it
+    // removes its temporary file.
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("la cartella %1 non permette di scrivere.").arg(info.dir().path());
+    if (file.write(documento) != documento.size()) {
+        file.cancelWriting();
+        file.commit();
+        return QStringLiteral("la scrittura non è riuscita (disco pieno?).");
+    }
+    if (!file.commit())
+        return QStringLiteral("il file non ha potuto prendere il posto di %1.").arg(percorso);
+    return {};
+}
+
+} // namespace vorteno

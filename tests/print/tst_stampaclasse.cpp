@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pages of a class set as the printer receives them, through a recording printer; the
+// preview image and saving a document.
+#include "SchedaClasse.h"
+#include "StampaClasse.h"
+#include "StampaScheda.h"
+#include "StampantePdf.h"
+#include "StampanteRegistratrice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vorteno;
+using vorteno::prova::StampanteRegistratrice;
+using Op = StampanteRegistratrice::Operazione;
+using Pagina = std::vector<StampanteRegistratrice::Voce>;
+
+Q_DECLARE_METATYPE(vorteno::Soluzioni)
+
+namespace {
+
+std::vector<SchedaClasse> serie(int copie, int esercizi = 12, int operazioni = 10, int calcolo = 2,
+                                int livello = 1)
+{
+    RicettaScheda r;
+    r.calcolo = static_cast<std::int16_t>(calcolo);
+    r.livello = static_cast<std::int16_t>(livello);
+    r.esercizi = static_cast<std::int16_t>(esercizi);
+    r.operazioni = static_cast<std::int16_t>(operazioni);
+    r.seme = std::uint64_t(4242) << kBitNumeroScheda;
+    return componiSerie(r, copie);
+}
+
+// The single sheet's page for the same texts, as the worksheet window prints it.
+Pagina paginaSingola(const SchedaClasse &s, const GrigliaTesti &testi, int16_t tipo)
+{
+    DatiScheda d = s.dati;
+    d.Scheda = testi;
+    Modulo1 m = s.impostazioni;
+    m.TipoScheda = tipo;
+    m.PiePagina = tipo == 1 ? kPiePaginaAlunni : kPiePaginaDocenti;
+    StampanteRegistratrice stampante;
+    StampaScheda(stampante, {d.Scheda, s.ricetta.esercizi, s.ricetta.operazioni}, m);
+    return stampante.pagine().front();
+}
+
+StampanteRegistratrice::Voce rigaQuarta(const std::string &testo)
+{
+    return {Op::Print, "Courier New", 8, 1000, 15700, testo, true};
+}
+
+} // namespace
+
+class TstStampaClasse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unLavoro_data();
+    void unLavoro();
+    void paginaAlunniESoluzioni();
+    void posizioniCompatte_data();
+    void posizioniCompatte();
+    void paginaCompatta();
+    void guasto_data();
+    void guasto();
+    void fontMancante();
+    void anteprima();
+    void salvataggio();
+    void salvataggioFallito_data();
+    void salvataggioFallito();
+};
+
+void TstStampaClasse::unLavoro_data()
+{
+    QTest::addColumn<int>("copie");
+    QTest::addColumn<int>("esercizi");
+    QTest::addColumn<int>("operazioni");
+    QTest::addColumn<Soluzioni>("soluzioni");
+    QTest::addColumn<int>("pagine");
+    QTest::newRow("25, una pagina di soluzioni ciascuna")
+        << 25 << 12 << 10 << Soluzioni::PaginaPerScheda << 50;
+    QTest::newRow("25 compatte, quattro a pagina") << 25 << 12 << 10 << Soluzioni::Compatte << 32;
+    QTest::newRow("4x5 compatte, dodici a pagina") << 25 << 4 << 5 << Soluzioni::Compatte << 28;
+    QTest::newRow("una sola, compatta") << 1 << 8 << 10 << Soluzioni::Compatte << 2;
+    QTest::newRow("senza soluzioni") << 3 << 12 << 10 << Soluzioni::Nessuna << 3;
+}
+
+// A whole set is one document: the pupils' pages in order, then the keys.
+void TstStampaClasse::unLavoro()
+{
+    QFETCH(int, copie);
+    QFETCH(int, esercizi);
+    QFETCH(int, operazioni);
+    QFETCH(Soluzioni, soluzioni);
+    QFETCH(int, pagine);
+    const auto s = serie(copie, esercizi, operazioni);
+    StampanteRegistratrice stampante;
+    QCOMPARE(StampaClasse(stampante, s, soluzioni), EsitoStampa::Stampata);
+    QCOMPARE(stampante.lavori(), std::vector<int> {pagine});
+    const auto &stampate = stampante.pagine();
+    for (int k = 0; k < copie; ++k)
+        QCOMPARE(stampate[static_cast<std::size_t>(k)].back().testo, rigaCodice(s[k]));
+    if (soluzioni == Soluzioni::PaginaPerScheda)
+        for (int k = 0; k < copie; ++k)
+            QCOMPARE(stampate[static_cast<std::size_t>(copie + k)].back().testo,
+                     rigaSoluzioni(s[k]));
+}
+
+// The pupils' page is the single sheet's pupils' page with the fourth line below its footer;
+// the key page the teachers' one with its own fourth line.
+void TstStampaClasse::paginaAlunniESoluzioni()
+{
+    const auto s = serie(25, 8, 5, 1, 3);
+    StampanteRegistratrice stampante;
+    QCOMPARE(StampaClasse(stampante, s, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    const SchedaClasse &settima = s[6];
+    QCOMPARE(rigaCodice(settima), "Scheda 7 di 25, codice " + settima.codice);
+
+    Pagina alunni = paginaSingola(settima, settima.dati.TestoAlunni, 1);
+    alunni.push_back(rigaQuarta(rigaCodice(settima)));
+    QVERIFY(stampante.pagine()[6] == alunni);
+    QCOMPARE(int(alunni.size()), 2 + 8 * 5 + 4);
+
+    Pagina docenti = paginaSingola(settima, settima.dati.TestoDocenti, 2);
+    docenti.push_back(rigaQuarta(rigaSoluzioni(settima)));
+    QVERIFY(stampante.pagine()[25 + 6] == docenti);
+    QCOMPARE(docenti[2].punti, 10.0f);
+    QCOMPARE(docenti[2].testo, settima.dati.TestoDocenti[1][1]);
+}
+
+void TstStampaClasse::posizioniCompatte_data()
+{
+    QTest::addColumn<int>("operazioni");
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("j");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y"); // for a block headed at y 1000
+    QTest::newRow("primo") << 10 << 1 << 1 << 1000.0 << 1240.0;
+    QTest::newRow("esercizio 1, ultima operazione") << 10 << 1 << 10 << 1000.0 << 2590.0;
+    QTest::newRow("esercizio 6") << 10 << 6 << 1 << 9500.0 << 1240.0;
+    QTest::newRow("esercizio 7: seconda fila") << 10 << 7 << 1 << 1000.0 << 2840.0;
+    QTest::newRow("esercizio 12, ultima") << 10 << 12 << 10 << 9500.0 << 4190.0;
+    QTest::newRow("5 operazioni, esercizio 7") << 5 << 7 << 1 << 1000.0 << 2090.0;
+}
+
+void TstStampaClasse::posizioniCompatte()
+{
+    QFETCH(int, operazioni);
+    QFETCH(int, i);
+    QFETCH(int, j);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    const PosizioneCompatta p = posizioneCompatta(1000, i, j, operazioni);
+    QCOMPARE(double(p.x), x);
+    QCOMPARE(double(p.y), y);
+}
+
+// A compact page: at least four sheets; each block's heading, then every item of the sheet
+// with its answer at its place in 7 points; blocks one below the other without overlapping; the
+// footer of a teachers' page.
+void TstStampaClasse::paginaCompatta()
+{
+    QCOMPARE(schedePerPagina(12, 10), 4);
+    QCOMPARE(schedePerPagina(8, 10), 4);
+    QCOMPARE(schedePerPagina(12, 5), 7);
+    QCOMPARE(schedePerPagina(4, 5), 12);
+
+    const auto s = serie(5);
+    StampanteRegistratrice stampante;
+    QCOMPARE(StampaClasse(stampante, s, Soluzioni::Compatte), EsitoStampa::Stampata);
+    QCOMPARE(stampante.pagine().size(), std::size_t(5 + 2));
+    const Pagina &pagina = stampante.pagine()[5];
+    std::size_t k = 0;
+    float inizio = 1000;
+    float fineBloccoPrecedente = 0;
+    for (int n = 0; n < 4; ++n) {
+        const SchedaClasse &sc = s[static_cast<std::size_t>(n)];
+        const auto &intestazione = pagina[k++];
+        QCOMPARE(intestazione.testo, rigaSoluzioni(sc));
+        QCOMPARE(intestazione.x, 1000.0f);
+        QCOMPARE(intestazione.y, inizio);
+        QCOMPARE(intestazione.punti, 8.0f);
+        QVERIFY(intestazione.y > fineBloccoPrecedente);
+        for (int i = 1; i <= 12; ++i) {
+            for (int j = 1; j <= 10; ++j) {
+                const auto &v = pagina[k++];
+                const PosizioneCompatta p = posizioneCompatta(inizio, i, j, 10);
+                QCOMPARE(v.testo, sc.dati.TestoDocenti[i][j]);
+                QCOMPARE(v.x, p.x);
+                QCOMPARE(v.y, p.y);
+                QCOMPARE(v.punti, 7.0f);
+                fineBloccoPrecedente = std::max(fineBloccoPrecedente, v.y + 150);
+            }
+        }
+        inizio += altezzaBloccoCompatto(12, 10);
+    }
+    QVERIFY(fineBloccoPrecedente <= 15100); // above the footer
+    QCOMPARE(int(pagina.size() - k), 3);
+    QCOMPARE(pagina[k].y, 15100.0f);
+    QCOMPARE(pagina[k + 1].testo, std::string(kPiePaginaDocenti));
+    // The fifth sheet heads the next page.
+    QCOMPARE(stampante.pagine()[6].front().testo, rigaSoluzioni(s[4]));
+    QCOMPARE(stampante.pagine()[6].front().y, 1000.0f);
+}
+
+void TstStampaClasse::guasto_data()
+{
+    QTest::addColumn<Op>("operazione");
+    QTest::addColumn<int>("n");
+    QTest::newRow("al terzo cambio di pagina") << Op::NewPage << 3;
+    QTest::newRow("a metà di una pagina di soluzioni") << Op::Print << 3 * (2 + 120 + 4) + 60;
+    QTest::newRow("alla fine del documento") << Op::EndDoc << 1;
+}
+
+// A failure anywhere: the message, and nothing of the set reaches the printer.
+void TstStampaClasse::guasto()
+{
+    QFETCH(Op, operazione);
+    QFETCH(int, n);
+    const auto s = serie(3);
+    StampanteRegistratrice stampante;
+    stampante.fallisciAl(operazione, n);
+    QCOMPARE(StampaClasse(stampante, s, Soluzioni::PaginaPerScheda), EsitoStampa::ProblemaStampa);
+    QVERIFY(stampante.pagine().empty());
+    QCOMPARE(stampante.documentiAbbandonati(), 1);
+    // The next try prints the whole set.
+    QCOMPARE(StampaClasse(stampante, s, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    QCOMPARE(stampante.lavori(), std::vector<int> {6});
+}
+
+void TstStampaClasse::fontMancante()
+{
+    StampanteRegistratrice stampante({"Arial", "courier new"});
+    QCOMPARE(StampaClasse(stampante, serie(2), Soluzioni::Compatte), EsitoStampa::FontMancante);
+    for (const auto &v : stampante.registro())
+        QVERIFY(v.operazione == Op::FontCount || v.operazione == Op::Fonts);
+}
+
+// The preview is the pupils' page painted by the same code: ink where the name line, the first
+// item and the fourth footer line start, none in the margin beside them.
+void TstStampaClasse::anteprima()
+{
+    const auto s = serie(1);
+    const double dpi = 72;
+    const QImage pagina = anteprimaPaginaAlunni(s[0], dpi);
+    QCOMPARE(pagina.size(), QSize(595, 842));
+    const auto inchiostro = [&](double xTwip, double yTwip, double larghezza, double altezza) {
+        const double k = dpi / 1440;
+        for (int y = int(yTwip * k); y < int((yTwip + altezza) * k); ++y)
+            for (int x = int(xTwip * k); x < int((xTwip + larghezza) * k); ++x)
+                if (qGray(pagina.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    QVERIFY(inchiostro(1000, 1000, 1500, 280));   // "Cognome e nome:", 14 pt
+    QVERIFY(inchiostro(1000, 2000, 2400, 240));   // the first item, 12 pt
+    QVERIFY(inchiostro(1000, 15700, 3000, 160));  // "Scheda 1 di 1, codice ..."
+    QVERIFY(!inchiostro(0, 0, 900, 16000));       // the left margin
+    QVERIFY(!inchiostro(1000, 15900, 9000, 800)); // below the last line
+}
+
+void TstStampaClasse::salvataggio()
+{
+    QTemporaryDir cartella;
+    StampantePdf pdf;
+    QCOMPARE(StampaClasse(pdf, serie(2), Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    QVERIFY(pdf.documento().startsWith("%PDF-"));
+    const QString percorso = cartella.filePath(QStringLiteral("schede.pdf"));
+    QFile vecchio(percorso);
+    QVERIFY(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("vecchio");
+    vecchio.close();
+    QCOMPARE(salvaDocumento(percorso, pdf.documento()), QString());
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), pdf.documento());
+    QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList {QStringLiteral("schede.pdf")});
+}
+
+void TstStampaClasse::salvataggioFallito_data()
+{
+    QTest::addColumn<QString>("percorso");
+    QTest::addColumn<QString>("cartellaDaGuardare");
+    QTest::newRow("cartella inesistente") << "%1/manca/schede.pdf"
+                                          << "%1";
+    QTest::newRow("una cartella al posto del file") << "%1"
+                                                    << "%1";
+    QTest::newRow("un file al posto della cartella") << "%1/file/schede.pdf"
+                                                     << "%1";
+    // Not even root may create a file there.
+    QTest::newRow("file system di sola lettura") << "/proc/schede.pdf"
+                                                 << "/proc";
+}
+
+// A write that cannot be done says why and leaves no file, finished or temporary.
+void TstStampaClasse::salvataggioFallito()
+{
+    QFETCH(QString, percorso);
+    QFETCH(QString, cartellaDaGuardare);
+    QTemporaryDir cartella;
+    QFile file(cartella.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto qui = [&](const QString &t) { return QString(t).replace("%1", cartella.path()); };
+    const QString p = qui(percorso);
+    const QDir guardata(qui(cartellaDaGuardare));
+    // Temporary files are named after the file: the folder's other entries may come and go.
+    const QStringList nomi {QStringLiteral("schede*"), QStringLiteral(".schede*")};
+    const auto elenco
+        = [&] { return guardata.entryList(nomi, QDir::AllEntries | QDir::Hidden | QDir::System); };
+    const QStringList prima = elenco();
+    const QString errore = salvaDocumento(p, QByteArray("%PDF-1.4 prova"));
+    QVERIFY(!errore.isEmpty());
+    QCOMPARE(elenco(), prima);
+}
+
+QTEST_MAIN(TstStampaClasse)
+#include "tst_stampaclasse.moc"
