@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
 
     vorteno::frmSfondo::istanza().Load();
     const int esito = vorteno::ui::GestoreFinestre::istanza().caricate().empty() ? 0 : app.exec();
-    // The last window's widgets were left for the event loop to delete.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The last window's widgets were left for the event loop to delete; anything still loaded
+    // goes now, while the application object is alive.
+    vorteno::ui::GestoreFinestre::istanza().rilasciaTutte();
     return esito;
 }

@@ -92,14 +92,17 @@ Finestra::Finestra(const DescrizioneFinestra &descrizione)
     : m_descrizione(descrizione)
 { }
 
-Finestra::~Finestra()
+// The window objects are statics: their destructors run at process exit, also when Qt ends the
+// process with exit() because the display went away, and by then Qt's thread data is gone.
+// What is still loaded then is released by GestoreFinestre::rilasciaTutte() at the end of the
+// run, or left to the process exit.
+Finestra::~Finestra() = default;
+
+void Finestra::rilascia()
 {
-    // Windows are unloaded before the application object goes; a widget left over past it
-    // cannot be destroyed safely any more.
-    if (m_widget && QCoreApplication::instance()) {
-        delete m_collegamenti;
-        delete m_widget;
-    }
+    if (m_widget)
+        delete staccaControlli();
+    m_caricata = false;
 }
 
 void Finestra::gestisci(Evento evento, std::function<void()> gestore)
@@ -247,7 +250,7 @@ void Finestra::costruisci()
     m_voci = std::move(costruiti.voci);
 }
 
-void Finestra::distruggi()
+QWidget *Finestra::staccaControlli()
 {
     QWidget *w = m_widget;
     // Nothing of the old controls may reach a handler again.
@@ -260,6 +263,12 @@ void Finestra::distruggi()
     m_controlli.clear();
     m_voci.clear();
     m_widget = nullptr;
+    return w;
+}
+
+void Finestra::distruggi()
+{
+    QWidget *w = staccaControlli();
     w->hide();
     // Usually we are inside a handler of one of these controls: delete once it has returned.
     w->deleteLater();

@@ -81,10 +81,13 @@ private:
 
     void lancia(std::string_view controllo, Evento evento);
     void costruisci();
+    QWidget *staccaControlli();
     void distruggi();
     void primaComparsa();
     void centraConCornice();
     void chiusaDallEsterno();
+    // Deletes the controls now, without any event: the run is over.
+    void rilascia();
 
     const DescrizioneFinestra &m_descrizione;
     std::map<std::pair<std::string_view, Evento>, std::function<void()>> m_gestori;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace vorteno::ui {
 
@@ -87,6 +88,15 @@ void GestoreFinestre::focusCambiato(QWindow *finestraConFocus)
         return;
     }
     attivata(finestra);
+}
+
+void GestoreFinestre::rilasciaTutte()
+{
+    const std::vector<Finestra *> caricate = std::exchange(m_caricate, {});
+    m_attiva = nullptr;
+    for (Finestra *finestra : caricate)
+        finestra->rilascia();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void GestoreFinestre::terminaSubito(int codice)

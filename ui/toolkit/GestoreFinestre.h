@@ -28,6 +28,10 @@ public:
     // Its top-level widget, when it is visible: the owner of a message box.
     QWidget *widgetAttivo() const;
 
+    // The run is over: the controls of every window still loaded go now, with no event, while
+    // Qt can still destroy them.
+    void rilasciaTutte();
+
     // Ends the program where it stands: no QueryUnload or Unload of any window runs.
     [[noreturn]] static void terminaSubito(int codice);
 
