@@ -1,17 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installing the program and making its Debian package; included last, once every target exists.
-# The data files (menu entry, icons, metainfo) bring their own install rules from data/.
+# The Debian package; included last, so that its install step runs after every other one.
+# The programs (vorteno_installa_programma) and the data files bring their own install rules.
 
-# Only system libraries: no run path into the prefix (Qt's project setup adds $ORIGIN ones).
-set_target_properties(vorteno PROPERTIES INSTALL_RPATH "")
-install(TARGETS vorteno RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-# What an install or a package needs built, and nothing more (no tests, no benchmarks).
-add_custom_target(vorteno_da_installare)
-add_dependencies(vorteno_da_installare vorteno vorteno_icone)
-
-set(VORTENO_MAINTAINER "Vorteno.1 maintainers <maintainers@vorteno.invalid>"
-    CACHE STRING "Maintainer field of the Debian package")
+# A stripped install (CPack strips) also drops the sections that only tools read, as Debian's
+# own packaging does.
+install(CODE "set(vorteno_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB programmi "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/*")
+        foreach(programma IN LISTS programmi)
+            execute_process(COMMAND "${vorteno_strip}" --remove-section=.comment
+                                    --remove-section=.note "${programma}"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()
+]])
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorteno)
@@ -21,6 +24,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VORTENO_REVISIONE_DEBIAN})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VORTENO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

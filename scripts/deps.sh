@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Debian packages the project needs, by purpose, and a helper that installs the missing ones.
-# Sourced by run.sh and test.sh; this is the one list to extend.
+# Debian packages the project needs, in named lists by purpose, and a helper that installs the
+# missing ones. Sourced by the other scripts; this is the one place to extend (a new purpose gets
+# a list NAME_PKGS of its own).
+#
+#   ./scripts/deps.sh LIST...   installs the lists named (build, run, test, bench, ...)
+# shellcheck disable=SC2034  # the lists are read by the scripts that source this file
 
 BUILD_PKGS=(
   cmake g++ ninja-build pkg-config
@@ -11,32 +15,69 @@ BUILD_PKGS=(
 RUN_PKGS=(
   fonts-liberation fonts-dejavu-core qt6-qpa-plugins hicolor-icon-theme
 )
-TEST_PKGS=(
-  libbenchmark-dev
+# The window-system tests: a private X server, a window manager, tools that drive and photograph.
+X11_TEST_PKGS=(
   xvfb xauth xdotool x11-utils wmctrl openbox imagemagick
-  poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
-  python3-reportlab
-  desktop-file-utils appstream dpkg-dev file
+)
+# The print tests run a private print server: the cupsd binary, the client tools and the filters
+# (cups-filters has the generic PDF driver the test queue uses). Nothing that sets up a queue of
+# the system's own (as printer-driver-cups-pdf does) belongs here.
+PRINT_TEST_PKGS=(
+  cups-daemon cups-client cups-filters poppler-utils
+)
+# The package tests: CPack's dependency list, and what a distribution checks a package with.
+PACKAGE_TEST_PKGS=(
+  dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
+)
+TEST_PKGS=("${X11_TEST_PKGS[@]}" "${PRINT_TEST_PKGS[@]}" "${PACKAGE_TEST_PKGS[@]}")
+# Only the benchmarks use these; the tests build without them.
+BENCH_PKGS=(
+  libbenchmark-dev python3-reportlab
 )
 
-# ensure_packages PKG...: installs what dpkg does not list as installed; quiet and quick when all is present.
+# ensure_packages PKG...: installs what dpkg does not list as installed; quiet and quick when all
+# is present. As root directly; otherwise through sudo (which asks for the password when a
+# terminal is attached); when neither works, prints the line to run as root.
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
     dpkg-query -W -f='${db:Status-Status}\n' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing Debian packages: ${missing[*]}"
-  local apt=(apt-get -y -q -o Dpkg::Use-Pty=0 --no-install-recommends)
-  if [ "$(id -u)" -eq 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get -q update >/dev/null &&
-      DEBIAN_FRONTEND=noninteractive "${apt[@]}" install "${missing[@]}" >/dev/null
-  elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-    sudo DEBIAN_FRONTEND=noninteractive apt-get -q update >/dev/null &&
-      sudo DEBIAN_FRONTEND=noninteractive "${apt[@]}" install "${missing[@]}" >/dev/null
-  else
-    echo "error: cannot install packages (not root, no password-less sudo). Run as root:" >&2
-    echo "  apt-get update && apt-get install ${missing[*]}" >&2
+
+  local line="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+  local su=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+      su=(sudo)
+    else
+      echo "Impossibile installare i pacchetti mancanti: servono i permessi di root (sudo non" >&2
+      echo "disponibile senza terminale). Eseguire come root:" >&2
+      echo "  $line" >&2
+      return 1
+    fi
+  fi
+  echo "Pacchetti Debian da installare (${#missing[@]}): ${missing[*]}"
+  echo "La prima volta si scaricano alcune centinaia di MB: può richiedere qualche minuto."
+  [ ${#su[@]} -eq 0 ] || sudo -n true 2>/dev/null || echo "sudo chiede la password di $(id -un):"
+  # apt's own progress is shown: downloads, unpacking, set-up.
+  if ! { "${su[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q update &&
+    "${su[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -o Dpkg::Use-Pty=0 \
+      --no-install-recommends install "${missing[@]}"; }; then
+    echo "Installazione non riuscita. Eseguire come root:" >&2
+    echo "  $line" >&2
     return 1
-  fi || { echo "error: installing ${missing[*]} failed" >&2; return 1; }
+  fi
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  [ $# -gt 0 ] || { echo "uso: $0 build|run|test|bench|... (liste di $0)" >&2; exit 2; }
+  pkgs=()
+  for name in "$@"; do
+    list="${name^^}_PKGS[@]"
+    declare -p "${name^^}_PKGS" >/dev/null 2>&1 || { echo "lista sconosciuta: $name" >&2; exit 2; }
+    pkgs+=("${!list}")
+  done
+  ensure_packages "${pkgs[@]}"
+fi

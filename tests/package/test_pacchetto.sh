@@ -3,8 +3,13 @@
 # test_pacchetto.sh STEP WORK [args]: the Debian package, packed from a finished build.
 #   costruisci WORK BUILD VERSION CPACK
 #                            run CPack on BUILD with its output in WORK, unpack into WORK/root
-#   contenuto WORK VERSION   files and control fields of the package; apt accepts its Depends
+#   contenuto WORK VERSION   files and control fields of the package (VERSION: the Debian
+#                            version); apt accepts its Depends
+#   debian WORK VERSION      lintian finds no error or warning; the changelog starts at VERSION
+#   indurimento WORK         every program is built with Debian's hardening and stripped
+#   manuale WORK             every program has a manual page, and each page renders without warnings
 #   metadati WORK VERSION    the desktop entry and metainfo validate and agree with each other
+#                            (VERSION: the project's release in the metainfo)
 #   avvio WORK               the menu entry starts the unpacked program under Xvfb; it shows its
 #                            window and ends with 0 when the window manager closes it
 set -uo pipefail
@@ -13,6 +18,7 @@ step=$1 work=$2
 shift 2
 deb_file="$work/deb-file" # holds the path of the package that "costruisci" made
 root="$work/root"
+app_id=it.vorteno.vorteno
 
 fail() {
     echo "FAIL: $*" >&2
@@ -48,10 +54,13 @@ contenuto() {
     list=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|') || fail "dpkg-deb -c"
     local f missing=0
     for f in /usr/bin/vorteno \
-        /usr/share/applications/it.vorteno.Vorteno.desktop \
-        /usr/share/metainfo/it.vorteno.Vorteno.metainfo.xml \
-        /usr/share/icons/hicolor/scalable/apps/it.vorteno.Vorteno.svg \
-        /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/it.vorteno.Vorteno.png; do
+        /usr/share/applications/$app_id.desktop \
+        /usr/share/metainfo/$app_id.metainfo.xml \
+        /usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+        /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png \
+        /usr/share/doc/vorteno/copyright /usr/share/doc/vorteno/changelog.Debian.gz \
+        /usr/share/man/man1/vorteno.1.gz /usr/share/man/en/man1/vorteno.1.gz \
+        /usr/share/lintian/overrides/vorteno; do
         grep -qxF "$f" <<<"$list" || { echo "missing from the package: $f" >&2; missing=1; }
     done
     [ $missing -eq 0 ] || fail "package contents"
@@ -59,7 +68,10 @@ contenuto() {
     ! grep -vE '^/usr/(bin|share)(/|$)|^/$|^/usr/$' <<<"$list" || fail "unexpected paths above"
 
     # A packaged program finds its libraries where the system keeps them, never by a run path.
-    ! readelf -d "$root/usr/bin/vorteno" | grep -E 'RPATH|RUNPATH' || fail "run path in the program"
+    local programma
+    for programma in "$root"/usr/bin/*; do
+        ! readelf -d "$programma" | grep -E 'RPATH|RUNPATH' || fail "run path in $programma"
+    done
 
     [ "$(dpkg-deb -f "$deb" Package)" = vorteno ] || fail "Package field"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
@@ -84,18 +96,100 @@ contenuto() {
     grep -q '^Inst vorteno ' "$work/apt.log" || { cat "$work/apt.log"; fail "apt would not install it"; }
 }
 
+debian() {
+    local version=$1 deb
+    deb=$(pacchetto) || exit 1
+    # Lintian refuses to be quiet about running as root; that notice is no finding.
+    lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v 'root privileges' >&2) ||
+        fail "lintian reports errors or warnings (above)"
+    echo "lintian: no error or warning"
+
+    local changelog=$root/usr/share/doc/vorteno/changelog.Debian.gz primo
+    primo=$(zcat "$changelog" | head -1)
+    [[ $primo == "vorteno ($version) "* ]] || fail "the changelog starts with \"$primo\", not $version"
+    head -1 "$root/usr/share/doc/vorteno/copyright" |
+        grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "copyright is not in the machine-readable format"
+    grep -qx 'License: GPL-3+' "$root/usr/share/doc/vorteno/copyright" || fail "copyright: no GPL-3+"
+}
+
+indurimento() {
+    pacchetto >/dev/null || exit 1
+    local programma rapporto campo
+    for programma in "$root"/usr/bin/*; do
+        rapporto=$(hardening-check "$programma")
+        echo "$rapporto"
+        # Stack-clash and control-flow lines are left out: Debian 12's start files carry no CET
+        # marks, and small frames need no stack-clash probes.
+        for campo in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+            "Read-only relocations" "Immediate binding"; do
+            grep -qE "^ $campo: yes" <<<"$rapporto" || fail "$programma: $campo is not yes"
+        done
+        file -b "$programma" | grep -q ', stripped' || fail "$programma is not stripped"
+        ! readelf -S "$programma" | grep -qE ' \.(comment|note) ' || fail "$programma keeps .comment/.note"
+    done
+}
+
+manuale() {
+    pacchetto >/dev/null || exit 1
+    local programma pagina avvisi
+    for programma in "$root"/usr/bin/*; do
+        pagina=$root/usr/share/man/man1/$(basename "$programma").1.gz
+        [ -f "$pagina" ] || fail "no manual page for $(basename "$programma")"
+    done
+    for pagina in $(find "$root/usr/share/man" -name '*.gz' | sort); do
+        # man's own check: groff's warnings, lines too long for the terminal included.
+        avvisi=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>&1 >/dev/null)
+        [ -z "$avvisi" ] || fail "$pagina: $avvisi"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$pagina" 2>/dev/null | grep -q . || fail "$pagina is empty"
+        echo "renders: ${pagina#"$root"}"
+    done
+    # The Italian page is the default one; the English one sits under en/.
+    zcat "$root/usr/share/man/man1/vorteno.1.gz" | grep -q '^\.SH DESCRIZIONE' || fail "man1 is not Italian"
+    zcat "$root/usr/share/man/en/man1/vorteno.1.gz" | grep -q '^\.SH DESCRIPTION' || fail "en/man1 is not English"
+}
+
 # valore FILE KEY: the value of KEY= in a desktop entry's main group.
 valore() {
     sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$2"'=//p}' "$1"
 }
 
+# testo FILE TAG [LANG]: the one-line text of <TAG> (untranslated, or xml:lang=LANG) in the metainfo.
+testo() {
+    if [ -n "${3:-}" ]; then
+        sed -n "s|^ *<$2 xml:lang=\"$3\">\(.*\)</$2>\$|\1|p" "$1"
+    else
+        sed -n "s|^ *<$2>\(.*\)</$2>\$|\1|p" "$1"
+    fi
+}
+
 metadati() {
     local version=$1
     pacchetto >/dev/null || exit 1
-    local desktop=$root/usr/share/applications/it.vorteno.Vorteno.desktop
-    local metainfo=$root/usr/share/metainfo/it.vorteno.Vorteno.metainfo.xml
+    local desktop=$root/usr/share/applications/$app_id.desktop
+    local metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+    appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli validate --pedantic"
+
+    # Both speak English by default and Italian beside it, with the same summary.
+    [ "$(valore "$desktop" Comment)" = "$(testo "$metainfo" summary)" ] ||
+        fail "Comment and the metainfo summary differ"
+    [ "$(valore "$desktop" 'Comment\[it\]')" = "$(testo "$metainfo" summary it)" ] ||
+        fail "Comment[it] and the Italian summary differ"
+    [ -n "$(valore "$desktop" 'Keywords\[it\]')" ] || fail "no Italian keywords in the entry"
+    [ -n "$(testo "$metainfo" keyword it)" ] || fail "no Italian keywords in the metainfo"
+    [ "$(testo "$metainfo" project_license)" = GPL-3.0-or-later ] || fail "project_license"
+    grep -qE '^ *<metadata_license>(CC0-1.0|FSFAP)</metadata_license>$' "$metainfo" || fail "metadata_license"
+    # Two screenshots, each captioned in both languages, of the pictures kept in docs/.
+    local immagine n=0
+    for immagine in schermata-inizio.png schermata-scheda.png; do
+        grep -qE "<image type=\"source\"[^>]*>https://[^<]*/docs/$immagine</image>" "$metainfo" ||
+            fail "no screenshot of $immagine"
+        n=$((n + 1))
+    done
+    [ "$(grep -c '^ *<caption>' "$metainfo")" -eq $n ] || fail "a screenshot without an English caption"
+    [ "$(grep -c '^ *<caption xml:lang="it">' "$metainfo")" -eq $n ] ||
+        fail "a screenshot without an Italian caption"
 
     [ "$(valore "$desktop" Exec)" = vorteno ] || fail "Exec is not the installed program"
     [ -x "$root/usr/bin/$(valore "$desktop" TryExec)" ] || fail "TryExec names no installed program"
@@ -122,7 +216,7 @@ metadati() {
 
 avvio() {
     pacchetto >/dev/null || exit 1
-    local desktop=$root/usr/share/applications/it.vorteno.Vorteno.desktop
+    local desktop=$root/usr/share/applications/$app_id.desktop
     # Started as the menu starts it: the entry's Exec line, found on the PATH.
     local -a exec_line
     read -r -a exec_line <<<"$(valore "$desktop" Exec)"
@@ -192,6 +286,6 @@ avvio() {
 }
 
 case $step in
-costruisci | contenuto | metadati | avvio) "$step" "$@" ;;
+costruisci | contenuto | debian | indurimento | manuale | metadati | avvio) "$step" "$@" ;;
 *) fail "unknown step $step" ;;
 esac

@@ -33,6 +33,10 @@ ServerCupsPrivato::ServerCupsPrivato()
     qputenv("HOME", m_dir.path().toLocal8Bit());
     qunsetenv("LPDEST");
     qunsetenv("PRINTER");
+    // lpadmin and cupsdisable live in /usr/sbin, which a normal user's PATH lacks.
+    const QByteArray path = qgetenv("PATH");
+    if (!(':' + path + ':').contains(":/usr/sbin:"))
+        qputenv("PATH", path + ":/usr/sbin:/sbin");
     cupsSetServer(nullptr); // forget a server read before
     QString uscita;
     if (!script({QStringLiteral("avvia"), m_dir.path()}, &uscita))

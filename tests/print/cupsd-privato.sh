@@ -14,6 +14,12 @@
 
 CUPSD_PRIVATO_CODA=vorteno-prova
 
+# cupsd, lpadmin and cupsdisable live in /usr/sbin, which a normal user's PATH lacks.
+case ":$PATH:" in
+  *:/usr/sbin:*) ;;
+  *) PATH=$PATH:/usr/sbin:/sbin ;;
+esac
+
 _cupsd_privato_config() {
   local dir=$1
   mkdir -p "$dir"/{spool,cache,state,tmp,log,out,ppd,serverbin} || return 1
