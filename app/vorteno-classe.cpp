@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vorteno-classe: a class set (or one sheet made again from its code) to a PDF or the default
+// printer, from a terminal or a script. Needs no display.
+#include "CodiceScheda.h"
+#include "SchedaClasse.h"
+#include "StampaClasse.h"
+#include "StampantePdf.h"
+#include "StampantePredefinita.h"
+
+#include <QGuiApplication>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace vorteno;
+
+constexpr int kRiuscito = 0;
+constexpr int kFallito = 1; // print or file failure
+constexpr int kUsoErrato = 2;
+
+constexpr const char *kNome = "vorteno-classe";
+
+constexpr const char *kUso
+    = "Uso:\n"
+      "  vorteno-classe [--calcolo 0|1|2] [--livello 1|2|3|4] [--esercizi 4|8|12]\n"
+      "                 [--operazioni 5|10] [--copie N] [--chiavi pagine|compatte|no]\n"
+      "                 (--pdf FILE | --stampa)\n"
+      "  vorteno-classe --codice CODICE [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
+      "  vorteno-classe --help | --version\n";
+
+constexpr const char *kAiuto
+    = "Prepara le schede di moltiplicazione per una classe: una scheda diversa per ogni alunno,\n"
+      "ciascuna con il suo codice, e le soluzioni per l'insegnante.\n\n"
+      "  --calcolo 0|1|2       0 calcolo del prodotto, 1 di un fattore, 2 dell'uno o dell'altro\n"
+      "                        a caso (predefinito 0)\n"
+      "  --livello 1|2|3|4     1 numeri da 1 a 30, 2 da 30 a 60, 3 da 60 a 99, 4 da 1 a 99\n"
+      "                        (predefinito 1)\n"
+      "  --esercizi 4|8|12     esercizi per scheda (predefinito 12)\n"
+      "  --operazioni 5|10     operazioni per esercizio (predefinito 10)\n"
+      "  --copie N             schede diverse, da 1 a 40 (predefinito 25)\n"
+      "  --codice CODICE       rifà la scheda di quel codice, identica\n"
+      "  --chiavi pagine|compatte|no\n"
+      "                        una pagina di soluzioni per scheda (predefinito), le soluzioni\n"
+      "                        di più schede per pagina, oppure nessuna\n"
+      "  --pdf FILE            scrive tutte le pagine in un PDF (\"-\": sullo standard output)\n"
+      "  --stampa              manda tutte le pagine alla stampante predefinita, in un'unica\n"
+      "                        stampa\n\n"
+      "Esce con 0 se tutto è andato bene, 1 se la stampa o il file non sono riusciti (nessun\n"
+      "file viene lasciato a metà), 2 se gli argomenti non vanno bene.\n";
+
+struct ErroreUso
+{
+    std::string messaggio;
+};
+
+// One option that takes a value from a fixed list.
+template<typename T> struct Scelta
+{
+    std::string_view testo;
+    T valore;
+};
+
+template<typename T, std::size_t N>
+T scegli(std::string_view opzione, std::string_view valore, const Scelta<T> (&scelte)[N])
+{
+    std::string ammessi;
+    for (const auto &s : scelte) {
+        if (s.testo == valore)
+            return s.valore;
+        ammessi += (ammessi.empty() ? "" : ", ") + std::string(s.testo);
+    }
+    throw ErroreUso {"valore non valido per " + std::string(opzione) + ": \"" + std::string(valore)
+                     + "\" (ammessi: " + ammessi + ")."};
+}
+
+int intero(std::string_view opzione, std::string_view valore, int minimo, int massimo)
+{
+    int n = 0;
+    const auto [fine, errore] = std::from_chars(valore.data(), valore.data() + valore.size(), n);
+    if (errore != std::errc() || fine != valore.data() + valore.size() || n < minimo || n > massimo)
+        throw ErroreUso {"valore non valido per " + std::string(opzione) + ": \""
+                         + std::string(valore) + "\" (ammesso un numero da "
+                         + std::to_string(minimo) + " a " + std::to_string(massimo) + ")."};
+    return n;
+}
+
+constexpr Scelta<std::int16_t> kCalcoli[] = {{"0", 0}, {"1", 1}, {"2", 2}};
+constexpr Scelta<std::int16_t> kLivelli[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
+constexpr Scelta<std::int16_t> kEsercizi[] = {{"4", 4}, {"8", 8}, {"12", 12}};
+constexpr Scelta<std::int16_t> kOperazioni[] = {{"5", 5}, {"10", 10}};
+constexpr Scelta<Soluzioni> kChiavi[] = {
+    {"pagine", Soluzioni::PaginaPerScheda},
+    {"compatte", Soluzioni::Compatte},
+    {"no", Soluzioni::Nessuna},
+};
+
+// Options that describe the sheets, which a code already fixes.
+constexpr std::string_view kOpzioniRicetta[]
+    = {"--calcolo", "--livello", "--esercizi", "--operazioni", "--copie"};
+constexpr std::string_view kOpzioniConValore[]
+    = {"--calcolo", "--livello", "--esercizi", "--operazioni",
+       "--copie",   "--chiavi",  "--codice",   "--pdf"};
+constexpr std::string_view kOpzioniSenzaValore[] = {"--stampa", "--help", "--version"};
+
+template<std::size_t N> bool tra(std::string_view nome, const std::string_view (&elenco)[N])
+{
+    for (const auto &e : elenco)
+        if (e == nome)
+            return true;
+    return false;
+}
+
+struct Richiesta
+{
+    bool aiuto = false;
+    bool versione = false;
+    RicettaScheda ricetta;
+    bool daCodice = false;
+    int copie = kCopieIniziali;
+    Soluzioni soluzioni = Soluzioni::PaginaPerScheda;
+    std::optional<std::string> pdf; // "-": standard output
+    bool stampa = false;
+};
+
+Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
+{
+    std::map<std::string_view, std::string_view> dati; // option -> value ("" without one)
+    for (std::size_t k = 0; k < argomenti.size(); ++k) {
+        std::string_view nome = argomenti[k];
+        std::optional<std::string_view> valore;
+        if (const auto uguale = nome.find('='); nome.starts_with("--") && uguale != nome.npos) {
+            valore = nome.substr(uguale + 1);
+            nome = nome.substr(0, uguale);
+        }
+        if (tra(nome, kOpzioniConValore)) {
+            if (!valore) {
+                if (k + 1 >= argomenti.size())
+                    throw ErroreUso {"manca il valore di " + std::string(nome) + "."};
+                valore = argomenti[++k];
+            }
+        } else if (tra(nome, kOpzioniSenzaValore)) {
+            if (valore)
+                throw ErroreUso {std::string(nome) + " non vuole un valore."};
+            valore = "";
+        } else {
+            throw ErroreUso {"argomento sconosciuto: \"" + std::string(argomenti[k]) + "\"."};
+        }
+        if (!dati.emplace(nome, *valore).second)
+            throw ErroreUso {std::string(nome) + " è indicato più di una volta."};
+    }
+
+    Richiesta r;
+    r.aiuto = dati.contains("--help");
+    r.versione = dati.contains("--version");
+    if (r.aiuto || r.versione) {
+        if (dati.size() > 1)
+            throw ErroreUso {std::string(r.aiuto ? "--help" : "--version")
+                             + " non si combina con altri argomenti."};
+        return r;
+    }
+
+    if (const auto c = dati.find("--codice"); c != dati.end()) {
+        for (const auto &o : kOpzioniRicetta)
+            if (dati.contains(o))
+                throw ErroreUso {"con --codice la scheda è già descritta dal codice: "
+                                 + std::string(o) + " non è ammesso."};
+        const auto ricetta = leggiCodice(c->second);
+        if (!ricetta)
+            throw ErroreUso {kMessaggioCodiceNonValido};
+        r.ricetta = *ricetta;
+        r.daCodice = true;
+    } else {
+        const auto valore = [&](std::string_view o) -> std::optional<std::string_view> {
+            const auto v = dati.find(o);
+            return v == dati.end() ? std::nullopt : std::optional(v->second);
+        };
+        if (const auto v = valore("--calcolo"))
+            r.ricetta.calcolo = scegli("--calcolo", *v, kCalcoli);
+        if (const auto v = valore("--livello"))
+            r.ricetta.livello = scegli("--livello", *v, kLivelli);
+        if (const auto v = valore("--esercizi"))
+            r.ricetta.esercizi = scegli("--esercizi", *v, kEsercizi);
+        if (const auto v = valore("--operazioni"))
+            r.ricetta.operazioni = scegli("--operazioni", *v, kOperazioni);
+        if (const auto v = valore("--copie"))
+            r.copie = intero("--copie", *v, 1, kCopieMassime);
+    }
+    if (const auto v = dati.find("--chiavi"); v != dati.end())
+        r.soluzioni = scegli("--chiavi", v->second, kChiavi);
+
+    const auto pdf = dati.find("--pdf");
+    r.stampa = dati.contains("--stampa");
+    if (pdf != dati.end() && r.stampa)
+        throw ErroreUso {"indicare --pdf oppure --stampa, non entrambi."};
+    if (pdf == dati.end() && !r.stampa)
+        throw ErroreUso {"indicare dove vanno le pagine: --pdf FILE oppure --stampa."};
+    if (pdf != dati.end()) {
+        if (pdf->second.empty())
+            throw ErroreUso {"manca il nome del file di --pdf."};
+        r.pdf = std::string(pdf->second);
+    }
+    return r;
+}
+
+// Qt's own notes (in English, about the platform and its folders) are no business of the
+// teacher's terminal; real failures reach it as the program's own messages.
+void soloErroriGravi(QtMsgType tipo, const QMessageLogContext &, const QString &messaggio)
+{
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(messaggio));
+}
+
+int fallimento(const std::string &messaggio)
+{
+    std::fprintf(stderr, "%s: %s\n", kNome, messaggio.c_str());
+    return kFallito;
+}
+
+bool scriviSuUscita(const QByteArray &documento)
+{
+    const std::size_t scritti
+        = std::fwrite(documento.constData(), 1, static_cast<std::size_t>(documento.size()), stdout);
+    return scritti == static_cast<std::size_t>(documento.size()) && std::fflush(stdout) == 0;
+}
+
+int esegui(const Richiesta &r)
+{
+    std::vector<SchedaClasse> serie;
+    if (r.daCodice) {
+        serie.push_back(componiScheda(r.ricetta));
+    } else {
+        RicettaScheda base = r.ricetta;
+        base.seme = semeNuovaSerie(base.fonte);
+        serie = componiSerie(base, r.copie);
+    }
+
+    if (r.stampa) {
+        const auto stampante = stampantePredefinita();
+        const EsitoStampa esito = StampaClasse(*stampante, serie, r.soluzioni);
+        return esito == EsitoStampa::Stampata ? kRiuscito : fallimento(messaggioEsito(esito));
+    }
+
+    StampantePdf pdf;
+    const EsitoStampa esito = StampaClasse(pdf, serie, r.soluzioni);
+    if (esito != EsitoStampa::Stampata)
+        return fallimento(messaggioEsito(esito));
+    if (*r.pdf == "-") {
+        if (!scriviSuUscita(pdf.documento()))
+            return fallimento(std::string("impossibile scrivere il PDF sullo standard output: ")
+                              + std::strerror(errno) + ".");
+        return kRiuscito;
+    }
+    const QString percorso = QString::fromLocal8Bit(r.pdf->c_str());
+    const QString errore = salvaDocumento(percorso, pdf.documento());
+    if (!errore.isEmpty())
+        return fallimento("impossibile salvare " + *r.pdf + ": " + errore.toStdString());
+    return kRiuscito;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Richiesta richiesta;
+    try {
+        richiesta = leggiArgomenti(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const ErroreUso &e) {
+        std::fprintf(stderr, "%s: %s\n%sPer l'aiuto: %s --help\n", kNome, e.messaggio.c_str(), kUso,
+                     kNome);
+        return kUsoErrato;
+    }
+    if (richiesta.aiuto) {
+        std::printf("%s\n%s", kUso, kAiuto);
+        return kRiuscito;
+    }
+    if (richiesta.versione) {
+        std::printf("%s (Vorteno.1) %s\n", kNome, VORTENO_VERSIONE);
+        return kRiuscito;
+    }
+
+    // Pages are drawn with Qt's fonts, which need a GUI application, but never on a screen:
+    // under ssh, in a script or in a terminal without a desktop it works the same.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(soloErroriGravi);
+    QGuiApplication app(argc, argv);
+    return esegui(richiesta);
+}

@@ -1,0 +1,436 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vorteno-classe as a teacher's script runs it: whole processes, their exit statuses and
+// messages, and the pages read back from the PDF (pdftotext -bbox) or from a private print
+// server's job. The expected pages come from the codes printed on them.
+#include "CodiceScheda.h"
+#include "SchedaClasse.h"
+#include "ServerCupsPrivato.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <set>
+
+using namespace vorteno;
+using vorteno::prova::ServerCupsPrivato;
+
+namespace {
+
+constexpr double kTwipPerPunto = 20;
+constexpr double kTolleranza = 2.0 / kTwipPerPunto; // two twips, in points
+constexpr double kPassoCourier = 0.6;               // advance of a Courier-metric character, ems
+
+struct Esito
+{
+    int stato = -1;
+    QByteArray uscita;
+    QString errori;
+};
+
+Esito esegui(const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(QStringLiteral(VORTENO_CLASSE), argomenti);
+    Esito e;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return e;
+    e.stato = p.exitCode();
+    e.uscita = p.readAllStandardOutput();
+    e.errori = QString::fromUtf8(p.readAllStandardError());
+    return e;
+}
+
+QString uscitaDi(const QString &programma, const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pagineDel(const QString &pdf)
+{
+    static const QRegularExpression pagine(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pagine.match(uscitaDi(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+struct Parola
+{
+    double x;
+    double y;
+    QString testo;
+};
+
+QList<Parola> parole(const QString &pdf, int pagina)
+{
+    static const QRegularExpression parola(QString::fromLatin1(
+        R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="[-\d.]+" yMax="[-\d.]+">([^<]*)</word>)re"));
+    const QString html
+        = uscitaDi(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
+                    QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
+    QList<Parola> r;
+    for (auto m = parola.globalMatch(html); m.hasNext();) {
+        const auto w = m.next();
+        r.append({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3)});
+    }
+    return r;
+}
+
+struct Riga
+{
+    double x; // twips
+    double y;
+    double punti;
+    std::string testo;
+};
+
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+// The single sheet's page (header, items, three footer lines) and the fourth line.
+QList<Riga> paginaAttesa(const SchedaClasse &s, bool soluzioni, const std::string &quarta)
+{
+    static constexpr int colonna[] = {1000, 3500, 6000, 8500};
+    static constexpr int primaRiga[] = {2000, 6500, 11000};
+    const Modulo1 &m = s.impostazioni;
+    const GrigliaTesti &testi = soluzioni ? s.dati.TestoDocenti : s.dati.TestoAlunni;
+    QList<Riga> r;
+    r.append({1000, 1000, 14, "Cognome e nome:"});
+    r.append({1000, 1500, 12, m.Consegna});
+    for (int i = 1; i <= s.ricetta.esercizi; ++i)
+        for (int j = 1; j <= s.ricetta.operazioni; ++j)
+            r.append({double(colonna[(i - 1) % 4]), double(primaRiga[(i - 1) / 4] + 400 * (j - 1)),
+                      soluzioni ? 10.0 : 12.0, testi[i][j]});
+    r.append({1000, 15100, 8, m.Obiettivo});
+    r.append({1000, 15300, 8, soluzioni ? kPiePaginaDocenti : kPiePaginaAlunni});
+    r.append({1000, 15500, 8, "Livello di difficoltà " + m.Livello});
+    r.append({1000, 15700, 8, quarta});
+    return r;
+}
+
+// Each word of each line where a fixed-pitch font puts it, and no other word on the page.
+void verificaPagina(const QString &pdf, int pagina, const QList<Riga> &attese)
+{
+    QList<Parola> restanti = parole(pdf, pagina);
+    for (const Riga &r : attese) {
+        static const QRegularExpression parola(QStringLiteral("\\S+"));
+        for (auto m = parola.globalMatch(q(r.testo)); m.hasNext();) {
+            const auto p = m.next();
+            const double x = r.x / kTwipPerPunto + p.capturedStart() * kPassoCourier * r.punti;
+            const double y = r.y / kTwipPerPunto;
+            auto it = std::find_if(restanti.begin(), restanti.end(), [&](const Parola &w) {
+                return w.testo == p.captured() && std::abs(w.x - x) <= kTolleranza
+                    && std::abs(w.y - y) <= kTolleranza;
+            });
+            QVERIFY2(it != restanti.end(),
+                     qPrintable(QStringLiteral("page %1: \"%2\" of \"%3\" not at (%4, %5) pt")
+                                    .arg(pagina)
+                                    .arg(p.captured(), q(r.testo))
+                                    .arg(x)
+                                    .arg(y)));
+            restanti.erase(it);
+        }
+    }
+    QVERIFY2(restanti.isEmpty(),
+             qPrintable(QStringLiteral("page %1: unexpected word \"%2\"")
+                            .arg(pagina)
+                            .arg(restanti.value(0).testo)));
+}
+
+// The code printed at the end of a page's fourth line.
+std::string codiceDellaPagina(const QString &pdf, int pagina)
+{
+    const double y = 15700 / kTwipPerPunto;
+    std::optional<Parola> ultima;
+    for (const Parola &w : parole(pdf, pagina))
+        if (std::abs(w.y - y) <= kTolleranza && (!ultima || w.x > ultima->x))
+            ultima = w;
+    return ultima ? ultima->testo.toStdString() : std::string();
+}
+
+} // namespace
+
+class TstVortenoClasse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void pagineDellaSerie_data();
+    void pagineDellaSerie();
+    void stessoCodiceStessePagine();
+    void soluzioniCompatte();
+    void usoErrato_data();
+    void usoErrato();
+    void fileNonScrivibile_data();
+    void fileNonScrivibile();
+    void sulloStandardOutput();
+    void aiutoEVersione();
+    void unaStampaPerSerie();
+    void stampaRifiutata();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_cartella;
+    QString file(const QString &nome) const { return m_cartella->filePath(nome); }
+};
+
+void TstVortenoClasse::init()
+{
+    m_cartella = std::make_unique<QTemporaryDir>();
+}
+
+void TstVortenoClasse::pagineDellaSerie_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<int>("calcolo");
+    QTest::addColumn<int>("livello");
+    QTest::addColumn<int>("copie");
+    QTest::addColumn<int>("esercizi");
+    QTest::addColumn<int>("operazioni");
+    QTest::newRow("predefiniti, 3 copie")
+        << QStringList {"--copie", "3"} << 0 << 1 << 3 << 12 << 10;
+    QTest::newRow("fattore, livello 3, 8 x 5")
+        << QStringList {"--calcolo",    "1", "--livello", "3", "--esercizi", "8",
+                        "--operazioni", "5", "--copie",   "2"}
+        << 1 << 3 << 2 << 8 << 5;
+    QTest::newRow("causale, livello 4, 4 x 10, forma con =")
+        << QStringList {"--calcolo=2", "--livello=4", "--esercizi=4", "--copie=2"} << 2 << 4 << 2
+        << 4 << 10;
+}
+
+// Pupils' pages, then one key page per sheet, every line at its place, each sheet what its
+// printed code makes, the sheets of the set all different.
+void TstVortenoClasse::pagineDellaSerie()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(int, calcolo);
+    QFETCH(int, livello);
+    QFETCH(int, copie);
+    QFETCH(int, esercizi);
+    QFETCH(int, operazioni);
+    const QString pdf = file(QStringLiteral("serie.pdf"));
+    const Esito e = esegui(argomenti + QStringList {"--pdf", pdf});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    QCOMPARE(pagineDel(pdf), 2 * copie);
+
+    std::set<GrigliaTesti> fogli;
+    for (int k = 0; k < copie; ++k) {
+        const std::string codice = codiceDellaPagina(pdf, k + 1);
+        const auto ricetta = leggiCodice(codice);
+        QVERIFY2(ricetta, codice.c_str());
+        QCOMPARE(int(ricetta->calcolo), calcolo);
+        QCOMPARE(int(ricetta->livello), livello);
+        QCOMPARE(int(ricetta->esercizi), esercizi);
+        QCOMPARE(int(ricetta->operazioni), operazioni);
+        const SchedaClasse s = componiScheda(*ricetta, copie);
+        QCOMPARE(s.numero, k + 1);
+        verificaPagina(pdf, k + 1, paginaAttesa(s, false, rigaCodice(s)));
+        verificaPagina(pdf, copie + k + 1, paginaAttesa(s, true, rigaSoluzioni(s)));
+        fogli.insert(s.dati.TestoAlunni);
+    }
+    QCOMPARE(int(fogli.size()), copie);
+}
+
+// A code typed a week later, in another process and however it is written, gives the sheet
+// and its key again, word for word and place for place; only the fourth line lacks the set size.
+void TstVortenoClasse::stessoCodiceStessePagine()
+{
+    const QString serie = file(QStringLiteral("serie.pdf"));
+    QCOMPARE(esegui({"--calcolo", "2", "--livello", "2", "--copie", "4", "--pdf", serie}).stato, 0);
+    const std::string codice = codiceDellaPagina(serie, 3);
+    const SchedaClasse s = componiScheda(*leggiCodice(codice));
+    QCOMPARE(s.numero, 3);
+
+    for (const QString &scritto :
+         {QString::fromStdString(codice), QString::fromStdString(codice).toLower().remove('-')}) {
+        const QString rifatta = file(QStringLiteral("rifatta.pdf"));
+        QCOMPARE(esegui({"--codice", scritto, "--pdf", rifatta}).stato, 0);
+        QCOMPARE(pagineDel(rifatta), 2);
+        verificaPagina(rifatta, 1, paginaAttesa(s, false, "Scheda 3, codice " + codice));
+        verificaPagina(rifatta, 2,
+                       paginaAttesa(s, true, "Soluzioni della scheda 3, codice " + codice));
+    }
+    // And the set's own pages of that sheet hold the same items.
+    SchedaClasse nellaSerie = s;
+    nellaSerie.totale = 4;
+    verificaPagina(serie, 3, paginaAttesa(nellaSerie, false, rigaCodice(nellaSerie)));
+}
+
+// Compact keys: after the pupils' pages, four sheets a page, each block's heading and items
+// at their places.
+void TstVortenoClasse::soluzioniCompatte()
+{
+    const QString pdf = file(QStringLiteral("compatte.pdf"));
+    QCOMPARE(esegui({"--copie", "5", "--chiavi", "compatte", "--pdf", pdf}).stato, 0);
+    QCOMPARE(pagineDel(pdf), 5 + 2);
+    QList<Riga> attese;
+    for (int k = 0; k < 4; ++k) {
+        const SchedaClasse s = componiScheda(*leggiCodice(codiceDellaPagina(pdf, k + 1)), 5);
+        const double inizio = 1000 + 3500 * k;
+        attese.append({1000, inizio, 8, rigaSoluzioni(s)});
+        for (int i = 1; i <= 12; ++i)
+            for (int j = 1; j <= 10; ++j)
+                attese.append({1000.0 + 1700 * ((i - 1) % 6),
+                               inizio + 240 + 1600 * ((i - 1) / 6) + 150 * (j - 1), 7,
+                               s.dati.TestoDocenti[i][j]});
+        if (k == 0) {
+            attese.append({1000, 15100, 8, s.impostazioni.Obiettivo});
+            attese.append({1000, 15300, 8, kPiePaginaDocenti});
+            attese.append({1000, 15500, 8, "Livello di difficoltà " + s.impostazioni.Livello});
+        }
+    }
+    verificaPagina(pdf, 6, attese);
+}
+
+void TstVortenoClasse::usoErrato_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<QString>("messaggio");
+    const QStringList pdf {"--pdf", "out.pdf"};
+    QTest::newRow("nessun argomento") << QStringList {} << "--pdf FILE oppure --stampa";
+    QTest::newRow("né --pdf né --stampa")
+        << QStringList {"--copie", "3"} << "--pdf FILE oppure --stampa";
+    QTest::newRow("sia --pdf sia --stampa") << pdf + QStringList {"--stampa"} << "non entrambi";
+    QTest::newRow("livello 5") << pdf + QStringList {"--livello", "5"}
+                               << "valore non valido per --livello: \"5\"";
+    QTest::newRow("calcolo 3") << pdf + QStringList {"--calcolo", "3"}
+                               << "valore non valido per --calcolo";
+    QTest::newRow("6 esercizi") << pdf + QStringList {"--esercizi", "6"}
+                                << "valore non valido per --esercizi";
+    QTest::newRow("7 operazioni") << pdf + QStringList {"--operazioni", "7"}
+                                  << "valore non valido per --operazioni";
+    QTest::newRow("0 copie") << pdf + QStringList {"--copie", "0"} << "un numero da 1 a 40";
+    QTest::newRow("41 copie") << pdf + QStringList {"--copie", "41"} << "un numero da 1 a 40";
+    QTest::newRow("copie non numeriche")
+        << pdf + QStringList {"--copie", "25x"} << "un numero da 1 a 40";
+    QTest::newRow("chiavi sconosciute")
+        << pdf + QStringList {"--chiavi", "tutte"} << "ammessi: pagine, compatte, no";
+    QTest::newRow("valore mancante")
+        << QStringList {"--stampa", "--livello"} << "manca il valore di --livello";
+    QTest::newRow("argomento sconosciuto")
+        << pdf + QStringList {"--colore"} << "argomento sconosciuto: \"--colore\"";
+    QTest::newRow("opzione ripetuta") << pdf + QStringList {"--copie", "3", "--copie", "4"}
+                                      << "--copie è indicato più di una volta";
+    QTest::newRow("codice sbagliato") << pdf + QStringList {"--codice", "S45SM-B31AM"}
+                                      << "Codice non valido: controllare le lettere e le cifre.";
+    QTest::newRow("codice con vicini scambiati")
+        << pdf + QStringList {"--codice", "S45SM-B3A1N"}
+        << "Codice non valido: controllare le lettere e le cifre.";
+    QTest::newRow("codice e livello")
+        << pdf + QStringList {"--codice", "S45SM-B31AN", "--livello", "2"}
+        << "--livello non è ammesso";
+}
+
+// Status 2 with the reason and the usage in Italian; nothing is written.
+void TstVortenoClasse::usoErrato()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(QString, messaggio);
+    QProcess p;
+    p.setWorkingDirectory(m_cartella->path());
+    p.start(QStringLiteral(VORTENO_CLASSE), argomenti);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 2);
+    const QString errori = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(errori.startsWith("vorteno-classe: ") && errori.contains(messaggio),
+             qPrintable(errori));
+    QVERIFY(errori.contains("Uso:\n  vorteno-classe"));
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    QVERIFY(
+        QDir(m_cartella->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+void TstVortenoClasse::fileNonScrivibile_data()
+{
+    QTest::addColumn<QString>("percorso");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("cartella inesistente") << "%1/manca/schede.pdf"
+                                          << "non esiste";
+    QTest::newRow("file system di sola lettura") << "/proc/schede.pdf"
+                                                 << "non permette di scrivere";
+}
+
+// Status 1 with the reason; no file, finished or temporary, is left.
+void TstVortenoClasse::fileNonScrivibile()
+{
+    QFETCH(QString, percorso);
+    QFETCH(QString, messaggio);
+    const QString p = QString(percorso).replace("%1", m_cartella->path());
+    const Esito e = esegui({"--copie", "2", "--pdf", p});
+    QCOMPARE(e.stato, 1);
+    QVERIFY2(e.errori.startsWith("vorteno-classe: impossibile salvare " + p + ": ")
+                 && e.errori.contains(messaggio),
+             qPrintable(e.errori));
+    QVERIFY(!QFile::exists(p));
+    QVERIFY(
+        QDir(m_cartella->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QVERIFY(QDir(QStringLiteral("/proc")).entryList({QStringLiteral("*schede*")}).isEmpty());
+}
+
+void TstVortenoClasse::sulloStandardOutput()
+{
+    const Esito e = esegui({"--codice", "S45SM-B31AN", "--chiavi", "no", "--pdf", "-"});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    QVERIFY(e.uscita.startsWith("%PDF-"));
+    QFile f(file(QStringLiteral("uscita.pdf")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(e.uscita);
+    f.close();
+    QCOMPARE(pagineDel(f.fileName()), 1);
+    QCOMPARE(codiceDellaPagina(f.fileName(), 1), std::string("S45SM-B31AN"));
+}
+
+void TstVortenoClasse::aiutoEVersione()
+{
+    const Esito aiuto = esegui({"--help"});
+    QCOMPARE(aiuto.stato, 0);
+    QVERIFY(aiuto.uscita.startsWith("Uso:\n"));
+    QVERIFY(aiuto.uscita.contains("--chiavi pagine|compatte|no"));
+    const Esito versione = esegui({"--version"});
+    QCOMPARE(versione.stato, 0);
+    QVERIFY(versione.uscita.startsWith("vorteno-classe (Vorteno.1) "));
+}
+
+// The whole set reaches the default printer as one job of all its pages.
+void TstVortenoClasse::unaStampaPerSerie()
+{
+    ServerCupsPrivato server;
+    QVERIFY2(server.errore().isEmpty(), qPrintable(server.errore()));
+    const Esito e = esegui({"--copie", "5", "--chiavi", "compatte", "--stampa"});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    const QString lavoro = server.attendiLavoro(QStringLiteral("serie"));
+    QVERIFY(!lavoro.isEmpty());
+    QCOMPARE(pagineDel(lavoro), 5 + 2);
+    QCOMPARE(server.lavoriInAttesa(), 0);
+    QVERIFY(!server.uscitaPresente());
+}
+
+// A queue that takes no jobs: status 1, the print message, and nothing printed.
+void TstVortenoClasse::stampaRifiutata()
+{
+    ServerCupsPrivato server;
+    QVERIFY2(server.errore().isEmpty(), qPrintable(server.errore()));
+    QVERIFY(server.comando(QStringLiteral("cupsreject"),
+                           {QString::fromLatin1(ServerCupsPrivato::kCoda)}));
+    const Esito e = esegui({"--copie", "3", "--stampa"});
+    QCOMPARE(e.stato, 1);
+    QCOMPARE(e.errori,
+             QStringLiteral("vorteno-classe: Problema di stampa nella stampante utilizzata.\n"));
+    QCOMPARE(server.lavoriInAttesa(), 0);
+    QVERIFY(!server.uscitaPresente());
+}
+
+QTEST_GUILESS_MAIN(TstVortenoClasse)
+#include "tst_vortenoclasse.moc"
