@@ -3,8 +3,8 @@
 
 #include "AiutiFinestre.h"
 #include "Controlli.h"
-#include "Twip.h"
 #include "Modulo1.h"
+#include "Twip.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -50,6 +50,9 @@ private slots:
     void conteggiSenzaAnteprima();
     void cancellaScheda();
     void rivelaDaTastiera();
+    void sequenzaTab();
+    void frecceNeiGruppi_data();
+    void frecceNeiGruppi();
     void chiusura_data();
     void chiusura();
 
@@ -331,6 +334,81 @@ void TestFrmStampa::rivelaDaTastiera()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), stampa().pulsante("CmdStampaAlunni"));
+}
+
+// The names of the controls that Tab (or Back-tab) reaches, one key at a time.
+QStringList giro(Qt::Key tasto, int passi)
+{
+    QStringList raggiunti;
+    for (int n = 0; n < passi; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), tasto);
+        raggiunti << QApplication::focusWidget()->objectName();
+    }
+    return raggiunti;
+}
+
+void TestFrmStampa::sequenzaTab()
+{
+    // An option group is one stop, entered on its selected option; a preview button reveals
+    // its print button, which comes next time round.
+    QCOMPARE(QApplication::focusWidget(), stampa().opzione("Opt10"));
+    QCOMPARE(giro(Qt::Key_Tab, 10),
+             (QStringList {"Opt3", "CmdSchedaAlunni", "CmdSchedaDocenti", "CmdStampaDocenti",
+                           "CmdRicomincia", "Command1", "Opt10", "Opt3", "CmdStampaAlunni",
+                           "CmdSchedaAlunni"}));
+    QCOMPARE(giro(Qt::Key_Backtab, 4),
+             (QStringList {"CmdStampaAlunni", "Opt3", "Opt10", "Command1"}));
+
+    // After another option is chosen, the group is entered on that one.
+    stampa().opzione("Opt1")->setFocus(Qt::MouseFocusReason);
+    stampa().opzione("Opt1")->setChecked(true);
+    QCOMPARE(giro(Qt::Key_Backtab, 2), (QStringList {"Opt10", "Command1"}));
+    QCOMPARE(giro(Qt::Key_Tab, 2), (QStringList {"Opt10", "Opt1"}));
+}
+
+void TestFrmStampa::frecceNeiGruppi_data()
+{
+    QTest::addColumn<QString>("da");     // the option with the focus, reached by Tab
+    QTest::addColumn<QString>("tasti");  // arrow keys, in order
+    QTest::addColumn<QString>("scelta"); // the option selected and focused afterwards
+    QTest::addColumn<int>("esercizi");
+    QTest::addColumn<int>("operazioni");
+    QTest::newRow("operazioni su") << "Opt10"
+                                   << "Up"
+                                   << "Opt5" << 12 << 5;
+    QTest::newRow("operazioni su e giù") << "Opt10"
+                                         << "Up Down"
+                                         << "Opt10" << 12 << 10;
+    QTest::newRow("operazioni giù dall'ultima") << "Opt10"
+                                                << "Down"
+                                                << "Opt10" << 12 << 10;
+    QTest::newRow("esercizi su") << "Opt3"
+                                 << "Up"
+                                 << "Opt2" << 8 << 10;
+    QTest::newRow("esercizi su due volte") << "Opt3"
+                                           << "Up Up"
+                                           << "Opt1" << 4 << 10;
+    QTest::newRow("esercizi su, su, giù") << "Opt3"
+                                          << "Up Up Down"
+                                          << "Opt2" << 8 << 10;
+}
+
+void TestFrmStampa::frecceNeiGruppi()
+{
+    QFETCH(QString, da);
+    QFETCH(QString, tasti);
+    QFETCH(QString, scelta);
+    QFETCH(int, esercizi);
+    QFETCH(int, operazioni);
+    for (int passi = 0; passi < 20 && QApplication::focusWidget()->objectName() != da; ++passi)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), da);
+    for (const QString &tasto : tasti.split(' '))
+        QTest::keyClick(QApplication::focusWidget(), tasto == "Up" ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), scelta);
+    QVERIFY(stampa().opzione(scelta.toUtf8().constData())->isChecked());
+    QCOMPARE(stampa().dati().NumEsercizi, esercizi);
+    QCOMPARE(stampa().dati().NumOperazioni, operazioni);
 }
 
 void TestFrmStampa::chiusura_data()

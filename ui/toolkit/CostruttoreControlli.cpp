@@ -110,6 +110,17 @@ QWidget *controllo(const ControlliCostruiti &costruiti, std::string_view nome)
     return it == costruiti.controlli.end() ? nullptr : it->second;
 }
 
+// An option group is one stop of the Tab key, on its selected option: the others take the
+// focus by mouse only, and the arrow keys move the selection within the group.
+void fermataDelGruppo(QRadioButton *opzione)
+{
+    const auto aggiorna = [opzione](bool selezionata) {
+        opzione->setFocusPolicy(selezionata ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    aggiorna(opzione->isChecked());
+    QObject::connect(opzione, &QRadioButton::toggled, opzione, aggiorna);
+}
+
 } // namespace
 
 void riempiSfondo(QWidget *w, Colore sfondo)
@@ -162,7 +173,10 @@ ControlliCostruiti costruisciControlli(QWidget *finestra, const DescrizioneFines
         QWidget *w = controllo(costruiti, nome);
         if (!w)
             continue;
-        w->setFocusPolicy(Qt::StrongFocus);
+        if (auto *opzione = qobject_cast<QRadioButton *>(w))
+            fermataDelGruppo(opzione);
+        else
+            w->setFocusPolicy(Qt::StrongFocus);
         if (precedente)
             QWidget::setTabOrder(precedente, w);
         precedente = w;
