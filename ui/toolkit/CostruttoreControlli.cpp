@@ -3,6 +3,7 @@
 
 #include "Controlli.h"
 #include "FontFinestre.h"
+#include "StilePiatto.h"
 #include "Twip.h"
 
 #include <QAction>
@@ -52,6 +53,8 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         pulsante->setAutoDefault(true); // Enter presses the button that has the focus
         colora(pulsante, QPalette::Button, c.sfondo);
         colora(pulsante, QPalette::ButtonText, c.testo);
+        if (c.sfondo.valido())
+            coloraPiatto(pulsante);
         QObject::connect(pulsante, &QPushButton::clicked, contesto,
                          [segnala, nome] { segnala(nome, Evento::Click); });
         pulsante->alFocus = [segnala, nome] { segnala(nome, Evento::GotFocus); };
@@ -82,6 +85,8 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         colora(elenco, QPalette::Button, c.sfondo);
         colora(elenco, QPalette::Base, c.sfondo);
         colora(elenco, QPalette::ButtonText, c.testo);
+        if (c.sfondo.valido())
+            coloraPiatto(elenco);
         w = elenco;
         break;
     }
