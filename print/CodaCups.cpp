@@ -4,15 +4,31 @@
 #include "ErroreStampa.h"
 #include "LibreriaCups.h"
 
+#include <array>
+#include <chrono>
 #include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace vorteno {
 
 namespace {
 
+using Orologio = std::chrono::steady_clock;
+
 constexpr int kAttesaConnessioneMs = 5000;
+// A server that says nothing for this long is taken for stalled.
+constexpr auto kAttesaRisposta = std::chrono::seconds(10);
+// Cancelling a failed job waits less: the teacher is waiting for the message.
+constexpr auto kAttesaAnnullo = std::chrono::seconds(2);
+// How often a silent wait looks at the deadline and at a cancellation.
+constexpr double kPassoAttesaS = 0.1;
 constexpr double kCentesimiPerMm = 100.0;
-constexpr const char *kStatoFermo = "5"; // IPP printer-state "stopped"
+
+// What is read of the destination: its paper and the state the submission checks.
+constexpr std::array<const char *, 4> kAttributi
+    = {"media-col-default", "media-default", "printer-is-accepting-jobs", "printer-state"};
 
 [[noreturn]] void fallisci(const LibreriaCups &cups, const std::string &cosa)
 {
@@ -25,54 +41,30 @@ bool riuscito(ipp_status_t stato)
     return stato <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
-// One connection to the print server with the default destination and its capabilities.
-class Destinazione
+struct ChiudiHttp
 {
-public:
-    explicit Destinazione(const LibreriaCups &cups)
-        : m_cups(cups)
-    {
-        m_http = m_cups.httpConnect2(m_cups.cupsServer(), m_cups.ippPort(), nullptr, AF_UNSPEC,
-                                     m_cups.cupsEncryption(), 1, kAttesaConnessioneMs, nullptr);
-        if (!m_http)
-            throw ErroreStampa(std::string("il server di stampa non risponde (")
-                               + m_cups.cupsServer() + ")");
-        m_dest = m_cups.cupsGetNamedDest(m_http, nullptr, nullptr);
-        if (!m_dest)
-            fallisci(m_cups, "nessuna stampante predefinita");
-        m_info = m_cups.cupsCopyDestInfo(m_http, m_dest);
-        if (!m_info)
-            fallisci(m_cups,
-                     std::string("caratteristiche della stampante ") + m_dest->name
-                         + " non leggibili");
-    }
-    ~Destinazione()
-    {
-        m_cups.cupsFreeDestInfo(m_info);
-        m_cups.cupsFreeDests(m_dest ? 1 : 0, m_dest);
-        m_cups.httpClose(m_http);
-    }
-    Destinazione(const Destinazione &) = delete;
-    Destinazione &operator=(const Destinazione &) = delete;
-
-    http_t *http() const { return m_http; }
-    cups_dest_t *dest() const { return m_dest; }
-    cups_dinfo_t *info() const { return m_info; }
-    std::string nome() const { return m_dest->name; }
-
-    const char *opzione(const char *nome) const
-    {
-        return m_cups.cupsGetOption(nome, m_dest->num_options, m_dest->options);
-    }
-
-    const LibreriaCups &cups() const { return m_cups; }
-
-private:
-    const LibreriaCups &m_cups;
-    http_t *m_http = nullptr;
-    cups_dest_t *m_dest = nullptr;
-    cups_dinfo_t *m_info = nullptr;
+    const LibreriaCups *cups;
+    void operator()(http_t *http) const { cups->httpClose(http); }
 };
+struct LiberaDest
+{
+    const LibreriaCups *cups;
+    void operator()(cups_dest_t *dest) const { cups->cupsFreeDests(1, dest); }
+};
+struct LiberaInfo
+{
+    const LibreriaCups *cups;
+    void operator()(cups_dinfo_t *info) const { cups->cupsFreeDestInfo(info); }
+};
+struct LiberaIpp
+{
+    const LibreriaCups *cups;
+    void operator()(ipp_t *ipp) const { cups->ippDelete(ipp); }
+};
+using Http = std::unique_ptr<http_t, ChiudiHttp>;
+using Dest = std::unique_ptr<cups_dest_t, LiberaDest>;
+using Info = std::unique_ptr<cups_dinfo_t, LiberaInfo>;
+using Ipp = std::unique_ptr<ipp_t, LiberaIpp>;
 
 class Opzioni
 {
@@ -81,6 +73,8 @@ public:
         : m_cups(cups)
     { }
     ~Opzioni() { m_cups.cupsFreeOptions(m_numero, m_opzioni); }
+    Opzioni(const Opzioni &) = delete;
+    Opzioni &operator=(const Opzioni &) = delete;
     void aggiungi(const char *nome, const char *valore)
     {
         m_numero = m_cups.cupsAddOption(nome, valore, m_numero, &m_opzioni);
@@ -94,37 +88,42 @@ private:
     cups_option_t *m_opzioni = nullptr;
 };
 
-// The user's choice of paper (lpoptions) first, then the printer's own default.
-std::string nomeMedia(const Destinazione &d)
+// The deadline of the request in progress; libcups asks it at every silent pause.
+struct Scadenza
 {
-    const LibreriaCups &cups = d.cups();
-    if (const char *scelta = d.opzione("media"); scelta && *scelta)
-        return scelta;
-    if (ipp_attribute_t *predefinito
-        = cups.cupsFindDestDefault(d.http(), d.dest(), d.info(), "media"))
-        if (const char *nome = cups.ippGetString(predefinito, 0, nullptr))
-            return nome;
-    return {};
+    Orologio::time_point limite;
+    const std::atomic<bool> *annullato = nullptr;
+    bool annullabile = true; // false while a failed job is being cancelled
+
+    void rinnova(Orologio::duration durata = kAttesaRisposta, bool perAnnullo = false)
+    {
+        limite = Orologio::now() + durata;
+        annullabile = !perAnnullo;
+    }
+    bool scaduta() const
+    {
+        return (annullabile && annullato && annullato->load()) || Orologio::now() >= limite;
+    }
+};
+
+int continuaAttesa(http_t *, void *dati)
+{
+    return static_cast<const Scadenza *>(dati)->scaduta() ? 0 : 1;
 }
 
-} // namespace
-
-FormatoPagina formatoPredefinito(const LibreriaCups &cups)
+// Jobs whose cancellation the server never confirmed (it stalled): the next print cancels them
+// first, so none of them comes out late.
+struct LavoroDaAnnullare
 {
-    Destinazione destinazione(cups);
-    cups_size_t misura {};
-    const std::string media = nomeMedia(destinazione);
-    // Without a media name libcups falls back to US Letter, whatever the printer holds.
-    const bool trovata = media.empty()
-        ? cups.cupsGetDestMediaDefault(destinazione.http(), destinazione.dest(),
-                                       destinazione.info(), CUPS_MEDIA_FLAGS_DEFAULT, &misura)
-        : cups.cupsGetDestMediaByName(destinazione.http(), destinazione.dest(), destinazione.info(),
-                                      media.c_str(), CUPS_MEDIA_FLAGS_DEFAULT, &misura);
-    if (!trovata)
-        fallisci(cups, "formato della carta di " + destinazione.nome() + " non leggibile");
-    if (misura.width <= 0 || misura.length <= 0)
-        throw ErroreStampa("formato della carta di " + destinazione.nome() + " non valido");
+    std::string server;
+    std::string coda;
+    int lavoro;
+};
+std::mutex g_mutexDaAnnullare;
+std::vector<LavoroDaAnnullare> g_daAnnullare;
 
+FormatoPagina formatoDaMisura(const cups_size_t &misura)
+{
     FormatoPagina formato;
     formato.media = misura.media;
     formato.larghezzaMm = misura.width / kCentesimiPerMm;
@@ -136,63 +135,298 @@ FormatoPagina formatoPredefinito(const LibreriaCups &cups)
     return formato;
 }
 
-int inviaDocumento(const LibreriaCups &cups, std::string_view pdf, const FormatoPagina &formato,
-                   const std::string &titolo)
+} // namespace
+
+struct CodaCups::Dati
 {
-    Destinazione destinazione(cups);
-    const std::string nome = destinazione.nome();
-    const char *accetta = destinazione.opzione("printer-is-accepting-jobs");
-    if (accetta && std::strcmp(accetta, "false") == 0)
-        throw ErroreStampa("la stampante " + nome + " non accetta lavori");
-    const char *stato = destinazione.opzione("printer-state");
-    if (stato && std::strcmp(stato, kStatoFermo) == 0)
-        throw ErroreStampa("la stampante " + nome + " è ferma");
+    const LibreriaCups &cups;
+    Scadenza scadenza;
+    std::string server;
+    Http http;
+    Dest dest;
+    std::string nome;
+    std::string uri;
+    FormatoPagina formato;
+    bool accetta = true;
+    bool ferma = false;
+
+    Dati(const LibreriaCups &c, const std::atomic<bool> *annullato)
+        : cups(c)
+        , http(nullptr, {&c})
+        , dest(nullptr, {&c})
+    {
+        scadenza.annullato = annullato;
+    }
+
+    Http connetti()
+    {
+        scadenza.rinnova();
+        Http h(cups.httpConnect2(server.c_str(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                 cups.cupsEncryption(), 1, kAttesaConnessioneMs, nullptr),
+               {&cups});
+        if (h)
+            cups.httpSetTimeout(h.get(), kPassoAttesaS, continuaAttesa, &scadenza);
+        return h;
+    }
+
+    // One request on the connection, its answer owned; nullptr when it failed.
+    Ipp richiedi(http_t *h, ipp_t *richiesta)
+    {
+        scadenza.rinnova();
+        Ipp risposta(cups.cupsDoRequest(h, richiesta, "/"), {&cups});
+        if (risposta && !riuscito(cups.cupsLastError()))
+            risposta.reset();
+        return risposta;
+    }
+
+    ipp_t *richiestaCoda(ipp_op_t operazione, const char *coda_uri)
+    {
+        ipp_t *r = cups.ippNewRequest(operazione);
+        cups.ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, coda_uri);
+        return r;
+    }
+
+    bool annullaSu(http_t *h, const std::string &coda, int lavoro)
+    {
+        scadenza.rinnova(kAttesaAnnullo, true);
+        return riuscito(cups.cupsCancelJob2(h, coda.c_str(), lavoro, 0));
+    }
+
+    void leggiAttributi();
+    void leggiFormatoCompleto(const char *media);
+    void annullaIRimasti();
+};
+
+void CodaCups::Dati::leggiAttributi()
+{
+    ipp_t *richiesta = richiestaCoda(IPP_OP_GET_PRINTER_ATTRIBUTES, uri.c_str());
+    cups.ippAddStrings(richiesta, IPP_TAG_OPERATION, IPP_CONST_TAG(IPP_TAG_KEYWORD),
+                       "requested-attributes", static_cast<int>(kAttributi.size()), nullptr,
+                       kAttributi.data());
+    const Ipp risposta = richiedi(http.get(), richiesta);
+    if (!risposta)
+        fallisci(cups, "caratteristiche della stampante " + nome + " non leggibili");
+    ipp_t *r = risposta.get();
+
+    if (ipp_attribute_t *a = cups.ippFindAttribute(r, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+        accetta = cups.ippGetBoolean(a, 0) != 0;
+    if (ipp_attribute_t *a = cups.ippFindAttribute(r, "printer-state", IPP_TAG_ENUM))
+        ferma = cups.ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+
+    // The user's choice of paper (lpoptions) first, then the printer's own default.
+    const char *scelta = cups.cupsGetOption("media", dest->num_options, dest->options);
+    const char *predefinita = nullptr;
+    if (ipp_attribute_t *a = cups.ippFindAttribute(r, "media-default", IPP_TAG_ZERO))
+        predefinita = cups.ippGetString(a, 0, nullptr);
+    ipp_attribute_t *colonna
+        = cups.ippFindAttribute(r, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
+    const bool sceltaPropria
+        = scelta && *scelta && (!predefinita || std::strcmp(scelta, predefinita) != 0);
+    if (sceltaPropria || !colonna || !predefinita) {
+        // Another paper than the default: only the whole media database gives its margins.
+        leggiFormatoCompleto(sceltaPropria ? scelta : nullptr);
+        return;
+    }
+
+    ipp_t *col = cups.ippGetCollection(colonna, 0);
+    auto intero = [&](ipp_t *c, const char *nomeAttributo) {
+        ipp_attribute_t *a = c ? cups.ippFindAttribute(c, nomeAttributo, IPP_TAG_INTEGER) : nullptr;
+        return a ? cups.ippGetInteger(a, 0) : -1;
+    };
+    ipp_attribute_t *misura = cups.ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION);
+    ipp_t *dimensioni = misura ? cups.ippGetCollection(misura, 0) : nullptr;
+    cups_size_t m {};
+    std::strncpy(m.media, predefinita, sizeof m.media - 1);
+    m.width = intero(dimensioni, "x-dimension");
+    m.length = intero(dimensioni, "y-dimension");
+    m.left = intero(col, "media-left-margin");
+    m.right = intero(col, "media-right-margin");
+    m.top = intero(col, "media-top-margin");
+    m.bottom = intero(col, "media-bottom-margin");
+    if (m.width <= 0 || m.length <= 0 || m.left < 0 || m.right < 0 || m.top < 0 || m.bottom < 0) {
+        leggiFormatoCompleto(nullptr);
+        return;
+    }
+    formato = formatoDaMisura(m);
+}
+
+void CodaCups::Dati::leggiFormatoCompleto(const char *media)
+{
+    scadenza.rinnova();
+    const Info info(cups.cupsCopyDestInfo(http.get(), dest.get()), {&cups});
+    if (!info)
+        fallisci(cups, "caratteristiche della stampante " + nome + " non leggibili");
+    cups_size_t misura {};
+    scadenza.rinnova();
+    // Without a media name libcups falls back to US Letter, whatever the printer holds.
+    const bool trovata = media
+        ? cups.cupsGetDestMediaByName(http.get(), dest.get(), info.get(), media,
+                                      CUPS_MEDIA_FLAGS_DEFAULT, &misura)
+        : cups.cupsGetDestMediaDefault(http.get(), dest.get(), info.get(), CUPS_MEDIA_FLAGS_DEFAULT,
+                                       &misura);
+    if (!trovata)
+        fallisci(cups, "formato della carta di " + nome + " non leggibile");
+    if (misura.width <= 0 || misura.length <= 0)
+        throw ErroreStampa("formato della carta di " + nome + " non valido");
+    formato = formatoDaMisura(misura);
+}
+
+void CodaCups::Dati::annullaIRimasti()
+{
+    std::vector<LavoroDaAnnullare> rimasti;
+    {
+        const std::lock_guard blocco(g_mutexDaAnnullare);
+        rimasti.swap(g_daAnnullare);
+    }
+    std::vector<LavoroDaAnnullare> ancora;
+    for (LavoroDaAnnullare &l : rimasti) {
+        // A job that is no longer there (purged, or another server) needs nothing more.
+        if (l.server != server || annullaSu(http.get(), l.coda, l.lavoro)
+            || cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
+            || cups.cupsLastError() == IPP_STATUS_ERROR_NOT_POSSIBLE)
+            continue;
+        ancora.push_back(std::move(l));
+    }
+    const std::lock_guard blocco(g_mutexDaAnnullare);
+    g_daAnnullare.insert(g_daAnnullare.end(), ancora.begin(), ancora.end());
+}
+
+CodaCups::CodaCups(const LibreriaCups &cups, const std::atomic<bool> *annullato)
+    : m(std::make_unique<Dati>(cups, annullato))
+{
+    m->server = cups.cupsServer();
+    m->http = m->connetti();
+    if (!m->http)
+        throw ErroreStampa("il server di stampa non risponde (" + m->server + ")");
+    m->annullaIRimasti();
+
+    m->scadenza.rinnova();
+    m->dest.reset(cups.cupsGetNamedDest(m->http.get(), nullptr, nullptr));
+    if (!m->dest)
+        fallisci(cups, "nessuna stampante predefinita");
+    m->nome = m->dest->name;
+    char uri[HTTP_MAX_URI];
+    if (cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                              cups.ippPort(), "/printers/%s", m->nome.c_str())
+        < HTTP_URI_STATUS_OK)
+        throw ErroreStampa("nome della stampante non valido: " + m->nome);
+    m->uri = uri;
+    m->leggiAttributi();
+}
+
+CodaCups::~CodaCups() = default;
+
+const FormatoPagina &CodaCups::formato() const
+{
+    return m->formato;
+}
+
+const std::string &CodaCups::nome() const
+{
+    return m->nome;
+}
+
+int CodaCups::invia(std::string_view pdf, const std::string &titolo)
+{
+    const LibreriaCups &cups = m->cups;
+    http_t *http = m->http.get();
+    const char *coda = m->nome.c_str();
+    if (!m->accetta)
+        throw ErroreStampa("la stampante " + m->nome + " non accetta lavori");
+    if (m->ferma)
+        throw ErroreStampa("la stampante " + m->nome + " è ferma");
 
     Opzioni opzioni(cups);
     // The page is laid out at absolute positions: no fitting to the paper.
     opzioni.aggiungi("print-scaling", "none");
-    if (!formato.media.empty())
-        opzioni.aggiungi("media", formato.media.c_str());
+    if (!m->formato.media.empty())
+        opzioni.aggiungi("media", m->formato.media.c_str());
 
-    int lavoro = 0;
-    if (!riuscito(cups.cupsCreateDestJob(destinazione.http(), destinazione.dest(),
-                                         destinazione.info(), &lavoro, titolo.c_str(),
-                                         opzioni.numero(), opzioni.opzioni()))
-        || lavoro <= 0)
-        fallisci(cups, "la stampante " + nome + " non ha accettato il lavoro");
+    m->scadenza.rinnova();
+    const int lavoro
+        = cups.cupsCreateJob(http, coda, titolo.c_str(), opzioni.numero(), opzioni.opzioni());
+    if (lavoro <= 0 || !riuscito(cups.cupsLastError()))
+        fallisci(cups, "la stampante " + m->nome + " non ha accettato il lavoro");
 
     try {
-        if (cups.cupsStartDestDocument(destinazione.http(), destinazione.dest(),
-                                       destinazione.info(), lavoro, titolo.c_str(), CUPS_FORMAT_PDF,
-                                       0, nullptr, 1)
+        m->scadenza.rinnova();
+        if (cups.cupsStartDocument(http, coda, lavoro, titolo.c_str(), CUPS_FORMAT_PDF, 1)
             != HTTP_STATUS_CONTINUE)
-            fallisci(cups, "invio del documento a " + nome + " non riuscito");
-        if (cups.cupsWriteRequestData(destinazione.http(), pdf.data(), pdf.size())
-            != HTTP_STATUS_CONTINUE) {
-            cups.cupsFinishDestDocument(destinazione.http(), destinazione.dest(),
-                                        destinazione.info());
-            fallisci(cups, "scrittura del documento su " + nome + " non riuscita");
-        }
-        if (!riuscito(cups.cupsFinishDestDocument(destinazione.http(), destinazione.dest(),
-                                                  destinazione.info())))
-            fallisci(cups, "la stampante " + nome + " non ha completato la ricezione");
+            fallisci(cups, "invio del documento a " + m->nome + " non riuscito");
+        m->scadenza.rinnova();
+        if (cups.cupsWriteRequestData(http, pdf.data(), pdf.size()) != HTTP_STATUS_CONTINUE)
+            fallisci(cups, "scrittura del documento su " + m->nome + " non riuscita");
+        m->scadenza.rinnova();
+        // A document whose end the server did not confirm may never print: it is a failure.
+        if (!riuscito(cups.cupsFinishDocument(http, coda)))
+            fallisci(cups, "la stampante " + m->nome + " non ha completato la ricezione");
     } catch (const ErroreStampa &) {
-        // Leave nothing half-sent on the queue; a dead connection gets a fresh one.
-        if (!riuscito(cups.cupsCancelDestJob(destinazione.http(), destinazione.dest(), lavoro)))
-            cups.cupsCancelDestJob(CUPS_HTTP_DEFAULT, destinazione.dest(), lavoro);
+        // Leave nothing half-sent on the queue.
+        annulla(lavoro);
         throw;
     }
     return lavoro;
 }
 
+StatoLavoro CodaCups::stato(int lavoro)
+{
+    const LibreriaCups &cups = m->cups;
+    ipp_t *richiesta = m->richiestaCoda(IPP_OP_GET_JOB_ATTRIBUTES, m->uri.c_str());
+    cups.ippAddInteger(richiesta, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", lavoro);
+    cups.ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                      nullptr, "job-state");
+    const Ipp risposta = m->richiedi(m->http.get(), richiesta);
+    if (!risposta)
+        fallisci(cups, "stato del lavoro non leggibile");
+    ipp_attribute_t *a = cups.ippFindAttribute(risposta.get(), "job-state", IPP_TAG_ENUM);
+    const int stato = a ? cups.ippGetInteger(a, 0) : 0;
+    if (stato == IPP_JSTATE_STOPPED || stato == IPP_JSTATE_CANCELED || stato == IPP_JSTATE_ABORTED)
+        return StatoLavoro::Fallito;
+    if (stato == IPP_JSTATE_COMPLETED)
+        return StatoLavoro::Completato;
+
+    // A job waiting on a queue that stopped will not print either.
+    ipp_t *coda = m->richiestaCoda(IPP_OP_GET_PRINTER_ATTRIBUTES, m->uri.c_str());
+    cups.ippAddString(coda, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-state");
+    const Ipp statoCoda = m->richiedi(m->http.get(), coda);
+    if (!statoCoda)
+        fallisci(cups, "stato della stampante non leggibile");
+    ipp_attribute_t *p = cups.ippFindAttribute(statoCoda.get(), "printer-state", IPP_TAG_ENUM);
+    if (p && cups.ippGetInteger(p, 0) == IPP_PSTATE_STOPPED)
+        return StatoLavoro::Fallito;
+    return StatoLavoro::InCorso;
+}
+
+void CodaCups::impostaAnnullo(const std::atomic<bool> *annullato)
+{
+    m->scadenza.annullato = annullato;
+}
+
+bool CodaCups::annulla(int lavoro)
+{
+    bool annullato = m->annullaSu(m->http.get(), m->nome, lavoro);
+    // A connection the server dropped gets a fresh one; a server that is silent is stalled,
+    // and a second try would only make the teacher wait longer.
+    if (!annullato && !m->scadenza.scaduta()) {
+        if (Http nuova = m->connetti())
+            annullato = m->annullaSu(nuova.get(), m->nome, lavoro);
+    }
+    if (!annullato) {
+        const std::lock_guard blocco(g_mutexDaAnnullare);
+        g_daAnnullare.push_back({m->server, m->nome, lavoro});
+    }
+    return annullato;
+}
+
+FormatoPagina formatoPredefinito(const LibreriaCups &cups)
+{
+    return CodaCups(cups).formato();
+}
+
 FormatoPagina formatoPredefinito()
 {
     return formatoPredefinito(LibreriaCups::diSistema());
-}
-
-int inviaDocumento(std::string_view pdf, const FormatoPagina &formato, const std::string &titolo)
-{
-    return inviaDocumento(LibreriaCups::diSistema(), pdf, formato, titolo);
 }
 
 } // namespace vorteno

@@ -3,6 +3,8 @@
 
 #include "FormatoPagina.h"
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,21 +12,52 @@ namespace vorteno {
 
 class LibreriaCups;
 
-// The default medium of the system's default CUPS destination. Raises ErroreStampa when there is
-// no print server, no default destination or no medium.
+// How a job stands on the server after it was accepted.
+enum class StatoLavoro {
+    InCorso,    // pending or processing on a queue that runs
+    Completato, // done
+    Fallito,    // stopped, cancelled or aborted, or its queue stopped
+};
+
+// One print's talk with the system's default CUPS destination, over one connection: the
+// destination, its paper and its state are read once, then one document is submitted. Every
+// request is bounded (no answer within about ten seconds, or `annullato` set, is a failure)
+// and every libcups resource is owned from the moment it exists. Raises ErroreStampa on any
+// failure.
+class CodaCups
+{
+public:
+    // Connects and reads the default destination: the server answers, a default destination
+    // exists, its paper can be read.
+    explicit CodaCups(const LibreriaCups &cups, const std::atomic<bool> *annullato = nullptr);
+    ~CodaCups();
+    CodaCups(const CodaCups &) = delete;
+    CodaCups &operator=(const CodaCups &) = delete;
+
+    // The paper of the destination: the user's choice (lpoptions), else the printer's default.
+    const FormatoPagina &formato() const;
+    const std::string &nome() const;
+
+    // Submits a PDF document as one job, checking every step: the destination accepts jobs and
+    // is not stopped, the job is created, the document written and its end confirmed. The page
+    // is printed as drawn (no scaling) on formato(). A job already created is cancelled on
+    // failure, so nothing of it is left on the queue. Returns the job's id.
+    int invia(std::string_view pdf, const std::string &titolo);
+
+    // The state of a job of this destination, asked once.
+    StatoLavoro stato(int lavoro);
+    // The flag that cancels the waits from now on (nullptr: none).
+    void impostaAnnullo(const std::atomic<bool> *annullato);
+    // Cancels a job of this destination; false when the server did not confirm it.
+    bool annulla(int lavoro);
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> m;
+};
+
+// The paper of the default destination (a CodaCups read once).
 FormatoPagina formatoPredefinito(const LibreriaCups &cups);
-
-// Submits a PDF document as one job to the default CUPS destination, checking every step: the
-// server answers, a default destination exists, it accepts jobs and is not stopped, the job is
-// created, the document written and finished. The page is printed as drawn (no scaling) on the
-// given medium. Raises ErroreStampa on any failure; a job already created is cancelled first, so
-// nothing of a failed submission is left on the queue. Returns the job's id.
-int inviaDocumento(const LibreriaCups &cups, std::string_view pdf, const FormatoPagina &formato,
-                   const std::string &titolo);
-
-// The same through the system's libcups, loaded by the first call (LibreriaCups::diSistema());
-// a library that cannot be loaded raises ErroreStampa like any other failure.
 FormatoPagina formatoPredefinito();
-int inviaDocumento(std::string_view pdf, const FormatoPagina &formato, const std::string &titolo);
 
 } // namespace vorteno

@@ -12,4 +12,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The printer's paper is too small for the page, even drawn somewhat smaller.
+class ErroreFoglioPiccolo : public ErroreStampa
+{
+public:
+    using ErroreStampa::ErroreStampa;
+};
+
+// The teacher cancelled the print while it waited for the print server.
+class StampaAnnullata : public ErroreStampa
+{
+public:
+    using ErroreStampa::ErroreStampa;
+};
+
 } // namespace vorteno

@@ -9,12 +9,12 @@ namespace vorteno {
 // the type of its declaration in the cups headers, so they stay the one source of the signatures.
 #define VORTENO_FUNZIONI_CUPS(X)                                                                   \
     X(cupsAddOption)                                                                               \
-    X(cupsCancelDestJob)                                                                           \
+    X(cupsCancelJob2)                                                                              \
     X(cupsCopyDestInfo)                                                                            \
-    X(cupsCreateDestJob)                                                                           \
+    X(cupsCreateJob)                                                                               \
+    X(cupsDoRequest)                                                                               \
     X(cupsEncryption)                                                                              \
-    X(cupsFindDestDefault)                                                                         \
-    X(cupsFinishDestDocument)                                                                      \
+    X(cupsFinishDocument)                                                                          \
     X(cupsFreeDestInfo)                                                                            \
     X(cupsFreeDests)                                                                               \
     X(cupsFreeOptions)                                                                             \
@@ -22,13 +22,26 @@ namespace vorteno {
     X(cupsGetDestMediaDefault)                                                                     \
     X(cupsGetNamedDest)                                                                            \
     X(cupsGetOption)                                                                               \
+    X(cupsLastError)                                                                               \
     X(cupsLastErrorString)                                                                         \
     X(cupsServer)                                                                                  \
-    X(cupsStartDestDocument)                                                                       \
+    X(cupsStartDocument)                                                                           \
     X(cupsWriteRequestData)                                                                        \
+    X(httpAssembleURIf)                                                                            \
     X(httpClose)                                                                                   \
     X(httpConnect2)                                                                                \
+    X(httpSetTimeout)                                                                              \
+    X(ippAddInteger)                                                                               \
+    X(ippAddString)                                                                                \
+    X(ippAddStrings)                                                                               \
+    X(ippDelete)                                                                                   \
+    X(ippFindAttribute)                                                                            \
+    X(ippGetBoolean)                                                                               \
+    X(ippGetCollection)                                                                            \
+    X(ippGetCount)                                                                                 \
+    X(ippGetInteger)                                                                               \
     X(ippGetString)                                                                                \
+    X(ippNewRequest)                                                                               \
     X(ippPort)
 
 // libcups, loaded when a print needs it instead of linked: linked, it and its dependencies (TLS,

@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PaginaPdf.h"
 
+#include "AdattaPagina.h"
 #include "ErroreStampa.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace vorteno {
 
 namespace {
 constexpr double kMmPerPollice = 25.4;
+
+double inTwip(double mm)
+{
+    return mm / kMmPerPollice * PaginaPdf::kPuntiPerPollice;
+}
 } // namespace
 
-PaginaPdf::PaginaPdf(const FormatoPagina &formato)
+PaginaPdf::PaginaPdf()
 {
     // Fonts come from the GUI application's font database.
     if (!qGuiApp)
@@ -27,25 +35,10 @@ PaginaPdf::PaginaPdf(const FormatoPagina &formato)
     m_writer->setResolution(kPuntiPerPollice);
     m_writer->setCreator(QStringLiteral("Vorteno.1"));
     m_writer->setTitle(QStringLiteral("Scheda"));
-    const QPageSize pagina(QSizeF(formato.larghezzaMm, formato.altezzaMm), QPageSize::Millimeter,
-                           QString::fromStdString(formato.media), QPageSize::FuzzyMatch);
-    // The whole sheet, and the printable area's corner as the origin: Qt would round margins
-    // to whole points, a shift of up to ten twips.
-    const QPageLayout impaginazione(pagina, QPageLayout::Portrait, QMarginsF(),
-                                    QPageLayout::Millimeter);
-    if (!pagina.isValid() || !m_writer->setPageLayout(impaginazione))
-        throw ErroreStampa("formato della carta non utilizzabile: " + formato.media);
-    if (!m_painter.begin(m_writer.get()))
-        throw ErroreStampa("la pagina non può essere disegnata");
-    m_painter.translate(formato.sinistraMm / kMmPerPollice * kPuntiPerPollice,
-                        formato.altoMm / kMmPerPollice * kPuntiPerPollice);
+    m_pagine.emplace_back();
 }
 
-PaginaPdf::~PaginaPdf()
-{
-    if (m_painter.isActive())
-        m_painter.end();
-}
+PaginaPdf::~PaginaPdf() = default;
 
 const PaginaPdf::Carattere &PaginaPdf::carattere(const std::string &famiglia, double punti)
 {
@@ -66,53 +59,122 @@ const PaginaPdf::Carattere &PaginaPdf::carattere(const std::string &famiglia, do
 PaginaPdf::Misure PaginaPdf::scrivi(const std::string &famiglia, double punti, double x, double y,
                                     const std::string &testo)
 {
-    if (!m_painter.isActive())
+    if (m_chiusa)
         throw ErroreStampa("la pagina è già chiusa");
     const Carattere &c = carattere(famiglia, punti);
     const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-    const QPointF origine(x, y + c.ascesa);
+    Pagina &pagina = m_pagine.back();
+    Testo voce {QPointF(x, y + c.ascesa), {}, {}, {}};
+    double larghezza = 0;
 
     // A line of a fixed-pitch font needs no shaping: its glyphs go straight to the page, which
     // is most of the drawing time saved. A character the face lacks takes Qt's full text path.
     const QList<quint32> glifi
         = c.grezzo.isValid() ? c.grezzo.glyphIndexesForString(t) : QList<quint32>();
     if (t.isEmpty() || glifi.size() != t.size() || glifi.contains(0u)) {
-        m_painter.setFont(c.font);
-        m_painter.drawText(origine, t);
-        return {QFontMetricsF(c.font, m_writer.get()).horizontalAdvance(t), c.interlinea};
+        voce.font = c.font;
+        voce.testo = t;
+        larghezza = QFontMetricsF(c.font, m_writer.get()).horizontalAdvance(t);
+    } else {
+        const QList<QPointF> avanzamenti = c.grezzo.advancesForGlyphIndexes(glifi);
+        QList<QPointF> posizioni;
+        posizioni.reserve(avanzamenti.size());
+        QPointF penna;
+        for (const QPointF &a : avanzamenti) {
+            posizioni.append(penna);
+            penna += a;
+        }
+        voce.glifi.setRawFont(c.grezzo);
+        voce.glifi.setGlyphIndexes(glifi);
+        voce.glifi.setPositions(posizioni);
+        larghezza = penna.x();
     }
-    const QList<QPointF> avanzamenti = c.grezzo.advancesForGlyphIndexes(glifi);
-    QList<QPointF> posizioni;
-    posizioni.reserve(avanzamenti.size());
-    QPointF penna;
-    for (const QPointF &a : avanzamenti) {
-        posizioni.append(penna);
-        penna += a;
+    if (!t.isEmpty()) {
+        pagina.destra = std::max(pagina.destra, x + larghezza);
+        pagina.basso = std::max(pagina.basso, y + c.interlinea);
     }
-    QGlyphRun riga;
-    riga.setRawFont(c.grezzo);
-    riga.setGlyphIndexes(glifi);
-    riga.setPositions(posizioni);
-    m_painter.drawGlyphRun(origine, riga);
-    return {penna.x(), c.interlinea};
+    pagina.testi.push_back(std::move(voce));
+    return {larghezza, c.interlinea};
 }
 
 void PaginaPdf::nuovaPagina()
 {
-    if (!m_painter.isActive())
+    if (m_chiusa)
         throw ErroreStampa("la pagina è già chiusa");
-    // The painter keeps its state, the origin at the printable area's corner included.
-    if (!m_writer->newPage())
-        throw ErroreStampa("la pagina seguente non può essere iniziata");
+    m_pagine.emplace_back();
 }
 
-QByteArray PaginaPdf::chiudi()
+double PaginaPdf::larghezzaUsata() const
 {
-    if (!m_painter.isActive() || !m_painter.end())
+    double r = 0;
+    for (const Pagina &p : m_pagine)
+        r = std::max(r, p.destra);
+    return r;
+}
+
+double PaginaPdf::altezzaUsata() const
+{
+    double r = 0;
+    for (const Pagina &p : m_pagine)
+        r = std::max(r, p.basso);
+    return r;
+}
+
+void PaginaPdf::disegna(QPainter &painter, const Pagina &pagina, const FormatoPagina &formato) const
+{
+    const double scala
+        = scalaPerArea(pagina.destra, pagina.basso,
+                       inTwip(formato.larghezzaMm - formato.sinistraMm - formato.destraMm),
+                       inTwip(formato.altezzaMm - formato.altoMm - formato.bassoMm));
+    painter.save();
+    painter.translate(inTwip(formato.sinistraMm), inTwip(formato.altoMm));
+    if (scala != 1)
+        painter.scale(scala, scala);
+    for (const Testo &t : pagina.testi) {
+        if (!t.glifi.glyphIndexes().isEmpty()) {
+            painter.drawGlyphRun(t.origine, t.glifi);
+        } else if (!t.testo.isEmpty()) {
+            painter.setFont(t.font);
+            painter.drawText(t.origine, t.testo);
+        }
+    }
+    painter.restore();
+}
+
+QByteArray PaginaPdf::chiudi(const FormatoPagina &formato)
+{
+    if (m_chiusa)
+        throw ErroreStampa("la pagina non può essere completata");
+    m_chiusa = true;
+    // Every page is checked before anything is drawn: a document too big for the paper is not
+    // made at all.
+    for (const Pagina &p : m_pagine)
+        scalaPerArea(p.destra, p.basso,
+                     inTwip(formato.larghezzaMm - formato.sinistraMm - formato.destraMm),
+                     inTwip(formato.altezzaMm - formato.altoMm - formato.bassoMm));
+
+    const QPageSize misura(QSizeF(formato.larghezzaMm, formato.altezzaMm), QPageSize::Millimeter,
+                           QString::fromStdString(formato.media), QPageSize::FuzzyMatch);
+    // The whole sheet, and the printable area's corner as the origin: Qt would round margins
+    // to whole points, a shift of up to ten twips.
+    const QPageLayout impaginazione(misura, QPageLayout::Portrait, QMarginsF(),
+                                    QPageLayout::Millimeter);
+    if (!misura.isValid() || !m_writer->setPageLayout(impaginazione))
+        throw ErroreStampa("formato della carta non utilizzabile: " + formato.media);
+    QPainter painter;
+    if (!painter.begin(m_writer.get()))
+        throw ErroreStampa("la pagina non può essere disegnata");
+    for (std::size_t n = 0; n < m_pagine.size(); ++n) {
+        if (n > 0 && !m_writer->newPage())
+            throw ErroreStampa("la pagina seguente non può essere iniziata");
+        disegna(painter, m_pagine[n], formato);
+    }
+    if (!painter.end())
         throw ErroreStampa("la pagina non può essere completata");
     m_buffer.close();
     if (m_buffer.data().isEmpty())
         throw ErroreStampa("la pagina è vuota");
+    m_pagine.clear();
     return m_buffer.data();
 }
 

@@ -5,24 +5,30 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QPainter>
+#include <QFont>
+#include <QGlyphRun>
 #include <QPdfWriter>
 #include <QRawFont>
 
 #include <memory>
 #include <string>
+#include <vector>
+
+class QPainter;
 
 namespace vorteno {
 
 // Pages drawn with Qt into a PDF held in memory, at 1440 dots per inch so that one device unit
 // is one twip. Positions are twips from the top-left of the printable area; fonts are embedded.
+// The texts are kept until the document ends, when the paper is known: a page that does not fit
+// the printable area is drawn uniformly smaller, anchored at its corner.
 class PaginaPdf
 {
 public:
     static constexpr int kPuntiPerPollice = 1440;
 
-    // Begins the first page on the given medium. Raises ErroreStampa when Qt cannot draw.
-    explicit PaginaPdf(const FormatoPagina &formato);
+    // Begins the first page. Raises ErroreStampa when Qt cannot draw.
+    PaginaPdf();
     ~PaginaPdf();
     PaginaPdf(const PaginaPdf &) = delete;
     PaginaPdf &operator=(const PaginaPdf &) = delete;
@@ -37,11 +43,17 @@ public:
     Misure scrivi(const std::string &famiglia, double punti, double x, double y,
                   const std::string &testo);
 
-    // Ends the page and begins the next one, on the same medium.
+    // Ends the page and begins the next one.
     void nuovaPagina();
 
-    // Ends the last page and gives the finished document.
-    QByteArray chiudi();
+    // Ends the last page and gives the finished document on the given paper. Raises
+    // ErroreFoglioPiccolo when a page would have to shrink too much to fit.
+    QByteArray chiudi(const FormatoPagina &formato);
+
+    // How much room the pages take from the origin, twips: the largest right and bottom edge
+    // of any text.
+    double larghezzaUsata() const;
+    double altezzaUsata() const;
 
 private:
     struct Carattere
@@ -53,9 +65,26 @@ private:
     };
     const Carattere &carattere(const std::string &famiglia, double punti);
 
+    // One text as it will be drawn: its glyphs, or the text itself when the face lacks some.
+    struct Testo
+    {
+        QPointF origine; // of the baseline
+        QGlyphRun glifi;
+        QFont font;
+        QString testo;
+    };
+    struct Pagina
+    {
+        std::vector<Testo> testi;
+        double destra = 0;
+        double basso = 0;
+    };
+    void disegna(QPainter &painter, const Pagina &pagina, const FormatoPagina &formato) const;
+
     QBuffer m_buffer;
     std::unique_ptr<QPdfWriter> m_writer;
-    QPainter m_painter;
+    std::vector<Pagina> m_pagine;
+    bool m_chiusa = false;
     Carattere m_carattere;
     std::string m_famiglia;
     double m_punti = -1;

@@ -16,6 +16,8 @@ constexpr std::array<std::string_view, 2> kFontAmmessi = {"Courier", "Courier Ne
 constexpr const char *kMessaggioFontMancante
     = "Devi installare il font Courier o il font Courier New";
 constexpr const char *kMessaggioProblema = "Problema di stampa nella stampante utilizzata.";
+constexpr const char *kMessaggioFoglioPiccolo
+    = "Il foglio della stampante è troppo piccolo per la scheda.";
 
 // Page geometry in twips, sizes in points.
 struct Riga
@@ -142,11 +144,15 @@ EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &s
         StampaPagina(stampante, scheda, impostazioni);
         stampante.EndDoc();
         return EsitoStampa::Stampata;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // Whatever the printer managed so far must not come out as a page of its own.
         try {
             stampante.KillDoc();
         } catch (const std::exception &) { }
+        if (dynamic_cast<const ErroreFoglioPiccolo *>(&e))
+            return EsitoStampa::FoglioPiccolo;
+        if (dynamic_cast<const StampaAnnullata *>(&e))
+            return EsitoStampa::Annullata;
         return EsitoStampa::ProblemaStampa;
     }
 }
@@ -160,6 +166,10 @@ const char *messaggioEsito(EsitoStampa esito)
         return kMessaggioFontMancante;
     case EsitoStampa::ProblemaStampa:
         return kMessaggioProblema;
+    case EsitoStampa::FoglioPiccolo:
+        return kMessaggioFoglioPiccolo;
+    case EsitoStampa::Annullata:
+        return "";
     }
     return "";
 }

@@ -14,6 +14,8 @@ enum class EsitoStampa {
     Stampata,       // the page went to the printer
     FontMancante,   // neither "Courier" nor "Courier New": nothing printed
     ProblemaStampa, // the printer failed; the unfinished document was dropped
+    FoglioPiccolo,  // the printer's paper cannot hold the page: nothing printed
+    Annullata,      // the teacher cancelled it while it waited: nothing printed
 };
 
 // What a print reads of the worksheet: the texts last previewed and the counts shown.
@@ -25,8 +27,8 @@ struct SchedaDaStampare
 };
 
 // Prints the sheet as one page: the font check, the header, the items of scheda for its counts,
-// the footer and the end of the document. No printer failure escapes: it gives ProblemaStampa,
-// with the unfinished document abandoned.
+// the footer and the end of the document. No printer failure escapes: it gives ProblemaStampa
+// (or FoglioPiccolo, Annullata), with the unfinished document abandoned.
 EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &scheda,
                          const Modulo1 &impostazioni);
 
@@ -44,7 +46,7 @@ void StampaPiePagina(ServizioStampante &stampante, const Modulo1 &impostazioni);
 // The name line and the instruction.
 void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazioni);
 
-// The message a teacher is shown for an outcome; empty for a printed page.
+// The message a teacher is shown for an outcome; empty for a printed or cancelled page.
 const char *messaggioEsito(EsitoStampa esito);
 
 } // namespace vorteno

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StampantePredefinita.h"
 
+#include "AttesaServer.h"
 #include "CodaCups.h"
 #include "LibreriaCups.h"
 #include "PaginaPdf.h"
+#include "SeguiLavoro.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -86,12 +89,9 @@ void StampantePredefinita::SetCurrentY(float twip)
 
 PaginaPdf &StampantePredefinita::pagina()
 {
-    // The document starts with its first text, on the default printer's paper.
-    if (!m_pagina) {
-        m_cups = &m_libreria();
-        m_formato = formatoPredefinito(*m_cups);
-        m_pagina = std::make_unique<PaginaPdf>(*m_formato);
-    }
+    // The document starts with its first text; the paper is read when it ends.
+    if (!m_pagina)
+        m_pagina = std::make_unique<PaginaPdf>();
     return *m_pagina;
 }
 
@@ -117,10 +117,36 @@ void StampantePredefinita::EndDoc()
 {
     if (!m_pagina)
         return; // nothing printed, no document
-    std::unique_ptr<PaginaPdf> pagina = std::move(m_pagina);
-    const QByteArray pdf = pagina->chiudi();
-    inviaDocumento(*m_cups, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
-                   *m_formato, kTitoloLavoro);
+    std::unique_ptr<PaginaPdf> documento = std::move(m_pagina);
+
+    // The talk with the server runs beside the window, which keeps painting; the drawing,
+    // with Qt's fonts, stays on this thread.
+    std::atomic<bool> annullato {false};
+    const auto conIlServer = [&annullato](const std::function<void()> &lavoro) {
+        try {
+            eseguiInDisparte(lavoro, annullato);
+        } catch (const ErroreStampa &) {
+            if (annullato)
+                throw StampaAnnullata("stampa annullata");
+            throw;
+        }
+    };
+    std::unique_ptr<CodaCups> coda;
+    conIlServer([&] { coda = std::make_unique<CodaCups>(m_libreria(), &annullato); });
+    if (annullato)
+        throw StampaAnnullata("stampa annullata");
+    const QByteArray pdf = documento->chiudi(coda->formato());
+    int lavoro = 0;
+    conIlServer([&] {
+        lavoro = coda->invia(
+            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), kTitoloLavoro);
+        if (annullato) {
+            // Cancelled as the server took it: the teacher asked for no page.
+            coda->annulla(lavoro);
+            throw StampaAnnullata("stampa annullata");
+        }
+    });
+    seguiLavoro(std::move(coda), lavoro);
 }
 
 void StampantePredefinita::KillDoc()

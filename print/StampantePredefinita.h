@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ElencoFont.h"
-#include "FormatoPagina.h"
 #include "ServizioStampante.h"
 
 #include <functional>
@@ -12,11 +11,13 @@
 
 namespace vorteno {
 
+class CodaCups;
 class LibreriaCups;
 class PaginaPdf;
 
 // The system's default printer: the pages are drawn with Qt into a PDF and EndDoc submits it as
-// one job to the default CUPS destination. One object holds one document at a time.
+// one job to the default CUPS destination, on its paper, then follows the job for a while. One
+// object holds one document at a time.
 class StampantePredefinita final : public ServizioStampante
 {
 public:
@@ -43,13 +44,11 @@ private:
     PaginaPdf &pagina();
 
     std::function<const LibreriaCups &()> m_libreria;
-    const LibreriaCups *m_cups = nullptr; // of the document in progress
     std::optional<std::vector<VoceFont>> m_elenco;
     std::string m_famiglia;
     float m_punti = 12;
     float m_x = 0;
     float m_y = 0;
-    std::optional<FormatoPagina> m_formato;
     std::unique_ptr<PaginaPdf> m_pagina;
 };
 

@@ -5,6 +5,7 @@
 #include "CodaCups.h"
 #include "ElencoFont.h"
 #include "GeneraScheda.h"
+#include "LibreriaCups.h"
 #include "PaginaPdf.h"
 #include "StampaScheda.h"
 #include "StampantePredefinita.h"
@@ -139,19 +140,19 @@ int main(int argc, char *argv[])
             p.scrivi(famiglia, r.punti, r.x, r.y, r.testo);
     };
     {
-        PaginaPdf riscaldamento(a4); // font database and file loading, once per process
+        PaginaPdf riscaldamento; // font database and file loading, once per process
         disegna(riscaldamento);
-        riscaldamento.chiudi();
+        riscaldamento.chiudi(a4);
     }
 
     std::vector<double> disegno, chiusura;
     qsizetype byte = 0;
     const Misura tutto = misura(volte, [&] {
         const auto t0 = Orologio::now();
-        PaginaPdf p(a4);
+        PaginaPdf p;
         disegna(p);
         const auto t1 = Orologio::now();
-        byte = p.chiudi().size();
+        byte = p.chiudi(a4).size();
         disegno.push_back(millisecondi(t1 - t0));
         chiusura.push_back(millisecondi(Orologio::now() - t1));
     });
@@ -172,9 +173,9 @@ int main(int argc, char *argv[])
     }
     const int invii = std::min(volte, 21);
     const QByteArray pdf = [&] {
-        PaginaPdf p(a4);
+        PaginaPdf p;
         disegna(p);
-        return p.chiudi();
+        return p.chiudi(a4);
     }();
     stampa("CUPS: connect and read the default destination", misura(invii, [] {
                http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
@@ -189,8 +190,9 @@ int main(int argc, char *argv[])
            misura(
                invii,
                [&] {
-                   inviaDocumento(
-                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), a4,
+                   CodaCups coda(LibreriaCups::diSistema());
+                   coda.invia(
+                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
                        "Vorteno.1 - prova di velocità");
                },
                true));

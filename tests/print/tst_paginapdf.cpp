@@ -57,6 +57,7 @@ private slots:
     void posizioni();
     void carattereMancante();
     void piuPagine();
+    void foglioTroppoPiccolo();
     void paginaChiusa();
 };
 
@@ -66,14 +67,23 @@ void TstPaginaPdf::posizioni_data()
     QTest::addColumn<QString>("carta");
     QTest::addColumn<double>("sinistraMm");
     QTest::addColumn<double>("altoMm");
+    QTest::addColumn<bool>("ridotta"); // the printable area is shorter than the page's lines
 
-    QTest::newRow("Courier New su A4") << "Courier New"
-                                       << "iso_a4_210x297mm" << 6.35 << 12.7;
-    QTest::newRow("Courier New su Letter, senza margini") << "Courier New"
-                                                          << "na_letter_8.5x11in" << 0.0 << 0.0;
+    QTest::newRow("Courier New su A4, margini di mezzo pollice")
+        << "Courier New"
+        << "iso_a4_210x297mm" << 6.35 << 12.7 << true;
+    QTest::newRow("Courier New su A4, margini di 5 mm")
+        << "Courier New"
+        << "iso_a4_210x297mm" << 5.0 << 5.0 << false;
+    QTest::newRow("Courier New su Letter, senza margini")
+        << "Courier New"
+        << "na_letter_8.5x11in" << 0.0 << 0.0 << false;
     // Margins that are no whole number of points must not be rounded.
-    QTest::newRow("Courier su A4, margini in millimetri") << "Courier"
-                                                          << "iso_a4_210x297mm" << 10.0 << 15.0;
+    QTest::newRow("Courier su A4, margini in millimetri")
+        << "Courier"
+        << "iso_a4_210x297mm" << 4.0 << 3.0 << false;
+    QTest::newRow("Courier su A4, margini di 15 mm") << "Courier"
+                                                     << "iso_a4_210x297mm" << 10.0 << 15.0 << true;
 }
 
 void TstPaginaPdf::posizioni()
@@ -82,9 +92,9 @@ void TstPaginaPdf::posizioni()
     QFETCH(QString, carta);
     QFETCH(double, sinistraMm);
     QFETCH(double, altoMm);
+    QFETCH(bool, ridotta);
     const std::string famiglia = cloneMetrico(nome.toStdString());
-    if (famiglia.empty())
-        QSKIP("no metric clone of this family is installed");
+    QVERIFY2(!famiglia.empty(), "no metric clone of this family is installed (fonts-liberation)");
 
     const bool a4 = carta.startsWith(QStringLiteral("iso_a4"));
     const FormatoPagina formato {carta.toStdString(),
@@ -108,19 +118,26 @@ void TstPaginaPdf::posizioni()
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
+    double basso = 0; // of the lowest line, twips
     {
-        PaginaPdf pagina(formato);
+        PaginaPdf pagina;
         for (const Riga &r : righe) {
             const PaginaPdf::Misure m
                 = pagina.scrivi(famiglia, r.punti, r.x, r.y, r.testo.toStdString());
             // A fixed pitch of 3/5 em: 12 twips per character and point.
             QVERIFY(std::abs(m.larghezza - 12 * r.punti * r.testo.size()) < 2);
             QVERIFY(m.interlinea > 20 * r.punti && m.interlinea < 30 * r.punti);
+            basso = std::max(basso, r.y + m.interlinea);
         }
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(pagina.chiudi());
+        f.write(pagina.chiudi(formato));
     }
+    // Lines that do not fit the printable area make the whole page smaller, from its corner,
+    // until the lowest one ends at the area's bottom.
+    const double altezzaArea = (formato.altezzaMm - 2 * altoMm) / 25.4 * 1440;
+    const double scala = ridotta ? altezzaArea / basso : 1.0;
+    QCOMPARE(basso > altezzaArea, ridotta);
 
     QList<Parola> trovate = parole(pdf);
     int attese = 0;
@@ -129,8 +146,8 @@ void TstPaginaPdf::posizioni()
         for (auto m = parola.globalMatch(r.testo); m.hasNext(); ++attese) {
             const auto p = m.next();
             const double x
-                = sinistraMm * kPuntiPerMm + r.x / 20 + p.capturedStart() * 0.6 * r.punti;
-            const double y = altoMm * kPuntiPerMm + r.y / 20;
+                = sinistraMm * kPuntiPerMm + scala * (r.x / 20 + p.capturedStart() * 0.6 * r.punti);
+            const double y = altoMm * kPuntiPerMm + scala * r.y / 20;
             const bool trovata = std::any_of(trovate.begin(), trovate.end(), [&](const Parola &w) {
                 return w.testo == p.captured() && std::abs(w.x - x) <= kTolleranza
                     && std::abs(w.y - y) <= kTolleranza;
@@ -147,16 +164,15 @@ void TstPaginaPdf::carattereMancante()
 {
     // A character the fixed-pitch face lacks still reaches the page, from another font.
     const std::string famiglia = cloneMetrico("Courier New");
-    if (famiglia.empty())
-        QSKIP("no metric clone of Courier New is installed");
+    QVERIFY2(!famiglia.empty(), "no metric clone of Courier New is installed (fonts-liberation)");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
     {
-        PaginaPdf pagina({"iso_a4_210x297mm", 210, 297, 10, 10, 10, 10});
+        PaginaPdf pagina;
         pagina.scrivi(famiglia, 12, 1000, 1000, "Visto \u2713 fatto");
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(pagina.chiudi());
+        f.write(pagina.chiudi({"iso_a4_210x297mm", 210, 297, 10, 10, 10, 10}));
     }
     QStringList testi;
     for (const Parola &p : parole(pdf))
@@ -170,15 +186,14 @@ void TstPaginaPdf::piuPagine()
 {
     // Every page of a document has its texts at the same places from the printable corner.
     const std::string famiglia = cloneMetrico("Courier New");
-    if (famiglia.empty())
-        QSKIP("no metric clone of Courier New is installed");
+    QVERIFY2(!famiglia.empty(), "no metric clone of Courier New is installed (fonts-liberation)");
     const FormatoPagina formato {"iso_a4_210x297mm", 210, 297, 6.35, 12.7, 6.35, 12.7};
     const QStringList testi
         = {QStringLiteral("prima"), QStringLiteral("seconda"), QStringLiteral("terza")};
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("pagine.pdf"));
     {
-        PaginaPdf pagina(formato);
+        PaginaPdf pagina;
         for (int n = 0; n < testi.size(); ++n) {
             if (n > 0)
                 pagina.nuovaPagina();
@@ -186,7 +201,7 @@ void TstPaginaPdf::piuPagine()
         }
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(pagina.chiudi());
+        f.write(pagina.chiudi(formato));
     }
     for (int n = 0; n < testi.size(); ++n) {
         const QList<Parola> trovate = parole(pdf, n + 1);
@@ -198,13 +213,26 @@ void TstPaginaPdf::piuPagine()
     QVERIFY(parole(pdf, testi.size() + 1).isEmpty());
 }
 
+void TstPaginaPdf::foglioTroppoPiccolo()
+{
+    // A5 would need the page a third smaller: nothing is made, and the reason is told apart.
+    const std::string famiglia = cloneMetrico("Courier New");
+    QVERIFY2(!famiglia.empty(), "no metric clone of Courier New is installed (fonts-liberation)");
+    PaginaPdf pagina;
+    pagina.scrivi(famiglia, 14, 1000, 1000, "Cognome e nome:");
+    pagina.scrivi(famiglia, 8, 1000, 15500, "Livello di difficoltà Numeri da 1 a 30");
+    QVERIFY_THROWS_EXCEPTION(ErroreFoglioPiccolo,
+                             pagina.chiudi({"iso_a5_148x210mm", 148, 210, 6.35, 12.7, 6.35, 12.7}));
+}
+
 void TstPaginaPdf::paginaChiusa()
 {
-    PaginaPdf pagina({"iso_a4_210x297mm", 210, 297, 10, 10, 10, 10});
+    const FormatoPagina a4 {"iso_a4_210x297mm", 210, 297, 10, 10, 10, 10};
+    PaginaPdf pagina;
     pagina.scrivi("Liberation Mono", 10, 0, 0, "x");
-    QVERIFY(!pagina.chiudi().isEmpty());
+    QVERIFY(!pagina.chiudi(a4).isEmpty());
     QVERIFY_THROWS_EXCEPTION(ErroreStampa, pagina.scrivi("Liberation Mono", 10, 0, 0, "y"));
-    QVERIFY_THROWS_EXCEPTION(ErroreStampa, pagina.chiudi());
+    QVERIFY_THROWS_EXCEPTION(ErroreStampa, pagina.chiudi(a4));
     QVERIFY_THROWS_EXCEPTION(ErroreStampa, pagina.nuovaPagina());
 }
 

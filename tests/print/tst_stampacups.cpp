@@ -32,8 +32,6 @@ SchedaDaStampare daStampare(const DatiScheda &d)
 // The queue's A4 paper and the printable area its PPD gives ("18 36 577 806"), in points.
 constexpr double kLarghezzaA4 = 595.28;
 constexpr double kAltezzaA4 = 841.89;
-constexpr double kMargineSinistro = 18;
-constexpr double kMargineAlto = 36;
 constexpr double kTwipPerPunto = 20;
 constexpr double kTolleranza = 2.0 / kTwipPerPunto; // two twips
 constexpr double kPassoCourier = 0.6;               // advance of a Courier-metric character, in ems
@@ -42,8 +40,21 @@ struct Parola
 {
     double x;
     double y;
+    double xMax;
+    double yMax;
     QString testo;
 };
+
+// A printable area in points from the top-left corner of the sheet.
+struct Area
+{
+    double sinistra;
+    double alto;
+    double destra;
+    double basso;
+};
+// The generic PDF queue's A4: "18 36 577 806" from the bottom-left.
+constexpr Area kAreaA4 = {18, 36, 577, 806};
 
 struct RigaAttesa
 {
@@ -71,17 +82,18 @@ QList<Parola> paroleDelPdf(const QString &pdf, int pagina = 0)
                                  QStringLiteral("-l"), QString::number(pagina)}
             + argomenti;
     static const QRegularExpression parola(QString::fromLatin1(
-        R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="[-\d.]+" yMax="[-\d.]+">([^<]*)</word>)re"));
+        R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)re"));
     QList<Parola> parole;
     const QString html = esegui(QStringLiteral("pdftotext"), argomenti);
     for (auto m = parola.globalMatch(html); m.hasNext();) {
         const auto trovata = m.next();
-        QString testo = trovata.captured(3);
+        QString testo = trovata.captured(5);
         testo.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
             .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
             .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
             .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        parole.append({trovata.captured(1).toDouble(), trovata.captured(2).toDouble(), testo});
+        parole.append({trovata.captured(1).toDouble(), trovata.captured(2).toDouble(),
+                       trovata.captured(3).toDouble(), trovata.captured(4).toDouble(), testo});
     }
     return parole;
 }
@@ -106,17 +118,32 @@ QList<RigaAttesa> righeAttese(const DatiScheda &d, const Modulo1 &m)
     return r;
 }
 
-// Each word of each line at the place a fixed-pitch font puts it, and no word besides.
-void verificaPosizioni(const QList<Parola> &trovate, const QList<RigaAttesa> &attese)
+// The scale the page was drawn at: from the name line (y 1000) to the level line (y 15500).
+double scalaDellaPagina(const QList<Parola> &parole)
+{
+    double primo = -1, ultimo = -1;
+    for (const Parola &p : parole) {
+        if (p.testo == QStringLiteral("Cognome"))
+            primo = p.y;
+        if (p.testo == QStringLiteral("Livello"))
+            ultimo = p.y;
+    }
+    return primo < 0 || ultimo < 0 ? 0 : (ultimo - primo) / ((15500 - 1000) / kTwipPerPunto);
+}
+
+// Each word of each line inside the printable area, at the place a fixed-pitch font puts it on
+// the page drawn at `scala` from the area's corner, and no word besides.
+void verificaPosizioni(const QList<Parola> &trovate, const QList<RigaAttesa> &attese,
+                       const Area &area, double scala)
 {
     QList<Parola> restanti = trovate;
     for (const RigaAttesa &r : attese) {
-        const double y = kMargineAlto + r.y / kTwipPerPunto;
+        const double y = area.alto + scala * r.y / kTwipPerPunto;
         static const QRegularExpression parola(QStringLiteral("\\S+"));
         for (auto m = parola.globalMatch(r.testo); m.hasNext();) {
             const auto p = m.next();
-            const double x = kMargineSinistro + r.x / kTwipPerPunto
-                + p.capturedStart() * kPassoCourier * r.punti;
+            const double x = area.sinistra
+                + scala * (r.x / kTwipPerPunto + p.capturedStart() * kPassoCourier * r.punti);
             auto it = std::find_if(restanti.begin(), restanti.end(), [&](const Parola &w) {
                 return w.testo == p.captured() && std::abs(w.x - x) <= kTolleranza
                     && std::abs(w.y - y) <= kTolleranza;
@@ -126,11 +153,30 @@ void verificaPosizioni(const QList<Parola> &trovate, const QList<RigaAttesa> &at
                                     .arg(p.captured(), r.testo)
                                     .arg(x)
                                     .arg(y)));
+            QVERIFY2(it->x >= area.sinistra - kTolleranza && it->y >= area.alto - kTolleranza
+                         && it->xMax <= area.destra + kTolleranza
+                         && it->yMax <= area.basso + kTolleranza,
+                     qPrintable(QStringLiteral("\"%1\" of \"%2\" off the printable area: "
+                                               "(%3, %4)-(%5, %6) pt")
+                                    .arg(p.captured(), r.testo)
+                                    .arg(it->x)
+                                    .arg(it->y)
+                                    .arg(it->xMax)
+                                    .arg(it->yMax)));
             restanti.erase(it);
         }
     }
     QVERIFY2(restanti.isEmpty(),
              qPrintable(QStringLiteral("unexpected word \"%1\"").arg(restanti.value(0).testo)));
+}
+
+// The words of the page, where the generic A4 queue must have drawn them: uniformly smaller
+// so that the footer stays on the paper.
+void verificaPaginaA4(const QList<Parola> &parole, const QList<RigaAttesa> &attese)
+{
+    const double scala = scalaDellaPagina(parole);
+    QVERIFY2(scala > 0.97 && scala < 0.99, qPrintable(QString::number(scala)));
+    verificaPosizioni(parole, attese, kAreaA4, scala);
 }
 
 struct Foglio
@@ -193,6 +239,9 @@ private:
     std::function<void()> m_guasto;
 };
 
+// The generic PDF queue's own description, from which other papers and margins are made.
+constexpr const char *kPpdGenerico = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+
 enum class Guasto { NessunaPredefinita, ServerSpento, CodaRifiuta, CodaFerma };
 
 } // namespace
@@ -207,6 +256,8 @@ private slots:
     void formatoDellaCoda();
     void paginaStampata();
     void piuPagineUnLavoro();
+    void carta_data();
+    void carta();
     void guasto_data();
     void guasto();
     void libreriaMancante_data();
@@ -256,7 +307,7 @@ void TstStampaCups::paginaStampata()
     QVERIFY(std::abs(misura.captured(1).toDouble() - kLarghezzaA4) < 0.5);
     QVERIFY(std::abs(misura.captured(2).toDouble() - kAltezzaA4) < 0.5);
 
-    verificaPosizioni(paroleDelPdf(pdf), righeAttese(prima.dati, prima.impostazioni));
+    verificaPaginaA4(paroleDelPdf(pdf), righeAttese(prima.dati, prima.impostazioni));
 
     // One font, embedded: the clone drawn for the first of the two names the printer lists.
     std::string famiglia;
@@ -300,8 +351,100 @@ void TstStampaCups::piuPagineUnLavoro()
     QVERIFY(!m_server->uscitaPresente());
     const QString info = esegui(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
-    verificaPosizioni(paroleDelPdf(pdf, 1), righeAttese(alunni.dati, alunni.impostazioni));
-    verificaPosizioni(paroleDelPdf(pdf, 2), righeAttese(docenti.dati, docenti.impostazioni));
+    verificaPaginaA4(paroleDelPdf(pdf, 1), righeAttese(alunni.dati, alunni.impostazioni));
+    verificaPaginaA4(paroleDelPdf(pdf, 2), righeAttese(docenti.dati, docenti.impostazioni));
+}
+
+void TstStampaCups::carta_data()
+{
+    QTest::addColumn<QString>("formato");      // the queue's default PageSize
+    QTest::addColumn<QString>("areaA4");       // another A4 printable area for the PPD, or ""
+    QTest::addColumn<QList<double>>("foglio"); // width, height, pt
+    QTest::addColumn<QList<double>>("area");   // left, top, right, bottom, pt from the top-left
+    QTest::addColumn<double>("scalaMinima");
+    QTest::addColumn<double>("scalaMassima");
+    QTest::addColumn<EsitoStampa>("esito");
+
+    QTest::newRow("A4, margini di mezzo pollice")
+        << "A4"
+        << "" << QList<double> {595, 842} << QList<double> {18, 36, 577, 806} << 0.97 << 0.99
+        << EsitoStampa::Stampata;
+    QTest::newRow("A4, margini di 5 mm")
+        << "A4"
+        << "14.17 14.17 580.83 827.83" << QList<double> {595, 842}
+        << QList<double> {14.17, 14.17, 580.83, 827.83} << 1.0 << 1.0 << EsitoStampa::Stampata;
+    QTest::newRow("Letter") << "Letter"
+                            << "" << QList<double> {612, 792} << QList<double> {18, 36, 594, 756}
+                            << 0.90 << 0.94 << EsitoStampa::Stampata;
+    QTest::newRow("A5") << "A5"
+                        << "" << QList<double> {420, 595} << QList<double> {18, 36, 402, 559} << 0.0
+                        << 0.0 << EsitoStampa::FoglioPiccolo;
+}
+
+// The queue's own paper is kept: where the layout fits it is printed at its twips, where it
+// does not it is drawn uniformly smaller from the printable corner, and a sheet far too small
+// gets a message instead of a page with lines missing.
+void TstStampaCups::carta()
+{
+    QFETCH(QString, formato);
+    QFETCH(QString, areaA4);
+    QFETCH(QList<double>, foglio);
+    QFETCH(QList<double>, area);
+    QFETCH(double, scalaMinima);
+    QFETCH(double, scalaMassima);
+    QFETCH(EsitoStampa, esito);
+
+    const QString coda = QString::fromLatin1(ServerCupsPrivato::kCoda);
+    if (!areaA4.isEmpty()) {
+        QFile generico(QString::fromLatin1(kPpdGenerico));
+        QVERIFY(generico.open(QIODevice::ReadOnly));
+        QByteArray ppd = generico.readAll();
+        const QByteArray riga = "*ImageableArea A4/A4: \"18 36 577 806\"";
+        QVERIFY(ppd.contains(riga));
+        ppd.replace(riga, "*ImageableArea A4/A4: \"" + areaA4.toLatin1() + "\"");
+        QFile proprio(m_server->cartella() + QStringLiteral("/a4-proprio.ppd"));
+        QVERIFY(proprio.open(QIODevice::WriteOnly));
+        proprio.write(ppd);
+        proprio.close();
+        QVERIFY(m_server->comando(
+            QStringLiteral("lpadmin"),
+            {QStringLiteral("-p"), coda, QStringLiteral("-P"), proprio.fileName()}));
+    }
+    QVERIFY(m_server->comando(
+        QStringLiteral("lpadmin"),
+        {QStringLiteral("-p"), coda, QStringLiteral("-o"), QStringLiteral("PageSize=") + formato}));
+
+    const Foglio prima = schedaAlunni();
+    Foglio f = prima;
+    auto stampante = stampantePredefinita();
+    const EsitoStampa avuto = StampaScheda(*stampante, daStampare(f.dati), f.impostazioni);
+    const bool ripristinata = m_server->ricreaCoda();
+    QCOMPARE(avuto, esito);
+    QVERIFY(ripristinata);
+    QVERIFY(stessoStato(prima, f));
+    if (esito != EsitoStampa::Stampata) {
+        QCOMPARE(messaggioEsito(esito),
+                 "Il foglio della stampante è troppo piccolo per la scheda.");
+        QCOMPARE(m_server->lavoriInAttesa(), 0);
+        QVERIFY(!m_server->uscitaPresente());
+        return;
+    }
+
+    const QString pdf = m_server->attendiLavoro(
+        QStringLiteral("carta-%1").arg(QTest::currentDataTag()).replace(' ', '-').remove(','));
+    QVERIFY(!pdf.isEmpty());
+    const QString info = esegui(QStringLiteral("pdfinfo"), {pdf});
+    const auto misura
+        = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    QVERIFY2(misura.hasMatch(), qPrintable(info));
+    QVERIFY(std::abs(misura.captured(1).toDouble() - foglio[0]) < 0.5);
+    QVERIFY(std::abs(misura.captured(2).toDouble() - foglio[1]) < 0.5);
+
+    const QList<Parola> parole = paroleDelPdf(pdf);
+    const double scala = scalaMinima == 1.0 ? 1.0 : scalaDellaPagina(parole);
+    QVERIFY2(scala >= scalaMinima && scala <= scalaMassima, qPrintable(QString::number(scala)));
+    verificaPosizioni(parole, righeAttese(prima.dati, prima.impostazioni),
+                      {area[0], area[1], area[2], area[3]}, scala);
 }
 
 bool TstStampaCups::provoca(Guasto g)
