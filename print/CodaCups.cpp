@@ -356,9 +356,12 @@ int CodaCups::invia(std::string_view pdf, const std::string &titolo)
         m->scadenza.rinnova();
         if (cups.cupsWriteRequestData(http, pdf.data(), pdf.size()) != HTTP_STATUS_CONTINUE)
             fallisci(cups, "scrittura del documento su " + m->nome + " non riuscita");
-        m->scadenza.rinnova();
         // A document whose end the server did not confirm may never print: it is a failure.
-        if (!riuscito(cups.cupsFinishDocument(http, coda)))
+        // (cupsFinishDocument would report the status of the last answer it did get instead.)
+        m->scadenza.rinnova();
+        const std::string risorsa = "/printers/" + m->nome;
+        const Ipp conferma(cups.cupsGetResponse(http, risorsa.c_str()), {&cups});
+        if (!conferma || !riuscito(cups.ippGetStatusCode(conferma.get())))
             fallisci(cups, "la stampante " + m->nome + " non ha completato la ricezione");
     } catch (const ErroreStampa &) {
         // Leave nothing half-sent on the queue.

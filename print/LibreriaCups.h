@@ -14,7 +14,6 @@ namespace vorteno {
     X(cupsCreateJob)                                                                               \
     X(cupsDoRequest)                                                                               \
     X(cupsEncryption)                                                                              \
-    X(cupsFinishDocument)                                                                          \
     X(cupsFreeDestInfo)                                                                            \
     X(cupsFreeDests)                                                                               \
     X(cupsFreeOptions)                                                                             \
@@ -22,6 +21,7 @@ namespace vorteno {
     X(cupsGetDestMediaDefault)                                                                     \
     X(cupsGetNamedDest)                                                                            \
     X(cupsGetOption)                                                                               \
+    X(cupsGetResponse)                                                                             \
     X(cupsLastError)                                                                               \
     X(cupsLastErrorString)                                                                         \
     X(cupsServer)                                                                                  \
@@ -41,6 +41,7 @@ namespace vorteno {
     X(ippGetCount)                                                                                 \
     X(ippGetInteger)                                                                               \
     X(ippGetString)                                                                                \
+    X(ippGetStatusCode)                                                                            \
     X(ippNewRequest)                                                                               \
     X(ippPort)
 

@@ -164,11 +164,11 @@ EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaC
         }
         stampante.EndDoc();
         return EsitoStampa::Stampata;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         try {
             stampante.KillDoc();
         } catch (const std::exception &) { }
-        return EsitoStampa::ProblemaStampa;
+        return esitoDelGuasto(e);
     }
 }
 

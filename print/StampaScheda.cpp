@@ -149,12 +149,17 @@ EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &s
         try {
             stampante.KillDoc();
         } catch (const std::exception &) { }
-        if (dynamic_cast<const ErroreFoglioPiccolo *>(&e))
-            return EsitoStampa::FoglioPiccolo;
-        if (dynamic_cast<const StampaAnnullata *>(&e))
-            return EsitoStampa::Annullata;
-        return EsitoStampa::ProblemaStampa;
+        return esitoDelGuasto(e);
     }
+}
+
+EsitoStampa esitoDelGuasto(const std::exception &guasto)
+{
+    if (dynamic_cast<const ErroreFoglioPiccolo *>(&guasto))
+        return EsitoStampa::FoglioPiccolo;
+    if (dynamic_cast<const StampaAnnullata *>(&guasto))
+        return EsitoStampa::Annullata;
+    return EsitoStampa::ProblemaStampa;
 }
 
 const char *messaggioEsito(EsitoStampa esito)

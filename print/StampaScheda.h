@@ -6,6 +6,7 @@
 #include "ServizioStampante.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace vorteno {
@@ -45,6 +46,9 @@ void StampaPiePagina(ServizioStampante &stampante, const Modulo1 &impostazioni);
 
 // The name line and the instruction.
 void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazioni);
+
+// The outcome of a print that the printer failed with this error.
+EsitoStampa esitoDelGuasto(const std::exception &guasto);
 
 // The message a teacher is shown for an outcome; empty for a printed or cancelled page.
 const char *messaggioEsito(EsitoStampa esito);

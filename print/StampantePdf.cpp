@@ -27,7 +27,7 @@ StampantePdf::~StampantePdf() = default;
 PaginaPdf &StampantePdf::pagina()
 {
     if (!m_pagina)
-        m_pagina = std::make_unique<PaginaPdf>(m_formato);
+        m_pagina = std::make_unique<PaginaPdf>();
     return *m_pagina;
 }
 
@@ -48,7 +48,7 @@ void StampantePdf::EndDoc()
     if (!m_pagina)
         return; // nothing drawn, no document
     std::unique_ptr<PaginaPdf> pagina = std::move(m_pagina);
-    m_documento = pagina->chiudi();
+    m_documento = pagina->chiudi(m_formato);
 }
 
 void StampantePdf::KillDoc()

@@ -4,14 +4,20 @@
 #include "ElencoFont.h"
 #include "GeneraScheda.h"
 #include "LibreriaCups.h"
+#include "RelaisBloccabile.h"
+#include "SeguiLavoro.h"
 #include "ServerCupsPrivato.h"
 #include "StampaScheda.h"
 #include "StampantePredefinita.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -19,6 +25,7 @@
 #include <optional>
 
 using namespace vorteno;
+using vorteno::prova::RelaisBloccabile;
 using vorteno::prova::ServerCupsPrivato;
 
 namespace {
@@ -242,7 +249,25 @@ private:
 // The generic PDF queue's own description, from which other papers and margins are made.
 constexpr const char *kPpdGenerico = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
-enum class Guasto { NessunaPredefinita, ServerSpento, CodaRifiuta, CodaFerma };
+enum class Guasto {
+    NessunaPredefinita,
+    ServerSpento,
+    CodaRifiuta,
+    CodaFerma,
+    ServerBloccato,        // stops answering before the job
+    BloccoDopoIlDocumento, // stops answering once the whole document is sent
+    DispositivoGuasto,     // the queue takes the job, then cannot write it out
+};
+
+// The sockets this process holds open.
+int socketAperti()
+{
+    int n = 0;
+    const QDir fd(QStringLiteral("/proc/self/fd"));
+    for (const QString &nome : fd.entryList(QDir::System | QDir::NoDotAndDotDot))
+        n += QFile::symLinkTarget(fd.filePath(nome)).contains(QStringLiteral("socket:")) ? 1 : 0;
+    return n;
+}
 
 } // namespace
 
@@ -268,6 +293,7 @@ private:
     bool rimedia(Guasto g);
 
     std::unique_ptr<ServerCupsPrivato> m_server;
+    std::unique_ptr<RelaisBloccabile> m_relais;
 };
 
 void TstStampaCups::initTestCase()
@@ -459,6 +485,16 @@ bool TstStampaCups::provoca(Guasto g)
         return m_server->comando(QStringLiteral("cupsreject"), {coda});
     case Guasto::CodaFerma:
         return m_server->comando(QStringLiteral("cupsdisable"), {coda});
+    case Guasto::ServerBloccato:
+    case Guasto::BloccoDopoIlDocumento:
+        m_relais->imposta(g == Guasto::ServerBloccato ? RelaisBloccabile::Silenzio::Subito
+                                                      : RelaisBloccabile::Silenzio::DopoIlPdf);
+        return true;
+    case Guasto::DispositivoGuasto:
+        return m_server->comando(
+            QStringLiteral("lpadmin"),
+            {QStringLiteral("-p"), coda, QStringLiteral("-v"),
+             QStringLiteral("file://%1/manca/job.pdf").arg(m_server->cartella())});
     }
     return false;
 }
@@ -475,6 +511,12 @@ bool TstStampaCups::rimedia(Guasto g)
         return m_server->comando(QStringLiteral("cupsaccept"), {coda});
     case Guasto::CodaFerma:
         return m_server->comando(QStringLiteral("cupsenable"), {coda});
+    case Guasto::ServerBloccato:
+    case Guasto::BloccoDopoIlDocumento:
+        m_relais->imposta(RelaisBloccabile::Silenzio::Mai);
+        return true;
+    case Guasto::DispositivoGuasto:
+        return m_server->ricreaCoda();
     }
     return false;
 }
@@ -490,13 +532,41 @@ void TstStampaCups::guasto_data()
     QTest::newRow("coda ferma") << Guasto::CodaFerma << false;
     QTest::newRow("server spento durante la pagina") << Guasto::ServerSpento << true;
     QTest::newRow("stampante tolta durante la pagina") << Guasto::NessunaPredefinita << true;
+    QTest::newRow("server bloccato") << Guasto::ServerBloccato << false;
+    QTest::newRow("server bloccato dopo il documento") << Guasto::BloccoDopoIlDocumento << false;
+    QTest::newRow("dispositivo non scrivibile") << Guasto::DispositivoGuasto << false;
 }
 
+// Every fault gives the message within a bounded time, leaves no connection open and nothing on
+// the queue, and the next print works.
 void TstStampaCups::guasto()
 {
     QFETCH(Guasto, guasto);
     QFETCH(bool, primaDellaFine);
+    const bool bloccato
+        = guasto == Guasto::ServerBloccato || guasto == Guasto::BloccoDopoIlDocumento;
+    // A job the queue accepts and then fails is reported after the print, by the follow-up.
+    const bool dopo = guasto == Guasto::DispositivoGuasto;
 
+    const QByteArray serverVero = qgetenv("CUPS_SERVER");
+    if (bloccato) {
+        m_relais = std::make_unique<RelaisBloccabile>(m_server->cartella()
+                                                          + QStringLiteral("/relais.sock"),
+                                                      QString::fromLocal8Bit(serverVero));
+        QVERIFY(m_relais->pronto());
+        qputenv("CUPS_SERVER",
+                (m_server->cartella() + QStringLiteral("/relais.sock")).toLocal8Bit());
+    }
+    const auto ripristina = qScopeGuard([&] {
+        qputenv("CUPS_SERVER", serverVero);
+        m_relais.reset();
+    });
+    int avvisi = 0;
+    impostaAvvisoLavoroFallito([&avvisi] { ++avvisi; });
+    const auto senzaAvviso = qScopeGuard([] { impostaAvvisoLavoroFallito({}); });
+
+    QVERIFY(attendiLavoriSeguiti(10000));
+    const int socketPrima = socketAperti();
     const Foglio prima = schedaAlunni();
     Foglio f = prima;
     std::unique_ptr<ServizioStampante> stampante;
@@ -507,18 +577,25 @@ void TstStampaCups::guasto()
         provocato = provoca(guasto);
         stampante = stampantePredefinita();
     }
+    QElapsedTimer tempo;
+    tempo.start();
     const EsitoStampa esito = StampaScheda(*stampante, daStampare(f.dati), f.impostazioni);
+    QVERIFY(attendiLavoriSeguiti(10000));
+    const qint64 ms = tempo.elapsed();
+    qInfo("%s: message after %lld ms, sockets %d before, %d after", QTest::currentDataTag(), ms,
+          socketPrima, socketAperti());
     QVERIFY(provocato);
-    QCOMPARE(esito, EsitoStampa::ProblemaStampa);
-    QCOMPARE(messaggioEsito(esito), "Problema di stampa nella stampante utilizzata.");
+    QCOMPARE(esito, dopo ? EsitoStampa::Stampata : EsitoStampa::ProblemaStampa);
+    QCOMPARE(avvisi, dopo ? 1 : 0);
+    QCOMPARE(messaggioEsito(EsitoStampa::ProblemaStampa),
+             "Problema di stampa nella stampante utilizzata.");
+    QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
+    QCOMPARE(socketAperti(), socketPrima);
     QVERIFY(stessoStato(prima, f));
-    if (guasto != Guasto::ServerSpento)
+    if (guasto != Guasto::ServerSpento && !bloccato)
         QCOMPARE(m_server->lavoriInAttesa(), 0); // not even held on a stopped queue
 
     QVERIFY(rimedia(guasto));
-    QCOMPARE(m_server->lavoriInAttesa(), 0);
-    QVERIFY(!m_server->uscitaPresente());
-
     auto ancora = stampantePredefinita();
     QCOMPARE(StampaScheda(*ancora, daStampare(f.dati), f.impostazioni), EsitoStampa::Stampata);
     const QString pdf = m_server->attendiLavoro(
@@ -527,6 +604,12 @@ void TstStampaCups::guasto()
     const QString testo = esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(testo.contains(QStringLiteral("Scheda per alunni stampata con Vorteno.1")));
     QVERIFY(testo.contains(QStringLiteral("Livello di difficoltà Numeri da 60 a 99")));
+    // Nothing of the failed print is left to come out later.
+    QVERIFY(attendiLavoriSeguiti(10000));
+    QCOMPARE(m_server->lavoriInAttesa(), 0);
+    QVERIFY(!m_server->uscitaPresente());
+    QCOMPARE(avvisi, dopo ? 1 : 0);
+    QCOMPARE(socketAperti(), socketPrima);
 }
 
 void TstStampaCups::libreriaMancante_data()
