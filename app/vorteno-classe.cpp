@@ -6,6 +6,7 @@
 #include "StampaClasse.h"
 #include "StampantePdf.h"
 #include "StampantePredefinita.h"
+#include "Tabelline.h"
 
 #include <QGuiApplication>
 
@@ -31,7 +32,8 @@ constexpr const char *kNome = "vorteno-classe";
 
 constexpr const char *kUso
     = "Uso:\n"
-      "  vorteno-classe [--calcolo 0|1|2] [--livello 1|2|3|4] [--esercizi 4|8|12]\n"
+      "  vorteno-classe [--calcolo 0|1|2] [--livello 1|2|3|4 | --tabelline LISTA]\n"
+      "                 [--senza-ripetizioni | --con-ripetizioni] [--esercizi 4|8|12]\n"
       "                 [--operazioni 5|10] [--copie N] [--chiavi pagine|compatte|no]\n"
       "                 (--pdf FILE | --stampa)\n"
       "  vorteno-classe --codice CODICE [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
@@ -44,6 +46,11 @@ constexpr const char *kAiuto
       "                        a caso (predefinito 0)\n"
       "  --livello 1|2|3|4     1 numeri da 1 a 30, 2 da 30 a 60, 3 da 60 a 99, 4 da 1 a 99\n"
       "                        (predefinito 1)\n"
+      "  --tabelline LISTA     al posto del livello, le tabelline da 1 a 10 (7, 6-9, 2,5,10),\n"
+      "                        ciascuna per 1..10\n"
+      "  --senza-ripetizioni   nessuna operazione due volte nello stesso esercizio, e tutte le\n"
+      "                        operazioni prima che una torni (predefinito con --tabelline)\n"
+      "  --con-ripetizioni     ogni operazione estratta a sé (predefinito con --livello)\n"
       "  --esercizi 4|8|12     esercizi per scheda (predefinito 12)\n"
       "  --operazioni 5|10     operazioni per esercizio (predefinito 10)\n"
       "  --copie N             schede diverse, da 1 a 40 (predefinito 25)\n"
@@ -105,11 +112,36 @@ constexpr Scelta<Soluzioni> kChiavi[] = {
 
 // Options that describe the sheets, which a code already fixes.
 constexpr std::string_view kOpzioniRicetta[]
-    = {"--calcolo", "--livello", "--esercizi", "--operazioni", "--copie"};
+    = {"--calcolo",         "--livello",  "--tabelline",  "--senza-ripetizioni",
+       "--con-ripetizioni", "--esercizi", "--operazioni", "--copie"};
 constexpr std::string_view kOpzioniConValore[]
-    = {"--calcolo", "--livello", "--esercizi", "--operazioni",
-       "--copie",   "--chiavi",  "--codice",   "--pdf"};
-constexpr std::string_view kOpzioniSenzaValore[] = {"--stampa", "--help", "--version"};
+    = {"--calcolo", "--livello", "--tabelline", "--esercizi", "--operazioni",
+       "--copie",   "--chiavi",  "--codice",    "--pdf"};
+constexpr std::string_view kOpzioniSenzaValore[]
+    = {"--stampa", "--help", "--version", "--senza-ripetizioni", "--con-ripetizioni"};
+
+// Tables in place of the level; without repeats unless asked otherwise.
+void leggiFonte(RicettaScheda &ricetta, const std::map<std::string_view, std::string_view> &dati)
+{
+    if (const auto v = dati.find("--tabelline"); v != dati.end()) {
+        if (dati.contains("--livello"))
+            throw ErroreUso {"indicare --livello oppure --tabelline, non entrambi."};
+        const auto tabelline = leggiTabelline(v->second);
+        if (!tabelline)
+            throw ErroreUso {"valore non valido per --tabelline: \"" + std::string(v->second)
+                             + "\" (ammessi numeri da 1 a 10, separati da virgole, e intervalli"
+                               " come 6-9)."};
+        ricetta.fonte = FonteScheda::Tabelline;
+        ricetta.tabelline = *tabelline;
+        ricetta.senzaRipetizioni = true;
+    }
+    const bool senza = dati.contains("--senza-ripetizioni");
+    const bool con = dati.contains("--con-ripetizioni");
+    if (senza && con)
+        throw ErroreUso {"indicare --senza-ripetizioni oppure --con-ripetizioni, non entrambi."};
+    if (senza || con)
+        ricetta.senzaRipetizioni = senza;
+}
 
 template<std::size_t N> bool tra(std::string_view nome, const std::string_view (&elenco)[N])
 {
@@ -187,6 +219,7 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
             r.ricetta.calcolo = scegli("--calcolo", *v, kCalcoli);
         if (const auto v = valore("--livello"))
             r.ricetta.livello = scegli("--livello", *v, kLivelli);
+        leggiFonte(r.ricetta, dati);
         if (const auto v = valore("--esercizi"))
             r.ricetta.esercizi = scegli("--esercizi", *v, kEsercizi);
         if (const auto v = valore("--operazioni"))

@@ -168,6 +168,8 @@ private slots:
     void pagineDellaSerie_data();
     void pagineDellaSerie();
     void stessoCodiceStessePagine();
+    void tabelline_data();
+    void tabelline();
     void soluzioniCompatte();
     void usoErrato_data();
     void usoErrato();
@@ -266,6 +268,61 @@ void TstVortenoClasse::stessoCodiceStessePagine()
     verificaPagina(serie, 3, paginaAttesa(nellaSerie, false, rigaCodice(nellaSerie)));
 }
 
+void TstVortenoClasse::tabelline_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<int>("tabelline"); // 0: the level
+    QTest::addColumn<bool>("senzaRipetizioni");
+    QTest::addColumn<QString>("obiettivo");
+    QTest::newRow("7") << QStringList {"--tabelline", "7"} << (1 << 6) << true << "Tabellina del 7";
+    QTest::newRow("6-9, con ripetizioni") << QStringList {"--tabelline=6-9", "--con-ripetizioni"}
+                                          << (0b1111 << 5) << false << "Tabelline del 6, 7, 8, 9";
+    QTest::newRow("2,5,10, fattore")
+        << QStringList {"--calcolo", "1", "--tabelline", "2,5,10"} << (1 << 1 | 1 << 4 | 1 << 9)
+        << true << "Tabelline del 2, 5, 10";
+    QTest::newRow("livello 2, senza ripetizioni")
+        << QStringList {"--livello", "2", "--senza-ripetizioni"} << 0 << true
+        << QString::fromUtf8(kObiettivo);
+}
+
+// Tables, and a level without repeats: each page's code carries the source, makes the page
+// again, word for word, and the objective line names the tables; no exercise repeats a fact
+// when repeats are off.
+void TstVortenoClasse::tabelline()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(int, tabelline);
+    QFETCH(bool, senzaRipetizioni);
+    QFETCH(QString, obiettivo);
+    const QString pdf = file(QStringLiteral("tabelline.pdf"));
+    const Esito e = esegui(argomenti + QStringList {"--copie", "2", "--pdf", pdf});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    QCOMPARE(pagineDel(pdf), 4);
+    for (int k = 0; k < 2; ++k) {
+        const std::string codice = codiceDellaPagina(pdf, k + 1);
+        const auto ricetta = leggiCodice(codice);
+        QVERIFY2(ricetta, codice.c_str());
+        QCOMPARE(ricetta->fonte, tabelline ? FonteScheda::Tabelline : FonteScheda::Livello);
+        QCOMPARE(int(ricetta->tabelline), tabelline);
+        QCOMPARE(ricetta->senzaRipetizioni, senzaRipetizioni);
+        const SchedaClasse s = componiScheda(*ricetta, 2);
+        QCOMPARE(q(s.impostazioni.Obiettivo), obiettivo);
+        verificaPagina(pdf, k + 1, paginaAttesa(s, false, rigaCodice(s)));
+        verificaPagina(pdf, 2 + k + 1, paginaAttesa(s, true, rigaSoluzioni(s)));
+        if (!senzaRipetizioni)
+            continue;
+        for (int i = 1; i <= 12; ++i) {
+            std::set<std::pair<int, int>> fatti;
+            for (int j = 1; j <= 10; ++j) {
+                const int a = std::stoi(s.dati.TestoA[i][j]), b = std::stoi(s.dati.TestoB[i][j]);
+                fatti.insert({std::min(a, b), std::max(a, b)});
+            }
+            QCOMPARE(int(fatti.size()), 10);
+        }
+    }
+}
+
 // Compact keys: after the pupils' pages, four sheets a page, each block's heading and items
 // at their places.
 void TstVortenoClasse::soluzioniCompatte()
@@ -326,6 +383,20 @@ void TstVortenoClasse::usoErrato_data()
     QTest::newRow("codice con vicini scambiati")
         << pdf + QStringList {"--codice", "S45SM-B3A1N"}
         << "Codice non valido: controllare le lettere e le cifre.";
+    for (const char *lista : {"0", "11", "3-", ""})
+        QTest::addRow("tabelline \"%s\"", lista)
+            << pdf + QStringList {"--tabelline", lista}
+            << QStringLiteral("valore non valido per --tabelline: \"%1\"").arg(lista);
+    QTest::newRow("tabelline e livello") << pdf + QStringList {"--tabelline", "7", "--livello", "2"}
+                                         << "--livello oppure --tabelline, non entrambi";
+    QTest::newRow("senza e con ripetizioni")
+        << pdf + QStringList {"--senza-ripetizioni", "--con-ripetizioni"}
+        << "--senza-ripetizioni oppure --con-ripetizioni, non entrambi";
+    QTest::newRow("ripetizioni con un valore")
+        << pdf + QStringList {"--senza-ripetizioni=1"} << "--senza-ripetizioni non vuole un valore";
+    QTest::newRow("codice e tabelline")
+        << pdf + QStringList {"--codice", "S45SM-B31AN", "--tabelline", "7"}
+        << "--tabelline non è ammesso";
     QTest::newRow("codice e livello")
         << pdf + QStringList {"--codice", "S45SM-B31AN", "--livello", "2"}
         << "--livello non è ammesso";
