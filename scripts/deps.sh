@@ -48,7 +48,8 @@ ensure_packages() {
   local line="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
   local su=()
   if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+    # sudo reads the password from the controlling terminal, when there is one.
+    if command -v sudo >/dev/null && { sudo -n true 2>/dev/null || (: </dev/tty) 2>/dev/null; }; then
       su=(sudo)
     else
       echo "Impossibile installare i pacchetti mancanti: servono i permessi di root (sudo non" >&2
