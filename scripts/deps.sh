@@ -15,15 +15,18 @@ BUILD_PKGS=(
 RUN_PKGS=(
   fonts-liberation fonts-dejavu-core qt6-qpa-plugins hicolor-icon-theme
 )
-# The window-system tests: a private X server, a window manager, tools that drive and photograph.
+# The window-system tests: a private X server, a window manager, tools that drive and photograph;
+# a private session bus on which the program's accessibility bridge starts its bus.
 X11_TEST_PKGS=(
   xvfb xauth xdotool x11-utils wmctrl openbox imagemagick
+  dbus-daemon at-spi2-core
 )
-# The print tests run a private print server: the cupsd binary, the client tools and the filters
-# (cups-filters has the generic PDF driver the test queue uses). Nothing that sets up a queue of
-# the system's own (as printer-driver-cups-pdf does) belongs here.
+# The print tests run a private print server: cupsd (cups-daemon) with the driver lister that
+# lpadmin -m asks (cups-driverd, in cups), the client tools and the filters (cups-filters has the
+# generic PDF driver the test queue uses). Nothing that sets up a queue of the system's own (as
+# printer-driver-cups-pdf does) belongs here.
 PRINT_TEST_PKGS=(
-  cups-daemon cups-client cups-filters poppler-utils
+  cups cups-daemon cups-client cups-filters poppler-utils
 )
 # The package tests: CPack's dependency list, and what a distribution checks a package with.
 PACKAGE_TEST_PKGS=(
