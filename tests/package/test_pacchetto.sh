@@ -12,6 +12,7 @@
 #                            (VERSION: the project's release in the metainfo)
 #   avvio WORK               the menu entry starts the unpacked program under Xvfb; it shows its
 #                            window and ends with 0 when the window manager closes it
+# pipefail: a producer cut short by grep -q fails the pipe, so big outputs go through <<<.
 set -uo pipefail
 
 step=$1 work=$2
@@ -125,8 +126,9 @@ indurimento() {
             "Read-only relocations" "Immediate binding"; do
             grep -qE "^ $campo: yes" <<<"$rapporto" || fail "$programma: $campo is not yes"
         done
-        file -b "$programma" | grep -q ', stripped' || fail "$programma is not stripped"
-        ! readelf -S "$programma" | grep -qE ' \.(comment|note) ' || fail "$programma keeps .comment/.note"
+        grep -q ', stripped' <<<"$(file -b "$programma")" || fail "$programma is not stripped"
+        ! grep -qE ' \.(comment|note) ' <<<"$(readelf -S "$programma")" ||
+            fail "$programma keeps .comment/.note"
     done
 }
 
@@ -141,12 +143,13 @@ manuale() {
         # man's own check: groff's warnings, lines too long for the terminal included.
         avvisi=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>&1 >/dev/null)
         [ -z "$avvisi" ] || fail "$pagina: $avvisi"
-        LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$pagina" 2>/dev/null | grep -q . || fail "$pagina is empty"
+        [ -n "$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$pagina" 2>/dev/null)" ] || fail "$pagina is empty"
         echo "renders: ${pagina#"$root"}"
     done
     # The Italian page is the default one; the English one sits under en/.
-    zcat "$root/usr/share/man/man1/vorteno.1.gz" | grep -q '^\.SH DESCRIZIONE' || fail "man1 is not Italian"
-    zcat "$root/usr/share/man/en/man1/vorteno.1.gz" | grep -q '^\.SH DESCRIPTION' || fail "en/man1 is not English"
+    grep -q '^\.SH DESCRIZIONE' <<<"$(zcat "$root/usr/share/man/man1/vorteno.1.gz")" || fail "man1 is not Italian"
+    grep -q '^\.SH DESCRIPTION' <<<"$(zcat "$root/usr/share/man/en/man1/vorteno.1.gz")" ||
+        fail "en/man1 is not English"
 }
 
 # valore FILE KEY: the value of KEY= in a desktop entry's main group.
@@ -260,7 +263,7 @@ avvio() {
     echo "window $wid on $DISPLAY"
 
     # The window carries the embedded icon: proof that the resources are inside the binary.
-    xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
+    grep -q 'Icon (16 x 16)' <<<"$(xprop -id "$wid" _NET_WM_ICON)" ||
         fail "the window has no 16 x 16 icon: $(xprop -id "$wid" _NET_WM_ICON | head -c 200)"
 
     # The menu entry claims the window, so a desktop shows the entry's icon and name for it.
