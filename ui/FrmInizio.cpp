@@ -3,6 +3,7 @@
 
 #include "AvviaProgramma.h"
 #include "Controlli.h"
+#include "FrmClasse.h"
 #include "FrmStampa.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
@@ -30,6 +31,7 @@ FrmInizio::FrmInizio()
     gestisci("Command4", Evento::Click, [this] { Command4_Click(); });
     gestisci("Command9", Evento::Click, [this] { Command9_Click(); });
     gestisci("MnuEsci", Evento::Click, [this] { MnuEsci_Click(); });
+    gestisci("mnuClasse", Evento::Click, [this] { mnuClasse_Click(); });
     gestisci("mnuInfo", Evento::Click, [this] { mnuInfo_Click(); });
 }
 
@@ -105,6 +107,13 @@ void FrmInizio::PassiUscita()
 {
     frmSfondo::istanza().Unload();
     Unload();
+}
+
+// The class window takes the start window's place, as the worksheet window does.
+void FrmInizio::mnuClasse_Click()
+{
+    FrmClasse::istanza().Load();
+    FrmClasse::istanza().Show();
 }
 
 void FrmInizio::mnuInfo_Click()

@@ -31,6 +31,7 @@ private:
     void Command4_Click();
     void Command9_Click();
     void MnuEsci_Click();
+    void mnuClasse_Click();
     void mnuInfo_Click();
 
     void AvviaScheda();

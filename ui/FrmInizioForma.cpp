@@ -56,7 +56,7 @@ constexpr DescrizioneControllo kControlli[] = {
 };
 // clang-format on
 
-constexpr ui::VoceMenu kMenu[] = {{"MnuEsci", "Esci"}, {"mnuInfo", "?"}};
+constexpr ui::VoceMenu kMenu[] = {{"MnuEsci", "Esci"}, {"mnuClasse", "Classe"}, {"mnuInfo", "?"}};
 
 constexpr const char *kOrdineFocus[] = {
     "Command1", "Command3", "Command2", "Command4", "Combo1", "Command9",

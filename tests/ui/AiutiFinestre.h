@@ -4,6 +4,7 @@
 // Helpers shared by the window tests: start the program's windows, click, wait.
 
 #include "Finestra.h"
+#include "FrmClasse.h"
 #include "FrmInizio.h"
 #include "FrmStampa.h"
 #include "GestoreFinestre.h"
@@ -72,6 +73,8 @@ inline void termina()
 {
     if (FrmStampa::istanza().caricata())
         FrmStampa::istanza().Unload();
+    if (FrmClasse::istanza().caricata())
+        FrmClasse::istanza().Unload();
     if (FrmInizio::istanza().caricata())
         FrmInizio::istanza().Unload();
     frmSfondo::istanza().Unload();

@@ -668,6 +668,11 @@ void TestFinestra::gestoriVerificati_data()
     riga("voce di menu GotFocus", "MnuVoce", Evento::GotFocus,
          "Prova.MnuVoce_GotFocus: il controllo non solleva questo evento");
     riga("finestra Click", "", Evento::Click, "Prova._Click: una finestra non ha l'evento Click");
+    riga("elenco Change", "Elenco", Evento::Change, "");
+    riga("pulsante Change", "Primo", Evento::Change,
+         "Prova.Primo_Change: il controllo non solleva questo evento");
+    riga("finestra Change", "", Evento::Change,
+         "Prova._Change: una finestra non ha l'evento Change");
 }
 
 void TestFinestra::gestoriVerificati()
@@ -687,6 +692,7 @@ void TestFinestra::gestoriDelleFinestre()
     QCOMPARE(frmSfondo::istanza().gestoriSenzaControllo(), QStringList());
     QCOMPARE(FrmInizio::istanza().gestoriSenzaControllo(), QStringList());
     QCOMPARE(FrmStampa::istanza().gestoriSenzaControllo(), QStringList());
+    QCOMPARE(FrmClasse::istanza().gestoriSenzaControllo(), QStringList());
     QCOMPARE(m_a.gestoriSenzaControllo(), QStringList());
 }
 

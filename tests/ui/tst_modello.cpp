@@ -32,6 +32,11 @@ FrmStampa &stampa()
     return FrmStampa::istanza();
 }
 
+FrmClasse &classe()
+{
+    return FrmClasse::istanza();
+}
+
 // The seven settings a level button writes.
 struct Impostazioni
 {
@@ -56,6 +61,7 @@ Impostazioni preset(int livello, int posizione)
 struct Modello
 {
     bool schedaAperta = false;
+    bool classeAperta = false;
     int posizione = 0; // selected list entry
     Impostazioni impostazioni {};
     int esercizi = 12;
@@ -82,6 +88,8 @@ private:
     void passo();
     void azioneInizio();
     void azioneScheda();
+    void azioneClasse();
+    void chiudiClasse(int modo);
     void apriScheda(int livello);
     void chiudiScheda(int modo);
     void esciERiparti(int modo);
@@ -138,23 +146,64 @@ void TestModello::sequenzeCasuali()
 
 void TestModello::passo()
 {
-    ui::Finestra &visibile = m.schedaAperta ? static_cast<ui::Finestra &>(stampa()) : inizio();
+    ui::Finestra &visibile = m.schedaAperta ? static_cast<ui::Finestra &>(stampa())
+        : m.classeAperta                    ? static_cast<ui::Finestra &>(classe())
+                                            : inizio();
     QVERIFY2(aiuti::attendiAttiva(visibile), qPrintable(m_contesto));
     if (m.schedaAperta)
         azioneScheda();
+    else if (m.classeAperta)
+        azioneClasse();
     else
         azioneInizio();
 }
 
 void TestModello::azioneInizio()
 {
-    if (tra(0, 2) == 0) {
+    const int scelta = tra(0, 3);
+    if (scelta == 0) {
         m.posizione = tra(0, 2);
         m_contesto += QStringLiteral(": elenco %1").arg(m.posizione);
         inizio().elenco("Combo1")->SetText(inizio().elenco("Combo1")->List(m.posizione));
+    } else if (scelta == 1) {
+        m_contesto += QStringLiteral(": menu Classe");
+        aiuti::voce(inizio(), "mnuClasse");
+        m.classeAperta = true;
     } else {
         apriScheda(tra(1, 4));
     }
+}
+
+// A choice in the class window, or one of its closes; it leaves the worksheet's data alone.
+void TestModello::azioneClasse()
+{
+    static const char *const opzioni[] = {"OptLivello1", "OptLivello3", "Opt4",       "Opt12",
+                                          "Opt5",        "Opt10",       "OptNessuna", "OptPagine"};
+    if (tra(0, 2) > 0) {
+        const char *nome = opzioni[tra(0, 7)];
+        m_contesto += QStringLiteral(": %1").arg(nome);
+        clicca(classe().opzione(nome));
+        return;
+    }
+    chiudiClasse(tra(0, 2));
+}
+
+void TestModello::chiudiClasse(int modo)
+{
+    static const char *const nomi[] = {"Chiudi", "casella di chiusura", "Unload"};
+    m_contesto += QStringLiteral(": chiusura della classe con %1").arg(nomi[modo]);
+    switch (modo) {
+    case 0:
+        clicca(classe().pulsante("CmdChiudi"));
+        break;
+    case 1:
+        QVERIFY(classe().widget()->close());
+        break;
+    default:
+        classe().Unload();
+    }
+    m.classeAperta = false;
+    aiuti::eliminaRimasti();
 }
 
 void TestModello::apriScheda(int livello)
@@ -263,6 +312,8 @@ void TestModello::esciERiparti(int modo)
     m_contesto += QStringLiteral(", fine sequenza");
     if (m.schedaAperta)
         chiudiScheda(tra(0, 3));
+    if (m.classeAperta)
+        chiudiClasse(tra(0, 2));
     QVERIFY2(aiuti::attendiAttiva(inizio()), qPrintable(m_contesto));
     switch (modo) {
     case 0:
@@ -287,11 +338,14 @@ void TestModello::verifica()
     const frmSfondo &sfondo = frmSfondo::istanza();
     QVERIFY2(sfondo.caricata() && sfondo.visibile() && !sfondo.abilitata(), dove);
 
-    // Exactly one of start window and worksheet window is visible; the worksheet window is
-    // loaded only while it is the visible one.
-    QVERIFY2(inizio().visibile() != stampa().visibile(), dove);
+    // Exactly one of the start, worksheet and class windows is visible; the worksheet and class
+    // windows are loaded only while they are the visible one.
+    QVERIFY2(int(inizio().visibile()) + int(stampa().visibile()) + int(classe().visibile()) == 1,
+             dove);
     QCOMPARE(stampa().visibile(), m.schedaAperta);
     QCOMPARE(stampa().caricata(), stampa().visibile());
+    QCOMPARE(classe().visibile(), m.classeAperta);
+    QCOMPARE(classe().caricata(), classe().visibile());
     QVERIFY2(inizio().caricata(), dove);
     QCOMPARE(inizio().elenco("Combo1")->count(), 3);
     QCOMPARE(inizio().elenco("Combo1")->ListIndex(), m.posizione);

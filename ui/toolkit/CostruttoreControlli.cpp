@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -87,7 +88,21 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         colora(elenco, QPalette::ButtonText, c.testo);
         if (c.sfondo.valido())
             coloraPiatto(elenco);
+        // The user's pick only: filling or selecting from the program raises nothing.
+        QObject::connect(elenco, &QComboBox::activated, contesto,
+                         [segnala, nome] { segnala(nome, Evento::Change); });
         w = elenco;
+        break;
+    }
+    case TipoControllo::Campo: {
+        auto *campo = new QLineEdit(testo(c.didascalia), genitore);
+        colora(campo, QPalette::Base, c.sfondo);
+        colora(campo, QPalette::Text, c.testo);
+        if (c.lunghezzaMassima > 0)
+            campo->setMaxLength(c.lunghezzaMassima);
+        QObject::connect(campo, &QLineEdit::textEdited, contesto,
+                         [segnala, nome] { segnala(nome, Evento::Change); });
+        w = campo;
         break;
     }
     case TipoControllo::Immagine: {

@@ -50,6 +50,7 @@ enum class TipoControllo {
     Cornice,   // frame with a caption; parent of its options and buttons
     Elenco,    // drop-down list without typing
     Immagine,  // picture, scaled to its rectangle
+    Campo,     // one-line text field
 };
 
 enum class Allineamento { Sinistra, Centro };
@@ -61,6 +62,7 @@ enum class Evento {
     QueryUnload, // the window: before every close, whatever its cause
     Unload,      // the window: after QueryUnload, before its controls go
     Click,       // a button, an option being selected, a menu item
+    Change,      // a list entry picked or a text field's text edited, by the user
 };
 
 // One control of a window, in the order of the windows' tables: name, kind, parent, caption,
@@ -80,6 +82,7 @@ struct DescrizioneControllo
     bool visibile = true;
     bool selezionato = false;        // the option selected when the window loads
     QPixmap (*immagine)() = nullptr; // content of a picture
+    int lunghezzaMassima = 0;        // of a text field's text; 0 for no limit
 };
 
 // A top-level item of the menu bar; it acts on click and has no submenu.

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtGlobal>
 
 namespace vorteno::ui {
@@ -50,7 +51,7 @@ private:
 
 namespace {
 
-// The events each kind of control raises; a window raises every event but Click.
+// The events each kind of control raises; a window raises every event but Click and Change.
 bool sollevaEvento(TipoControllo tipo, Evento evento)
 {
     switch (tipo) {
@@ -58,9 +59,11 @@ bool sollevaEvento(TipoControllo tipo, Evento evento)
         return evento == Evento::Click || evento == Evento::GotFocus;
     case TipoControllo::Opzione:
         return evento == Evento::Click;
+    case TipoControllo::Elenco:
+    case TipoControllo::Campo:
+        return evento == Evento::Change;
     case TipoControllo::Etichetta:
     case TipoControllo::Cornice:
-    case TipoControllo::Elenco:
     case TipoControllo::Immagine:
         return false;
     }
@@ -82,6 +85,8 @@ const char *nomeEvento(Evento evento)
         return "Unload";
     case Evento::Click:
         return "Click";
+    case Evento::Change:
+        return "Change";
     }
     return "?";
 }
@@ -141,8 +146,10 @@ QStringList Finestra::gestoriSenzaControllo() const
                                          QString::fromUtf8(nome.data(), qsizetype(nome.size())),
                                          QString::fromUtf8(nomeEvento(evento)));
         if (nome.empty()) {
-            if (evento == Evento::Click)
-                difetti << gestito + QStringLiteral(": una finestra non ha l'evento Click");
+            if (evento == Evento::Click || evento == Evento::Change)
+                difetti << gestito
+                        + QStringLiteral(": una finestra non ha l'evento %1")
+                              .arg(QString::fromUtf8(nomeEvento(evento)));
             continue;
         }
         bool trovato = false;
@@ -333,6 +340,11 @@ QGroupBox *Finestra::cornice(std::string_view nome) const
 ElencoDiscesa *Finestra::elenco(std::string_view nome) const
 {
     return dynamic_cast<ElencoDiscesa *>(controllo(nome));
+}
+
+QLineEdit *Finestra::campo(std::string_view nome) const
+{
+    return qobject_cast<QLineEdit *>(controllo(nome));
 }
 
 QAction *Finestra::voceMenu(std::string_view nome) const

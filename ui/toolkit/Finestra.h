@@ -13,6 +13,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QObject;
 class QRadioButton;
 class QWidget;
@@ -63,6 +64,7 @@ public:
     QRadioButton *opzione(std::string_view nome) const;
     QGroupBox *cornice(std::string_view nome) const;
     ElencoDiscesa *elenco(std::string_view nome) const;
+    QLineEdit *campo(std::string_view nome) const;
     QAction *voceMenu(std::string_view nome) const;
 
     // The handlers that name no control or menu item of the description, or an event that

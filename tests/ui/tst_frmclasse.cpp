@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class window driven offscreen as a teacher does: opened from the start window's menu,
+// its choices, a code typed in, printing to a recording printer, saving a PDF.
+
+#include "AiutiFinestre.h"
+#include "CodiceScheda.h"
+#include "Controlli.h"
+#include "StampantePredefinita.h"
+#include "StampanteRegistratrice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <set>
+
+using namespace vorteno;
+using aiuti::clicca;
+using vorteno::prova::StampanteRegistratrice;
+using Op = StampanteRegistratrice::Operazione;
+
+namespace {
+
+FrmClasse &classe()
+{
+    return FrmClasse::istanza();
+}
+
+FrmInizio &inizio()
+{
+    return FrmInizio::istanza();
+}
+
+QString stato()
+{
+    return classe().etichetta("Label4")->text();
+}
+
+void scriviCodice(const QString &codice)
+{
+    QLineEdit *campo = classe().campo("Text1");
+    QVERIFY(campo);
+    campo->clear();
+    QTest::keyClicks(campo, codice);
+}
+
+// Picks a list entry as the user does (a selection by the program raises nothing).
+void scegliVoce(const char *elenco, int posizione)
+{
+    ui::ElencoDiscesa *e = classe().elenco(elenco);
+    QVERIFY(e);
+    e->setCurrentIndex(posizione);
+    emit e->activated(posizione);
+}
+
+} // namespace
+
+class TestFrmClasse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void apertura();
+    void chiusura_data();
+    void chiusura();
+    void scelte_data();
+    void scelte();
+    void scelteRestanoNuoveSchede();
+    void codice();
+    void codiceNonValido_data();
+    void codiceNonValido();
+    void stampa();
+    void stampaFallita();
+    void salvaPdf();
+    void salvaPdfFallito();
+
+private:
+    aiuti::Messaggi m_messaggi;
+    StampanteRegistratrice m_stampante;
+};
+
+void TestFrmClasse::initTestCase()
+{
+    aiuti::avvia();
+    impostaFabbricaStampante(m_stampante.fabbrica());
+}
+
+void TestFrmClasse::init()
+{
+    m_messaggi.ricevuti.clear();
+    aiuti::voce(inizio(), "mnuClasse");
+    QVERIFY(aiuti::attendiAttiva(classe()));
+    // The window keeps its choices for the run: every test starts from the first ones.
+    clicca(classe().opzione("OptLivello1"));
+    clicca(classe().opzione("Opt12"));
+    clicca(classe().opzione("Opt10"));
+    clicca(classe().opzione("OptPagine"));
+    scegliVoce("Combo1", 0);
+    scegliVoce("Combo2", kCopieIniziali - 1);
+}
+
+void TestFrmClasse::cleanup()
+{
+    FrmClasse::impostaSceltaFile({});
+    if (classe().caricata())
+        classe().Unload();
+    aiuti::eliminaRimasti();
+    QVERIFY(aiuti::attendiAttiva(inizio()));
+}
+
+void TestFrmClasse::cleanupTestCase()
+{
+    impostaFabbricaStampante({});
+    aiuti::termina();
+}
+
+// The menu item takes the start window's place; the window opens on a set of 25 sheets of the
+// first kind and level, its first sheet previewed with its code.
+void TestFrmClasse::apertura()
+{
+    QCOMPARE(inizio().voceMenu("mnuClasse")->text(), QStringLiteral("Classe"));
+    QVERIFY(!inizio().visibile());
+    QVERIFY(classe().visibile());
+    QCOMPARE(classe().widget()->windowTitle(), QStringLiteral("SCHEDE PER LA CLASSE"));
+    QCOMPARE(classe().elenco("Combo1")->count(), 3);
+    QCOMPARE(classe().elenco("Combo1")->Text(), QStringLiteral("Calcolo del prodotto"));
+    QCOMPARE(classe().elenco("Combo2")->Text(), QStringLiteral("25"));
+    const RicettaScheda r = classe().ricetta();
+    QCOMPARE(stato(), "Scheda 1 di 25, codice " + QString::fromStdString(codiceScheda(r)));
+    QVERIFY(!classe().etichetta("Image1")->pixmap().isNull());
+    const auto schede = classe().schede();
+    QVERIFY(schede);
+    QCOMPARE(int(schede->size()), 25);
+}
+
+void TestFrmClasse::chiusura_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::newRow("Chiudi") << 0;
+    QTest::newRow("casella di chiusura") << 1;
+    QTest::newRow("Unload") << 2;
+}
+
+// Every way of closing brings the start window back, and the class window is unloaded.
+void TestFrmClasse::chiusura()
+{
+    QFETCH(int, modo);
+    if (modo == 0)
+        clicca(classe().pulsante("CmdChiudi"));
+    else if (modo == 1)
+        QVERIFY(classe().widget()->close());
+    else
+        classe().Unload();
+    QVERIFY(!classe().caricata());
+    QVERIFY(aiuti::attendiAttiva(inizio()));
+    QVERIFY(inizio().visibile());
+}
+
+void TestFrmClasse::scelte_data()
+{
+    QTest::addColumn<QByteArray>("controllo");
+    QTest::addColumn<int>("calcolo");
+    QTest::addColumn<int>("livello");
+    QTest::addColumn<int>("esercizi");
+    QTest::addColumn<int>("operazioni");
+    QTest::newRow("livello 3") << QByteArray("OptLivello3") << 0 << 3 << 12 << 10;
+    QTest::newRow("livello 4") << QByteArray("OptLivello4") << 0 << 4 << 12 << 10;
+    QTest::newRow("4 esercizi") << QByteArray("Opt4") << 0 << 1 << 4 << 10;
+    QTest::newRow("8 esercizi") << QByteArray("Opt8") << 0 << 1 << 8 << 10;
+    QTest::newRow("5 operazioni") << QByteArray("Opt5") << 0 << 1 << 12 << 5;
+    QTest::newRow("calcolo di un fattore") << QByteArray("Combo1") << 1 << 1 << 12 << 10;
+}
+
+// Each choice changes the set's recipe and the previewed sheet with its code.
+void TestFrmClasse::scelte()
+{
+    QFETCH(QByteArray, controllo);
+    QFETCH(int, calcolo);
+    QFETCH(int, livello);
+    QFETCH(int, esercizi);
+    QFETCH(int, operazioni);
+    const QImage prima = classe().etichetta("Image1")->pixmap().toImage();
+
+    if (controllo == "Combo1")
+        scegliVoce("Combo1", calcolo);
+    else
+        clicca(classe().opzione(controllo.constData()));
+    const RicettaScheda r = classe().ricetta();
+    QCOMPARE(int(r.calcolo), calcolo);
+    QCOMPARE(int(r.livello), livello);
+    QCOMPARE(int(r.esercizi), esercizi);
+    QCOMPARE(int(r.operazioni), operazioni);
+    QCOMPARE(stato(), "Scheda 1 di 25, codice " + QString::fromStdString(codiceScheda(r)));
+    QVERIFY(classe().etichetta("Image1")->pixmap().toImage() != prima);
+}
+
+// The choices stay from one opening to the next; every opening makes a set of new codes.
+void TestFrmClasse::scelteRestanoNuoveSchede()
+{
+    clicca(classe().opzione("OptLivello2"));
+    clicca(classe().opzione("Opt8"));
+    clicca(classe().opzione("OptCompatte"));
+    scegliVoce("Combo2", 29);
+    const auto prima = classe().schede();
+    QCOMPARE(int(prima->size()), 30);
+    clicca(classe().pulsante("CmdChiudi"));
+    QVERIFY(aiuti::attendiAttiva(inizio()));
+    aiuti::voce(inizio(), "mnuClasse");
+    QVERIFY(aiuti::attendiAttiva(classe()));
+
+    QVERIFY(classe().opzione("OptLivello2")->isChecked());
+    QVERIFY(classe().opzione("Opt8")->isChecked());
+    QVERIFY(classe().opzione("OptCompatte")->isChecked());
+    QCOMPARE(classe().elenco("Combo2")->Text(), QStringLiteral("30"));
+    QCOMPARE(classe().soluzioni(), Soluzioni::Compatte);
+    const auto dopo = classe().schede();
+    QCOMPARE(int(dopo->size()), 30);
+    std::set<std::string> codici;
+    for (const auto &s : *prima)
+        codici.insert(s.codice);
+    for (const auto &s : *dopo)
+        QVERIFY2(!codici.contains(s.codice), s.codice.c_str());
+}
+
+// A code typed in, however written, makes that one sheet; emptied, the set is back.
+void TestFrmClasse::codice()
+{
+    RicettaScheda r;
+    r.calcolo = 2;
+    r.livello = 3;
+    r.esercizi = 8;
+    r.operazioni = 5;
+    r.seme = (std::uint64_t(98765) << kBitNumeroScheda) + 6;
+    const std::string codice = codiceScheda(r);
+    scriviCodice(QString::fromStdString(codice).toLower());
+    QCOMPARE(stato(),
+             QStringLiteral("Dal codice: Scheda 7, codice ") + QString::fromStdString(codice));
+    const auto schede = classe().schede();
+    QVERIFY(schede);
+    QCOMPARE(int(schede->size()), 1);
+    QCOMPARE(schede->front().ricetta, r);
+
+    clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_stampante.lavori().back(), 2); // the sheet and its key
+    QCOMPARE(m_stampante.pagine().back().back().testo,
+             "Soluzioni della scheda 7, codice " + codice);
+
+    classe().campo("Text1")->selectAll();
+    QTest::keyClick(classe().campo("Text1"), Qt::Key_Backspace);
+    QVERIFY(stato().startsWith("Scheda 1 di 25, codice "));
+    QCOMPARE(int(classe().schede()->size()), 25);
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+}
+
+void TestFrmClasse::codiceNonValido_data()
+{
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<QByteArray>("pulsante");
+    QTest::newRow("carattere sbagliato, Stampa") << "S45SM-B31AM" << QByteArray("CmdStampa");
+    QTest::newRow("vicini scambiati, Salva PDF") << "S45SM-B3A1N" << QByteArray("CmdSalvaPdf");
+    QTest::newRow("incompleto, Stampa") << "S45SM" << QByteArray("CmdStampa");
+}
+
+// The message in the window and at the button; nothing printed or asked; the text stays for
+// the teacher to mend.
+void TestFrmClasse::codiceNonValido()
+{
+    QFETCH(QString, codice);
+    QFETCH(QByteArray, pulsante);
+    bool chiesto = false;
+    FrmClasse::impostaSceltaFile([&](QWidget *, const QString &) {
+        chiesto = true;
+        return QString();
+    });
+    const std::size_t lavori = m_stampante.lavori().size();
+    scriviCodice(codice);
+    QCOMPARE(stato(), QString::fromUtf8(kMessaggioCodiceNonValido));
+    clicca(classe().pulsante(pulsante.constData()));
+    QCOMPARE(m_messaggi.ricevuti, QStringList {QString::fromUtf8(kMessaggioCodiceNonValido)});
+    QCOMPARE(m_stampante.lavori().size(), lavori);
+    QVERIFY(!chiesto);
+    QCOMPARE(classe().campo("Text1")->text(), codice);
+}
+
+// "Stampa": the whole set as one job, the keys as chosen.
+void TestFrmClasse::stampa()
+{
+    clicca(classe().opzione("OptCompatte"));
+    scegliVoce("Combo2", 9); // 10 sheets
+    clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_stampante.lavori().back(), 10 + 3);
+    const auto schede = classe().schede();
+    QCOMPARE(m_stampante.pagine()[m_stampante.pagine().size() - 13].back().testo,
+             rigaCodice(schede->front()));
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+}
+
+// A failing printer: the message, nothing printed, the window as it was; the next try prints.
+void TestFrmClasse::stampaFallita()
+{
+    const auto prima = classe().schede();
+    const std::size_t lavori = m_stampante.lavori().size();
+    m_stampante.fallisciAl(Op::NewPage, 4);
+    clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_messaggi.ricevuti,
+             QStringList {QStringLiteral("Problema di stampa nella stampante utilizzata.")});
+    QCOMPARE(m_stampante.lavori().size(), lavori);
+    QCOMPARE(classe().schede()->front().codice, prima->front().codice);
+    clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_stampante.lavori().size(), lavori + 1);
+    QCOMPARE(m_stampante.lavori().back(), 50);
+}
+
+// "Salva PDF...": the documents folder and the first sheet's code proposed, then the folder
+// of the last save; the file written whole; a cancelled dialog writes nothing.
+void TestFrmClasse::salvaPdf()
+{
+    QTemporaryDir cartella;
+    QStringList proposte;
+    QString risposta = cartella.filePath(QStringLiteral("classe-3a"));
+    FrmClasse::impostaSceltaFile([&](QWidget *finestra, const QString &proposta) {
+        proposte << proposta;
+        return finestra == classe().widget() ? risposta : QString();
+    });
+    const auto schede = classe().schede();
+    clicca(classe().pulsante("CmdSalvaPdf"));
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString cartellaAttesa = QDir(documenti).exists() ? documenti : QDir::homePath();
+    QCOMPARE(proposte.value(0),
+             QDir(cartellaAttesa)
+                 .filePath("schede-" + QString::fromStdString(schede->front().codice) + ".pdf"));
+    QFile f(cartella.filePath(QStringLiteral("classe-3a.pdf")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("%PDF-"));
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+
+    risposta.clear(); // cancelled
+    clicca(classe().pulsante("CmdSalvaPdf"));
+    QVERIFY(proposte.value(1).startsWith(cartella.path() + "/schede-"));
+    QCOMPARE(QDir(cartella.path()).entryList(QDir::Files),
+             QStringList {QStringLiteral("classe-3a.pdf")});
+}
+
+// A folder that cannot be written: the message, no file, the window as it was.
+void TestFrmClasse::salvaPdfFallito()
+{
+    FrmClasse::impostaSceltaFile(
+        [](QWidget *, const QString &) { return QStringLiteral("/proc/schede.pdf"); });
+    const auto prima = classe().schede();
+    clicca(classe().pulsante("CmdSalvaPdf"));
+    QCOMPARE(m_messaggi.ricevuti.size(), 1);
+    QVERIFY2(m_messaggi.ricevuti.front().startsWith("Il PDF non è stato salvato: "),
+             qPrintable(m_messaggi.ricevuti.front()));
+    QVERIFY(!QFile::exists(QStringLiteral("/proc/schede.pdf")));
+    QCOMPARE(classe().schede()->front().codice, prima->front().codice);
+    QVERIFY(classe().visibile());
+}
+
+QTEST_MAIN(TestFrmClasse)
+#include "tst_frmclasse.moc"
