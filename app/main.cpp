@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GestoreFinestre.h"
 #include "IconaApplicazione.h"
+#include "IstanzaUnica.h"
 #include "frmSfondo.h"
 
 #include <QApplication>
@@ -9,47 +10,181 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Qt aborts with a core dump when it finds no display; say it in one line instead.
-// Empty when a display can be reached (or Qt was told explicitly which platform to use).
-std::string mancanzaSchermo()
+constexpr const char *kUso
+    = "Uso: vorteno [--help | --version]\n"
+      "Prepara schede di moltiplicazioni per la scuola primaria, da vedere e stampare.\n"
+      "Il programma si usa dalle sue finestre e non prende argomenti.\n"
+      "  -h, --help     mostra questo aiuto ed esce\n"
+      "  -v, --version  mostra la versione ed esce\n";
+
+bool chiesto(int argc, char *argv[], std::string_view breve, std::string_view lungo)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return {};
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty())
-        return "Vorteno.1: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non impostati); "
-               "avviare il programma da una sessione grafica.";
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == breve || argv[i] == lungo)
+            return true;
+    }
+    return false;
+}
+
+// The window system the program is told to use, by its "-platform" argument or by Qt's
+// variable; empty when neither says.
+std::string piattaformaIndicata(int argc, char *argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return argv[i + 1];
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+}
+
+bool schermoX11Raggiungibile()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
     xcb_connection_t *prova = xcb_connect(nullptr, nullptr);
     const bool raggiunto = xcb_connection_has_error(prova) == 0;
     xcb_disconnect(prova);
-    if (raggiunto)
-        return {};
-    return "Vorteno.1: impossibile raggiungere lo schermo DISPLAY=" + display.toStdString()
-        + "; avviare il programma da una sessione grafica.";
+    return raggiunto;
 }
+
+struct SceltaPiattaforma
+{
+    std::string piattaforma; // what Qt is to be given; empty: Qt's own choice
+    std::string mancanza;    // a line for the user when there is no display at all
+};
+
+// An X display, where one is reachable, also inside a Wayland session (through XWayland): the
+// window manager honours there the hints that keep the backdrop below and the start window
+// off the taskbar. Wayland only when there is no X display.
+SceltaPiattaforma sceltaPiattaforma(int argc, char *argv[])
+{
+    if (const std::string indicata = piattaformaIndicata(argc, argv); !indicata.empty())
+        return {};
+    if (schermoX11Raggiungibile())
+        return {"xcb", {}};
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return {{},
+                "Vorteno.1: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non impostati); "
+                "avviare il programma da una sessione grafica."};
+    return {{},
+            "Vorteno.1: impossibile raggiungere lo schermo DISPLAY=" + display.toStdString()
+                + "; avviare il programma da una sessione grafica."};
+}
+
+// While the application object is being made, Qt's messages are held back: a window system
+// that cannot be started ends in Qt with an abort and a page of advice, which becomes one line
+// of ours and status 1. Once it is made, what was held back goes out as usual.
+struct MessaggiAvvio
+{
+    static inline QtMessageHandler precedente = nullptr;
+    static inline std::vector<std::pair<QtMsgType, QString>> trattenuti;
+    static inline std::string piattaforma;
+
+    static void ricevi(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
+    {
+        if (tipo != QtFatalMsg) {
+            trattenuti.emplace_back(tipo, testo);
+            return;
+        }
+        (void)contesto;
+        std::fprintf(stderr,
+                     "Vorteno.1: impossibile aprire le finestre con il sistema grafico \"%s\"; "
+                     "avviare il programma da una sessione grafica.\n",
+                     piattaforma.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    explicit MessaggiAvvio(std::string nomePiattaforma)
+    {
+        piattaforma = std::move(nomePiattaforma);
+        precedente = qInstallMessageHandler(ricevi);
+    }
+
+    ~MessaggiAvvio()
+    {
+        qInstallMessageHandler(precedente);
+        for (const auto &[tipo, testo] : std::exchange(trattenuti, {})) {
+            switch (tipo) {
+            case QtDebugMsg:
+                qDebug("%s", qPrintable(testo));
+                break;
+            case QtInfoMsg:
+                qInfo("%s", qPrintable(testo));
+                break;
+            case QtWarningMsg:
+            case QtCriticalMsg:
+            case QtFatalMsg:
+                qWarning("%s", qPrintable(testo));
+                break;
+            }
+        }
+    }
+};
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (const std::string mancanza = mancanzaSchermo(); !mancanza.empty()) {
-        std::fprintf(stderr, "%s\n", mancanza.c_str());
-        return 1;
+    if (chiesto(argc, argv, "-h", "--help")) {
+        std::fputs(kUso, stdout);
+        return 0;
+    }
+    if (chiesto(argc, argv, "-v", "--version")) {
+        std::printf("Vorteno.1 %s\n", VORTENO_VERSIONE);
+        return 0;
     }
 
-    QApplication app(argc, argv);
+    const SceltaPiattaforma scelta = sceltaPiattaforma(argc, argv);
+    if (!scelta.mancanza.empty()) {
+        std::fprintf(stderr, "%s\n", scelta.mancanza.c_str());
+        return 1;
+    }
+    // Given to Qt as an argument, not through the environment, so that programs started from
+    // here choose for themselves.
+    std::vector<char *> argomenti(argv, argv + argc);
+    std::string opzionePiattaforma = "-platform";
+    std::string piattaforma = scelta.piattaforma;
+    if (!piattaforma.empty()) {
+        argomenti.push_back(opzionePiattaforma.data());
+        argomenti.push_back(piattaforma.data());
+    }
+    argomenti.push_back(nullptr);
+    int numeroArgomenti = int(argomenti.size()) - 1;
+
+    std::string nomeMostrato = piattaformaIndicata(numeroArgomenti, argomenti.data());
+    if (nomeMostrato.empty())
+        nomeMostrato = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "wayland";
+    std::optional<MessaggiAvvio> messaggi(std::in_place, nomeMostrato);
+    QApplication app(numeroArgomenti, argomenti.data());
+    messaggi.reset();
+
     QApplication::setApplicationName(QStringLiteral("vorteno"));
+    // The desktop entry's id: the windows are matched with their menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORTENO_ID_DESKTOP));
     QApplication::setWindowIcon(vorteno::iconaFinestre());
     // The windows are drawn in colours of their own: keep a light, predictable look whatever
     // the desktop's style or dark theme would give.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setQuitOnLastWindowClosed(false);
+
+    // A second start only brings the running program's current window to the front.
+    vorteno::ui::IstanzaUnica istanza;
+    if (istanza.giaInEsecuzione())
+        return 0;
 
     vorteno::frmSfondo::istanza().Load();
     const int esito = vorteno::ui::GestoreFinestre::istanza().caricate().empty() ? 0 : app.exec();

@@ -90,6 +90,17 @@ void GestoreFinestre::focusCambiato(QWindow *finestraConFocus)
     attivata(finestra);
 }
 
+void GestoreFinestre::portaInPrimoPiano()
+{
+    Finestra *corrente = m_attiva && m_attiva->visibile() ? m_attiva : nullptr;
+    for (auto it = m_caricate.rbegin(); !corrente && it != m_caricate.rend(); ++it) {
+        if ((*it)->visibile() && (*it)->abilitata())
+            corrente = *it;
+    }
+    if (corrente)
+        corrente->Show();
+}
+
 void GestoreFinestre::rilasciaTutte()
 {
     const std::vector<Finestra *> caricate = std::exchange(m_caricate, {});

@@ -28,6 +28,10 @@ public:
     // Its top-level widget, when it is visible: the owner of a message box.
     QWidget *widgetAttivo() const;
 
+    // Shows the current window again in front of the others: the active one, or else the
+    // last loaded window that can take the focus.
+    void portaInPrimoPiano();
+
     // The run is over: the controls of every window still loaded go now, with no event, while
     // Qt can still destroy them.
     void rilasciaTutte();
