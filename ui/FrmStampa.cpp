@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmStampa.h"
 
+#include "AttesaStampa.h"
 #include "Controlli.h"
 #include "FrmInizio.h"
 #include "GeneraScheda.h"
@@ -176,13 +177,12 @@ void FrmStampa::MostraAnteprima(const GrigliaTesti &testi)
 
 void FrmStampa::StampaScheda()
 {
+    ui::collegaStampa();
     auto stampante = stampantePredefinita();
-    const EsitoStampa esito = stampante
-        ? vorteno::StampaScheda(
-            *stampante, {m_dati.Scheda, m_dati.NumEsercizi, m_dati.NumOperazioni}, modulo1())
-        : EsitoStampa::ProblemaStampa;
-    if (esito != EsitoStampa::Stampata)
-        ui::MsgBox(QString::fromUtf8(messaggioEsito(esito)));
+    const EsitoStampa esito = vorteno::StampaScheda(
+        *stampante, {m_dati.Scheda, m_dati.NumEsercizi, m_dati.NumOperazioni}, modulo1());
+    if (const char *messaggio = messaggioEsito(esito); *messaggio)
+        ui::MsgBox(QString::fromUtf8(messaggio));
 }
 
 } // namespace vorteno

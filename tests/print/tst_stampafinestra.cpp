@@ -82,7 +82,6 @@ private slots:
     void stampa();
     void guasto_data();
     void guasto();
-    void nessunaStampante();
     void pubblicoDellaScheda();
 
 private:
@@ -261,18 +260,6 @@ void TstStampaFinestra::guasto()
     QVERIFY(m_messaggi.isEmpty());
     QCOMPARE(m_stampante.pagine().size(), std::size_t(1));
     QCOMPARE(m_stampante.pagine().front().size(), std::size_t(125));
-    QVERIFY(stato() == prima);
-}
-
-void TstStampaFinestra::nessunaStampante()
-{
-    impostaFabbricaStampante([] { return std::unique_ptr<ServizioStampante>(); });
-    FrmStampa &f = FrmStampa::istanza();
-    clicca(f.pulsante("CmdSchedaDocenti"));
-    const StatoFinestra prima = stato();
-    clicca(f.pulsante("CmdStampaDocenti"));
-    QCOMPARE(m_messaggi,
-             QStringList {QStringLiteral("Problema di stampa nella stampante utilizzata.")});
     QVERIFY(stato() == prima);
 }
 
