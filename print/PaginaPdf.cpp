@@ -42,18 +42,30 @@ PaginaPdf::~PaginaPdf() = default;
 
 const PaginaPdf::Carattere &PaginaPdf::carattere(const std::string &famiglia, double punti)
 {
-    if (famiglia != m_famiglia || punti != m_punti) {
-        QFont font(QString::fromStdString(famiglia));
-        font.setPointSizeF(punti);
-        // Metrics of the device itself: without it they would be at screen resolution.
-        const QFontMetricsF metriche(font, m_writer.get());
-        QRawFont grezzo = QRawFont::fromFont(font);
-        grezzo.setPixelSize(punti * m_writer->resolution() / 72.0);
-        m_carattere = {font, grezzo, metriche.ascent(), metriche.lineSpacing()};
-        m_famiglia = famiglia;
-        m_punti = punti;
+    const auto chiave = std::pair(famiglia, punti);
+    if (const auto trovato = m_caratteri.find(chiave); trovato != m_caratteri.end())
+        return trovato->second;
+    QFont font(QString::fromStdString(famiglia));
+    font.setPointSizeF(punti);
+    // Metrics of the device itself: without it they would be at screen resolution.
+    const QFontMetricsF metriche(font, m_writer.get());
+    QRawFont grezzo = QRawFont::fromFont(font);
+    grezzo.setPixelSize(punti * m_writer->resolution() / 72.0);
+    Carattere c {font, grezzo, metriche.ascent(), metriche.lineSpacing()};
+    // A fixed-pitch face places glyph k at k advances, with no advance to ask the font for,
+    // and its blanks need no glyph on the page.
+    if (grezzo.isValid()) {
+        const QList<quint32> prova = grezzo.glyphIndexesForString(QStringLiteral(" iM0(.=x"));
+        const QList<QPointF> avanzamenti = grezzo.advancesForGlyphIndexes(prova);
+        const bool fisso = !prova.contains(0u) && !avanzamenti.isEmpty()
+            && std::all_of(avanzamenti.begin(), avanzamenti.end(),
+                           [&](const QPointF &a) { return a == avanzamenti.front(); });
+        if (fisso) {
+            c.passo = avanzamenti.front().x();
+            c.spazio = prova.front();
+        }
     }
-    return m_carattere;
+    return m_caratteri.emplace(chiave, std::move(c)).first->second;
 }
 
 PaginaPdf::Misure PaginaPdf::scrivi(const std::string &famiglia, double punti, double x, double y,
@@ -75,6 +87,21 @@ PaginaPdf::Misure PaginaPdf::scrivi(const std::string &famiglia, double punti, d
         voce.font = c.font;
         voce.testo = t;
         larghezza = QFontMetricsF(c.font, m_writer.get()).horizontalAdvance(t);
+    } else if (c.passo > 0) {
+        QList<quint32> visibili;
+        QList<QPointF> posizioni;
+        visibili.reserve(glifi.size());
+        posizioni.reserve(glifi.size());
+        for (qsizetype k = 0; k < glifi.size(); ++k) {
+            if (glifi[k] != c.spazio) {
+                visibili.append(glifi[k]);
+                posizioni.append(QPointF(c.passo * static_cast<double>(k), 0));
+            }
+        }
+        voce.glifi.setRawFont(c.grezzo);
+        voce.glifi.setGlyphIndexes(visibili);
+        voce.glifi.setPositions(posizioni);
+        larghezza = c.passo * static_cast<double>(glifi.size());
     } else {
         const QList<QPointF> avanzamenti = c.grezzo.advancesForGlyphIndexes(glifi);
         QList<QPointF> posizioni;

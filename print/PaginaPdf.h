@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QRawFont>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ private:
         QRawFont grezzo; // the same face at the size in device units
         double ascesa;
         double interlinea;
+        double passo = 0;   // advance of every glyph of a fixed-pitch face; 0 otherwise
+        quint32 spazio = 0; // glyph of the blank, never drawn by a fixed-pitch face
     };
     const Carattere &carattere(const std::string &famiglia, double punti);
 
@@ -85,9 +88,8 @@ private:
     std::unique_ptr<QPdfWriter> m_writer;
     std::vector<Pagina> m_pagine;
     bool m_chiusa = false;
-    Carattere m_carattere;
-    std::string m_famiglia;
-    double m_punti = -1;
+    // A page switches between a few sizes many times: each face is made once.
+    std::map<std::pair<std::string, double>, Carattere> m_caratteri;
 };
 
 } // namespace vorteno
