@@ -29,6 +29,9 @@ constexpr FontProgetto kLivello {"Arial", 9.75, true};
 constexpr FontProgetto kEsci {"MS Sans Serif", 8.25, true};
 constexpr FontProgetto kCrediti {"Arial", 14.25, true};
 
+constexpr const char *kNomeImmagine
+    = "Immagine: la scritta Vorteno e tre moltiplicazioni da completare";
+
 // One control to an entry, as in a table.
 // clang-format off
 constexpr DescrizioneControllo kControlli[] = {
@@ -37,7 +40,7 @@ constexpr DescrizioneControllo kControlli[] = {
     {.nome = "Combo1", .tipo = Elenco, .rettangolo = {210, 1380, 11550, 615},
      .sfondo = kSfondoElenco, .font = kElenco},
     {.nome = "Image1", .tipo = Immagine, .rettangolo = {210, 2385, 4500, 4500},
-     .immagine = &immagineInizio},
+     .immagine = &immagineInizio, .nomeAccessibile = kNomeImmagine},
     {.nome = "Command1", .tipo = Pulsante, .didascalia = "NUMERO DA 1 A 30",
      .rettangolo = {4815, 2580, 2850, 645}, .sfondo = kGiallo, .font = kLivello},
     {.nome = "Command3", .tipo = Pulsante, .didascalia = "NUMERO DA 60 A 99",

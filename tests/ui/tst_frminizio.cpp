@@ -4,9 +4,10 @@
 
 #include "AiutiFinestre.h"
 #include "Controlli.h"
-#include "Twip.h"
 #include "Modulo1.h"
+#include "Twip.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -50,6 +51,7 @@ private slots:
 
     void avvio();
     void aspetto();
+    void accessibilita();
     void pulsantiLivello_data();
     void pulsantiLivello();
     void selezioneSenzaEffetto();
@@ -155,6 +157,22 @@ void TestFrmInizio::aspetto()
     QVERIFY(striscia->geometry().contains(nome->geometry()));
     const QObjectList fratelli = striscia->parentWidget()->children();
     QVERIFY(fratelli.indexOf(nome) > fratelli.indexOf(striscia));
+}
+
+void TestFrmInizio::accessibilita()
+{
+    // Both windows read as windows, and the picture says what it shows.
+    for (ui::Finestra *f :
+         std::initializer_list<ui::Finestra *> {&inizio(), &frmSfondo::istanza()}) {
+        QAccessibleInterface *finestra = QAccessible::queryAccessibleInterface(f->widget());
+        QVERIFY(finestra);
+        QCOMPARE(finestra->role(), QAccessible::Window);
+    }
+    QAccessibleInterface *immagine
+        = QAccessible::queryAccessibleInterface(inizio().controllo("Image1"));
+    QCOMPARE(immagine->role(), QAccessible::Graphic);
+    QVERIFY2(immagine->text(QAccessible::Name).contains("Vorteno"),
+             qPrintable(immagine->text(QAccessible::Name)));
 }
 
 void TestFrmInizio::pulsantiLivello_data()

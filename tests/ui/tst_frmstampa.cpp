@@ -6,6 +6,7 @@
 #include "Modulo1.h"
 #include "Twip.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 using namespace vorteno;
 using aiuti::clicca;
+using ui::PulsanteComando;
 
 namespace {
 
@@ -50,6 +52,7 @@ private slots:
     void conteggiSenzaAnteprima();
     void cancellaScheda();
     void rivelaDaTastiera();
+    void accessibilita();
     void sequenzaTab();
     void frecceNeiGruppi_data();
     void frecceNeiGruppi();
@@ -334,6 +337,26 @@ void TestFrmStampa::rivelaDaTastiera()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), stampa().pulsante("CmdStampaAlunni"));
+}
+
+void TestFrmStampa::accessibilita()
+{
+    // The window reads as a window; the two print buttons keep their captions and tell
+    // pupils from teachers.
+    QAccessibleInterface *finestra = QAccessible::queryAccessibleInterface(stampa().widget());
+    QVERIFY(finestra);
+    QCOMPARE(finestra->role(), QAccessible::Window);
+    QCOMPARE(finestra->text(QAccessible::Name), "VISUALIZZAZIONE SCHEDA");
+    PulsanteComando *alunni = stampa().pulsante("CmdStampaAlunni");
+    PulsanteComando *docenti = stampa().pulsante("CmdStampaDocenti");
+    QCOMPARE(alunni->text(), "STAMPA SCHEDA ");
+    QCOMPARE(docenti->text(), "STAMPA SCHEDA");
+    const QString perAlunni
+        = QAccessible::queryAccessibleInterface(alunni)->text(QAccessible::Description);
+    const QString perDocenti
+        = QAccessible::queryAccessibleInterface(docenti)->text(QAccessible::Description);
+    QVERIFY2(perAlunni.contains("alunni"), qPrintable(perAlunni));
+    QVERIFY2(perDocenti.contains("docenti"), qPrintable(perDocenti));
 }
 
 // The names of the controls that Tab (or Back-tab) reaches, one key at a time.

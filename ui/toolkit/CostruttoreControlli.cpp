@@ -119,6 +119,10 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
                               : testo(c.nome));
     w->setFont(fontInstallato(c.font));
     w->setGeometry(rettangoloInPixel(c.rettangolo));
+    if (c.nomeAccessibile)
+        w->setAccessibleName(testo(c.nomeAccessibile));
+    if (c.descrizioneAccessibile)
+        w->setAccessibleDescription(testo(c.descrizioneAccessibile));
     if (!c.visibile)
         w->setVisible(false);
     return w;

@@ -83,6 +83,10 @@ struct DescrizioneControllo
     bool selezionato = false;        // the option selected when the window loads
     QPixmap (*immagine)() = nullptr; // content of a picture
     int lunghezzaMassima = 0;        // of a text field's text; 0 for no limit
+    // For screen readers: a name where the control shows no text of its own (a picture), and a
+    // description where its caption alone does not tell it from another control.
+    const char *nomeAccessibile = nullptr;
+    const char *descrizioneAccessibile = nullptr;
 };
 
 // A top-level item of the menu bar; it acts on click and has no submenu.

@@ -6,6 +6,8 @@
 #include "CostruttoreControlli.h"
 #include "GestoreFinestre.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -51,6 +53,14 @@ private:
 
 namespace {
 
+// A window of the program reads to a screen reader as a window (a frame), not as a plain area.
+QAccessibleInterface *accessibileFinestra(const QString &, QObject *oggetto)
+{
+    if (auto *finestra = dynamic_cast<WidgetFinestra *>(oggetto))
+        return new QAccessibleWidget(finestra, QAccessible::Window);
+    return nullptr;
+}
+
 // The events each kind of control raises; a window raises every event but Click and Change.
 bool sollevaEvento(TipoControllo tipo, Evento evento)
 {
@@ -95,7 +105,13 @@ const char *nomeEvento(Evento evento)
 
 Finestra::Finestra(const DescrizioneFinestra &descrizione)
     : m_descrizione(descrizione)
-{ }
+{
+    static const bool installata = [] {
+        QAccessible::installFactory(accessibileFinestra);
+        return true;
+    }();
+    (void)installata;
+}
 
 // The window objects are statics: their destructors run at process exit, also when Qt ends the
 // process with exit() because the display went away, and by then Qt's thread data is gone.
