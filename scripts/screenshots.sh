@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # screenshots.sh [BUILD_DIR]: builds if needed, runs vorteno on a private Xvfb with openbox and
-# saves docs/schermata-inizio.png (the start window) and docs/schermata-scheda.png (the worksheet
-# window after "VISUALIZZA SCHEDA ALUNNI"), each cropped to the window and its frame.
+# saves docs/schermata-inizio.png (the start window), docs/schermata-scheda.png (the worksheet
+# window after "VISUALIZZA SCHEDA ALUNNI") and docs/schermata-classe.png (the class window), each
+# cropped to the window and its frame; then, from vorteno-classe, docs/pagina-classe.png (a
+# pupils' page of a class set, with its code) and docs/soluzioni-compatte.png (a page of compact
+# keys).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
 # shellcheck source=scripts/deps.sh
 source "$here/scripts/deps.sh"
-ensure_packages "${BUILD_PKGS[@]}" "${RUN_PKGS[@]}" xvfb xauth xdotool x11-utils openbox imagemagick ||
+ensure_packages "${BUILD_PKGS[@]}" "${RUN_PKGS[@]}" xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils ||
     exit 1
 "$here/scripts/build.sh" "$build" >/dev/null || exit 1
 vorteno=$build/app/vorteno
@@ -43,5 +46,24 @@ togli_puntatore
 fotografa "$WID_SCHEDA" "$here/docs/schermata-scheda.png" || exit 1
 
 vorteno_clicca "$WID_SCHEDA" scheda.esci
+vorteno_inizio_torna || { echo "error: the start window did not come back" >&2; exit 1; }
+
+# "Classe", the second item of the start window's menu bar.
+read -r x y _ h < <(x11_geometry "$WID_INIZIO")
+x11_click $((x + 60)) $((y + (h - INTERNO_H) / 2))
+wid_classe=$(x11_wait_window '^SCHEDE PER LA CLASSE$' "$ATTESA")
+[ -n "$wid_classe" ] || { echo "error: the class window did not appear" >&2; exit 1; }
+togli_puntatore
+fotografa "$wid_classe" "$here/docs/schermata-classe.png" || exit 1
+wmctrl -i -c "$wid_classe"
 vorteno_inizio_torna && vorteno_clicca "$WID_INIZIO" inizio.esci
 x11_wait_exit 10 || true
+
+# Pages of a class set at 90 dots per inch: the seventh pupils' page, and the first compact keys.
+classe=$build/app/vorteno-classe
+pdf=$X11_DIR/classe.pdf
+"$classe" --calcolo 2 --livello 2 --copie 25 --chiavi compatte --pdf "$pdf" || exit 1
+pdftoppm -r 90 -png -singlefile -f 7 -l 7 "$pdf" "$here/docs/pagina-classe" &&
+    echo "saved $here/docs/pagina-classe.png" || exit 1
+pdftoppm -r 90 -png -singlefile -f 26 -l 26 "$pdf" "$here/docs/soluzioni-compatte" &&
+    echo "saved $here/docs/soluzioni-compatte.png" || exit 1
