@@ -342,10 +342,23 @@ int CodaCups::invia(std::string_view pdf, const std::string &titolo)
     if (!m->formato.media.empty())
         opzioni.aggiungi("media", m->formato.media.c_str());
 
+    // Create-Job asked directly: cupsCreateJob would fetch every attribute of the destination
+    // again first.
+    const std::string risorsa = "/printers/" + m->nome;
+    ipp_t *richiesta = m->richiestaCoda(IPP_OP_CREATE_JOB, m->uri.c_str());
+    cups.ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      cups.cupsUser());
+    cups.ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                      titolo.c_str());
+    cups.cupsEncodeOptions2(richiesta, opzioni.numero(), opzioni.opzioni(), IPP_TAG_OPERATION);
+    cups.cupsEncodeOptions2(richiesta, opzioni.numero(), opzioni.opzioni(), IPP_TAG_JOB);
     m->scadenza.rinnova();
-    const int lavoro
-        = cups.cupsCreateJob(http, coda, titolo.c_str(), opzioni.numero(), opzioni.opzioni());
-    if (lavoro <= 0 || !riuscito(cups.cupsLastError()))
+    const Ipp creato(cups.cupsDoRequest(http, richiesta, risorsa.c_str()), {&cups});
+    ipp_attribute_t *id = creato && riuscito(cups.cupsLastError())
+        ? cups.ippFindAttribute(creato.get(), "job-id", IPP_TAG_INTEGER)
+        : nullptr;
+    const int lavoro = id ? cups.ippGetInteger(id, 0) : 0;
+    if (lavoro <= 0)
         fallisci(cups, "la stampante " + m->nome + " non ha accettato il lavoro");
 
     try {
@@ -359,7 +372,6 @@ int CodaCups::invia(std::string_view pdf, const std::string &titolo)
         // A document whose end the server did not confirm may never print: it is a failure.
         // (cupsFinishDocument would report the status of the last answer it did get instead.)
         m->scadenza.rinnova();
-        const std::string risorsa = "/printers/" + m->nome;
         const Ipp conferma(cups.cupsGetResponse(http, risorsa.c_str()), {&cups});
         if (!conferma || !riuscito(cups.ippGetStatusCode(conferma.get())))
             fallisci(cups, "la stampante " + m->nome + " non ha completato la ricezione");

@@ -11,8 +11,8 @@ namespace vorteno {
     X(cupsAddOption)                                                                               \
     X(cupsCancelJob2)                                                                              \
     X(cupsCopyDestInfo)                                                                            \
-    X(cupsCreateJob)                                                                               \
     X(cupsDoRequest)                                                                               \
+    X(cupsEncodeOptions2)                                                                          \
     X(cupsEncryption)                                                                              \
     X(cupsFreeDestInfo)                                                                            \
     X(cupsFreeDests)                                                                               \
@@ -26,6 +26,7 @@ namespace vorteno {
     X(cupsLastErrorString)                                                                         \
     X(cupsServer)                                                                                  \
     X(cupsStartDocument)                                                                           \
+    X(cupsUser)                                                                                    \
     X(cupsWriteRequestData)                                                                        \
     X(httpAssembleURIf)                                                                            \
     X(httpClose)                                                                                   \

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time of a printed page: drawing the 125 lines and finishing the PDF in memory, and the whole
-// print submitted to the default CUPS destination. Prints figures; asserts nothing.
-//   bench_stampa [RUNS] [LINES_FILE]   LINES_FILE receives the page's lines for a comparison.
+// How long a printed page takes. Prints figures; asserts nothing.
+//
+//   bench_stampa RUNS LINES_FILE PDF_FILE
+//
+// With CUPS_SERVER set (bench/print/run.sh starts a private server): the round trip from the
+// click to the job accepted by the server, as the program runs it (StampaScheda on the default
+// printer), and the same split by step. Always: the page alone, from the creation of the
+// document to the saved file, in VORTENO_BENCH_FAMIGLIA (default: the program's own face);
+// LINES_FILE receives the page's lines so that ReportLab can draw the same page.
 #include "CodaCups.h"
 #include "ElencoFont.h"
 #include "GeneraScheda.h"
 #include "LibreriaCups.h"
 #include "PaginaPdf.h"
+#include "SeguiLavoro.h"
 #include "StampaScheda.h"
 #include "StampantePredefinita.h"
 #include "StampanteRegistratrice.h"
@@ -22,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <vector>
 
 using namespace vorteno;
@@ -30,7 +38,6 @@ using vorteno::prova::StampanteRegistratrice;
 
 namespace {
 
-// What a print reads of the sheet.
 SchedaDaStampare daStampare(const DatiScheda &d)
 {
     return {d.Scheda, d.NumEsercizi, d.NumOperazioni};
@@ -41,15 +48,10 @@ double millisecondi(Orologio::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-struct Misura
-{
-    double mediana;
-    double minimo;
-};
-
 // Jobs being filtered would compete for the processor with the next measurement.
 void attendiCodaVuota()
 {
+    attendiLavoriSeguiti(10000);
     for (int k = 0; k < 3000; ++k) {
         cups_job_t *lavori = nullptr;
         const int attivi
@@ -61,24 +63,50 @@ void attendiCodaVuota()
     }
 }
 
-Misura misura(int volte, const std::function<void()> &passo, bool svuotaCoda = false)
+// Times of several steps, measured in the same runs.
+class Tempi
 {
-    std::vector<double> tempi;
-    for (int k = 0; k < volte; ++k) {
-        const auto t0 = Orologio::now();
-        passo();
-        tempi.push_back(millisecondi(Orologio::now() - t0));
-        if (svuotaCoda)
-            attendiCodaVuota();
+public:
+    void aggiungi(const std::string &passo, double ms)
+    {
+        if (!m_valori.count(passo))
+            m_ordine.push_back(passo);
+        m_valori[passo].push_back(ms);
     }
-    std::sort(tempi.begin(), tempi.end());
-    return {tempi[tempi.size() / 2], tempi.front()};
+    double mediana(const std::string &passo)
+    {
+        auto v = m_valori[passo];
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    }
+    void stampa(const char *titolo)
+    {
+        std::printf("%s\n", titolo);
+        for (const std::string &p : m_ordine) {
+            auto v = m_valori[p];
+            std::sort(v.begin(), v.end());
+            std::printf("  %-50s median %7.3f ms   min %7.3f ms\n", p.c_str(), v[v.size() / 2],
+                        v.front());
+        }
+    }
+
+private:
+    std::vector<std::string> m_ordine;
+    std::map<std::string, std::vector<double>> m_valori;
+};
+
+template<typename F> double cronometra(F &&f)
+{
+    const auto t0 = Orologio::now();
+    f();
+    return millisecondi(Orologio::now() - t0);
 }
 
-void stampa(const char *cosa, Misura m)
+struct Riga
 {
-    std::printf("%-52s median %7.3f ms   min %7.3f ms\n", cosa, m.mediana, m.minimo);
-}
+    float x, y, punti;
+    std::string testo;
+};
 
 } // namespace
 
@@ -88,6 +116,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int volte = argc > 1 ? std::max(1, std::atoi(argv[1])) : 51;
+    const char *fileRighe = argc > 2 ? argv[2] : nullptr;
+    const char *filePdf = argc > 3 ? argv[3] : "/tmp/vorteno-bench-pagina.pdf";
 
     // A pupils' sheet of 12 x 10, as printed after its preview.
     DatiScheda dati;
@@ -101,30 +131,40 @@ int main(int argc, char *argv[])
     dati.NumOperazioni = 10;
     impostazioni.TipoScheda = 1;
     impostazioni.PiePagina = kPiePaginaAlunni;
+    const bool conServer = !qEnvironmentVariableIsEmpty("CUPS_SERVER");
 
-    // The page's lines, from a recording printer.
+    Tempi giro;
+    if (conServer) {
+        // The very first print of a run: libcups loaded, fonts found, everything cold.
+        giro.aggiungi("first print of the process (click -> accepted)", cronometra([&] {
+                          auto s = stampantePredefinita();
+                          StampaScheda(*s, daStampare(dati), impostazioni);
+                      }));
+        attendiCodaVuota();
+    }
+
+    // The page's lines and the program's own face.
     StampanteRegistratrice registratrice({"Courier", "Courier New"});
     if (StampaScheda(registratrice, daStampare(dati), impostazioni) != EsitoStampa::Stampata)
         return 1;
-    const auto &righe = registratrice.pagine().front();
-
-    std::string famiglia;
+    std::vector<Riga> righe;
+    for (const auto &v : registratrice.pagine().front())
+        righe.push_back({v.x, v.y, v.punti, v.testo});
+    std::string propria;
     for (const VoceFont &v : fontStampabili())
-        if (famiglia.empty() && (v.nome == "Courier" || v.nome == "Courier New"))
-            famiglia = v.famiglia;
-    if (const char *scelta = std::getenv("VORTENO_BENCH_FAMIGLIA"))
-        famiglia = scelta;
-    if (famiglia.empty()) {
+        if (propria.empty() && (v.nome == "Courier" || v.nome == "Courier New"))
+            propria = v.famiglia;
+    if (propria.empty()) {
         std::fprintf(stderr, "no Courier or Courier New on this system\n");
         return 1;
     }
-    std::printf("page: %zu lines in %s, %d runs each\n", righe.size(), famiglia.c_str(), volte);
-
-    if (argc > 2) {
-        QFile f(QString::fromLocal8Bit(argv[2]));
+    const char *scelta = std::getenv("VORTENO_BENCH_FAMIGLIA");
+    const std::string famiglia = scelta && *scelta ? scelta : propria;
+    if (fileRighe) {
+        QFile f(QString::fromLocal8Bit(fileRighe));
         if (!f.open(QIODevice::WriteOnly))
             return 1;
-        for (const auto &r : righe)
+        for (const Riga &r : righe)
             f.write(QStringLiteral("%1\t%2\t%3\t%4\n")
                         .arg(r.x)
                         .arg(r.y)
@@ -133,77 +173,70 @@ int main(int argc, char *argv[])
                         .toUtf8());
     }
 
-    // A4 with the margins of a generic PDF queue.
+    // The round trip, and its steps in the same runs.
+    if (conServer) {
+        std::printf("page: %zu lines; the program prints in %s; %d runs\n", righe.size(),
+                    propria.c_str(), volte);
+        for (int k = 0; k < volte; ++k) {
+            giro.aggiungi("click -> accepted: StampaScheda, default printer", cronometra([&] {
+                              auto s = stampantePredefinita();
+                              if (StampaScheda(*s, daStampare(dati), impostazioni)
+                                  != EsitoStampa::Stampata)
+                                  std::fprintf(stderr, "print failed\n");
+                          }));
+            attendiCodaVuota();
+
+            StampantePredefinita fonti;
+            giro.aggiungi("  font check (the printable fonts)",
+                          cronometra([&] { FontDellaScheda(fonti); }));
+            std::unique_ptr<CodaCups> coda;
+            giro.aggiungi("  set-up (connection, destination, paper)", cronometra([&] {
+                              coda = std::make_unique<CodaCups>(LibreriaCups::diSistema());
+                          }));
+            PaginaPdf pagina;
+            giro.aggiungi("  drawing (125 lines laid out)", cronometra([&] {
+                              for (const Riga &r : righe)
+                                  pagina.scrivi(propria, r.punti, r.x, r.y, r.testo);
+                          }));
+            QByteArray pdf;
+            giro.aggiungi("  finish (painted into the PDF, font embedded)",
+                          cronometra([&] { pdf = pagina.chiudi(coda->formato()); }));
+            giro.aggiungi("  submission (job, document, confirmed end)", cronometra([&] {
+                              coda->invia(std::string_view(pdf.constData(),
+                                                           static_cast<std::size_t>(pdf.size())),
+                                          "Vorteno.1 - prova di velocità");
+                          }));
+            coda.reset();
+            attendiCodaVuota();
+        }
+        giro.stampa("round trip against the private print server:");
+        double somma = 0;
+        for (const char *p :
+             {"  font check (the printable fonts)", "  set-up (connection, destination, paper)",
+              "  drawing (125 lines laid out)", "  finish (painted into the PDF, font embedded)",
+              "  submission (job, document, confirmed end)"})
+            somma += giro.mediana(p);
+        std::printf("  %-50s        %7.3f ms\n", "sum of the steps' medians", somma);
+        std::printf("  goal: click -> accepted <= 15 ms (stretch <= 10 ms)\n");
+    }
+
+    // The page alone, from the document's creation to the saved file.
     const FormatoPagina a4 {"iso_a4_210x297mm", 209.9, 297.04, 6.35, 12.7, 6.35, 12.7};
-    auto disegna = [&](PaginaPdf &p) {
-        for (const auto &r : righe)
+    auto paginaSalvata = [&] {
+        PaginaPdf p;
+        for (const Riga &r : righe)
             p.scrivi(famiglia, r.punti, r.x, r.y, r.testo);
+        const QByteArray pdf = p.chiudi(a4);
+        QFile f(QString::fromLocal8Bit(filePdf));
+        if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
+            std::fprintf(stderr, "cannot write %s\n", filePdf);
     };
-    {
-        PaginaPdf riscaldamento; // font database and file loading, once per process
-        disegna(riscaldamento);
-        riscaldamento.chiudi(a4);
-    }
-
-    std::vector<double> disegno, chiusura;
-    qsizetype byte = 0;
-    const Misura tutto = misura(volte, [&] {
-        const auto t0 = Orologio::now();
-        PaginaPdf p;
-        disegna(p);
-        const auto t1 = Orologio::now();
-        byte = p.chiudi(a4).size();
-        disegno.push_back(millisecondi(t1 - t0));
-        chiusura.push_back(millisecondi(Orologio::now() - t1));
-    });
-    std::sort(disegno.begin(), disegno.end());
-    std::sort(chiusura.begin(), chiusura.end());
-    stampa("Qt: draw 125 lines (QPdfWriter, 1440 dpi)",
-           {disegno[disegno.size() / 2], disegno.front()});
-    stampa("Qt: finish the PDF (font subset, compression)",
-           {chiusura[chiusura.size() / 2], chiusura.front()});
-    stampa("Qt: draw + finish", tutto);
-    std::printf("%-52s %lld bytes\n", "Qt: PDF size", static_cast<long long>(byte));
-
-    stampa("font list (fontconfig, metric clones)", misura(volte, [] { fontStampabili(); }));
-
-    if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
-        std::printf("CUPS_SERVER not set: submission not measured\n");
-        return 0;
-    }
-    const int invii = std::min(volte, 21);
-    const QByteArray pdf = [&] {
-        PaginaPdf p;
-        disegna(p);
-        return p.chiudi(a4);
-    }();
-    stampa("CUPS: connect and read the default destination", misura(invii, [] {
-               http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
-                                           cupsEncryption(), 1, 5000, nullptr);
-               cups_dest_t *dest = cupsGetNamedDest(http, nullptr, nullptr);
-               cupsFreeDests(dest ? 1 : 0, dest);
-               httpClose(http);
-           }));
-    stampa("CUPS: default paper (adds the printer's attributes)",
-           misura(invii, [] { formatoPredefinito(); }));
-    stampa("CUPS: submit the page (checks, job, document)",
-           misura(
-               invii,
-               [&] {
-                   CodaCups coda(LibreriaCups::diSistema());
-                   coda.invia(
-                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
-                       "Vorteno.1 - prova di velocità");
-               },
-               true));
-    stampa("whole print: StampaScheda on the default printer",
-           misura(
-               invii,
-               [&] {
-                   auto s = stampantePredefinita();
-                   if (StampaScheda(*s, daStampare(dati), impostazioni) != EsitoStampa::Stampata)
-                       std::fprintf(stderr, "print failed\n");
-               },
-               true));
+    paginaSalvata(); // the font file read once per process, as in a run of the program
+    Tempi solo;
+    for (int k = 0; k < volte; ++k)
+        solo.aggiungi("Qt: page, creation to saved file, " + famiglia, cronometra(paginaSalvata));
+    solo.stampa("the page alone:");
+    std::printf("  %-50s %lld bytes\n", "Qt: PDF size",
+                static_cast<long long>(QFile(QString::fromLocal8Bit(filePdf)).size()));
     return 0;
 }

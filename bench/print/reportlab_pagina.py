@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Draws and saves the same page lines with ReportLab, for comparison with the program's page.
+"""Draws and saves the program's page lines with ReportLab, for comparison with the program.
 
-    reportlab_pagina.py LINES_FILE [RUNS]
+    reportlab_pagina.py LINES_FILE RUNS FONT_FILE PDF_FILE
 
 LINES_FILE holds one line per text: x and y in twips from the top-left of the printable area,
-the size in points and the text, tab-separated. Prints the median times; asserts nothing.
+the size in points and the text, tab-separated. FONT_FILE is the TrueType face the program drew
+the same page with; it is embedded, as the program embeds it. Each run goes from the creation of
+the canvas to the saved file. Prints the median time; asserts nothing.
 """
-import io
+import os
 import statistics
 import sys
 import time
@@ -18,7 +20,6 @@ from reportlab.pdfbase.ttfonts import TTFont
 from reportlab.pdfgen import canvas
 
 MARGINE_SINISTRO, MARGINE_ALTO = 18.0, 36.0  # points, as the generic PDF queue
-LIBERATION_MONO = "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"
 
 
 def leggi(percorso):
@@ -30,38 +31,30 @@ def leggi(percorso):
     return righe
 
 
-def pagina(righe, font):
-    uscita = io.BytesIO()
+def pagina(righe, font, uscita):
+    t0 = time.perf_counter()
     c = canvas.Canvas(uscita, pagesize=A4)
     _, altezza = A4
-    t0 = time.perf_counter()
     for x, y, punti, testo in righe:
         c.setFont(font, punti)
         ascesa = pdfmetrics.getAscent(font, punti)
         c.drawString(MARGINE_SINISTRO + x / 20, altezza - MARGINE_ALTO - y / 20 - ascesa, testo)
     c.showPage()
-    t1 = time.perf_counter()
     c.save()
-    t2 = time.perf_counter()
-    return (t1 - t0) * 1000, (t2 - t1) * 1000, len(uscita.getvalue())
+    return (time.perf_counter() - t0) * 1000
 
 
 def main():
     righe = leggi(sys.argv[1])
-    volte = int(sys.argv[2]) if len(sys.argv) > 2 else 51
-    pdfmetrics.registerFont(TTFont("LiberationMono", LIBERATION_MONO))
-    for font, descrizione in (("LiberationMono", "embedded Liberation Mono"),
-                              ("Courier", "built-in Courier, not embedded")):
-        pagina(righe, font)  # warm-up
-        misure = [pagina(righe, font) for _ in range(volte)]
-        for i, cosa in ((0, "draw"), (1, "save")):
-            valori = [m[i] for m in misure]
-            print(f"{'ReportLab: ' + cosa + ', ' + descrizione:<52} median {statistics.median(valori):7.3f} ms"
-                  f"   min {min(valori):7.3f} ms")
-        totale = [m[0] + m[1] for m in misure]
-        print(f"{'ReportLab: draw + save, ' + descrizione:<52} median {statistics.median(totale):7.3f} ms"
-              f"   min {min(totale):7.3f} ms")
-        print(f"{'ReportLab: PDF size, ' + descrizione:<52} {misure[0][2]} bytes")
+    volte = int(sys.argv[2])
+    file_font, uscita = sys.argv[3], sys.argv[4]
+    pdfmetrics.registerFont(TTFont("Pagina", file_font))  # once per process, as the program
+    nome = os.path.basename(file_font)
+    pagina(righe, "Pagina", uscita)  # warm-up
+    tempi = [pagina(righe, "Pagina", uscita) for _ in range(volte)]
+    print(f"  {'ReportLab: page, creation to saved file, ' + nome:<50} "
+          f"median {statistics.median(tempi):7.3f} ms   min {min(tempi):7.3f} ms")
+    print(f"  {'ReportLab: PDF size':<50} {os.path.getsize(uscita)} bytes")
 
 
 if __name__ == "__main__":
