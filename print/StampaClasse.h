@@ -20,8 +20,9 @@ enum class Soluzioni {
 };
 
 // A class set as one document: the pupils' page of every sheet, then the keys. The font check
-// comes first, as for a single sheet; no printer failure escapes: it gives ProblemaStampa with
-// the unfinished document abandoned, so nothing of the set is printed.
+// comes first, as for a single sheet; no printer failure escapes: it gives ProblemaStampa (or
+// FoglioPiccolo, Annullata) with the unfinished document abandoned, so nothing of the set is
+// printed.
 EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaClasse> &serie,
                          Soluzioni soluzioni);
 

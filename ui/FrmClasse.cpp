@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmClasse.h"
 
+#include "AttesaStampa.h"
 #include "CodiceScheda.h"
 #include "Controlli.h"
 #include "FrmInizio.h"
@@ -285,11 +286,11 @@ void FrmClasse::CmdStampa_Click()
         ui::MsgBox(QString::fromUtf8(kMessaggioCodiceNonValido));
         return;
     }
+    ui::collegaStampa();
     const auto stampante = stampantePredefinita();
-    const EsitoStampa esito = stampante ? StampaClasse(*stampante, *daStampare, m_soluzioni)
-                                        : EsitoStampa::ProblemaStampa;
-    if (esito != EsitoStampa::Stampata)
-        ui::MsgBox(QString::fromUtf8(messaggioEsito(esito)));
+    const EsitoStampa esito = StampaClasse(*stampante, *daStampare, m_soluzioni);
+    if (const char *messaggio = messaggioEsito(esito); *messaggio)
+        ui::MsgBox(QString::fromUtf8(messaggio));
 }
 
 QString FrmClasse::cartellaPdf() const
@@ -319,9 +320,9 @@ void FrmClasse::CmdSalvaPdf_Click()
     m_cartella = QFileInfo(percorso).absolutePath();
 
     StampantePdf pdf;
-    const EsitoStampa esito = StampaClasse(pdf, *daSalvare, m_soluzioni);
-    if (esito != EsitoStampa::Stampata) {
-        ui::MsgBox(QString::fromUtf8(messaggioEsito(esito)));
+    if (const char *messaggio = messaggioEsito(StampaClasse(pdf, *daSalvare, m_soluzioni));
+        *messaggio) {
+        ui::MsgBox(QString::fromUtf8(messaggio));
         return;
     }
     if (const QString errore = salvaDocumento(percorso, pdf.documento()); !errore.isEmpty())
