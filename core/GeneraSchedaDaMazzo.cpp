@@ -105,6 +105,19 @@ bool GeneraSchedaDaMazzo(DatiScheda &dati, Modulo1 &impostazioni, SorgentePcg &s
     return genera(dati, impostazioni, sorgente, mazzo, ripetizioni, seme);
 }
 
+MazzoFatti mazzoDellaRicetta(const RicettaScheda &ricetta)
+{
+    if (ricetta.fonte == FonteScheda::Tabelline)
+        return MazzoFatti::daTabelline(ricetta.tabelline);
+    const PresetLivello &livello = kLivelli[ricetta.livello - 1];
+    return MazzoFatti::daIntervallo(livello.ProdMin, livello.ProdMax);
+}
+
+bool ripeteNegliEsercizi(const RicettaScheda &ricetta)
+{
+    return ricetta.senzaRipetizioni && mazzoDellaRicetta(ricetta).piccolo();
+}
+
 void GeneraSchedaDaRicetta(DatiScheda &dati, Modulo1 &impostazioni, SorgenteCasuale &sorgente,
                            const RicettaScheda &ricetta)
 {
@@ -113,19 +126,14 @@ void GeneraSchedaDaRicetta(DatiScheda &dati, Modulo1 &impostazioni, SorgenteCasu
     const Ripetizioni ripetizioni
         = ricetta.senzaRipetizioni ? Ripetizioni::Evitate : Ripetizioni::Ammesse;
     impostazioni.ImpostaCalcolo(ricetta.calcolo);
-    if (ricetta.fonte == FonteScheda::Tabelline) {
+    if (ricetta.fonte == FonteScheda::Tabelline)
         impostaTabelline(impostazioni, ricetta.tabelline);
-        genera(dati, impostazioni, sorgente, MazzoFatti::daTabelline(ricetta.tabelline),
-               ripetizioni, kSeme);
-        return;
-    }
-    impostazioni.ImpostaLivello(ricetta.livello);
-    if (ripetizioni == Ripetizioni::Ammesse)
+    else
+        impostazioni.ImpostaLivello(ricetta.livello);
+    if (ricetta.fonte == FonteScheda::Livello && ripetizioni == Ripetizioni::Ammesse)
         GeneraScheda(dati, impostazioni, sorgente, kSeme);
     else
-        genera(dati, impostazioni, sorgente,
-               MazzoFatti::daIntervallo(impostazioni.ProdMin, impostazioni.ProdMax), ripetizioni,
-               kSeme);
+        genera(dati, impostazioni, sorgente, mazzoDellaRicetta(ricetta), ripetizioni, kSeme);
 }
 
 } // namespace vorteno

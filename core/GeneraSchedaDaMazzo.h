@@ -28,6 +28,15 @@ bool GeneraSchedaDaMazzo(DatiScheda &dati, Modulo1 &impostazioni, SorgentePcg &s
                          const MazzoFatti &mazzo, Ripetizioni ripetizioni,
                          float seme = secondiDallaMezzanotte());
 
+// The deck a recipe's sheet draws from: its tables, or its level's facts.
+MazzoFatti mazzoDellaRicetta(const RicettaScheda &ricetta);
+
+// Whether the recipe's exercises must repeat facts though repeats are off: its deck is smaller
+// than an exercise. The windows say so before anything is printed.
+bool ripeteNegliEsercizi(const RicettaScheda &ricetta);
+inline constexpr const char *kAvvisoRipetizioni
+    = "Le operazioni possibili sono meno di 10: in ogni esercizio alcune si ripeteranno.";
+
 // The settings and the items of a recipe's sheet (which must be valid), from the source as it is
 // given: the kind, then the level preset or the tables' settings (impostaTabelline); a level
 // without "senza ripetizioni" is the level draw itself, anything else draws from its deck.

@@ -5,11 +5,13 @@
 #include "CodiceScheda.h"
 #include "Controlli.h"
 #include "FrmInizio.h"
+#include "GeneraSchedaDaMazzo.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
 #include "StampantePdf.h"
 #include "StampantePredefinita.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,6 +78,18 @@ FrmClasse::FrmClasse()
     gestisci("OptLivello2", Evento::Click, [this] { OptLivello2_Click(); });
     gestisci("OptLivello3", Evento::Click, [this] { OptLivello3_Click(); });
     gestisci("OptLivello4", Evento::Click, [this] { OptLivello4_Click(); });
+    gestisci("OptTabelline", Evento::Click, [this] { OptTabelline_Click(); });
+    gestisci("Chk1", Evento::Click, [this] { Chk1_Click(); });
+    gestisci("Chk2", Evento::Click, [this] { Chk2_Click(); });
+    gestisci("Chk3", Evento::Click, [this] { Chk3_Click(); });
+    gestisci("Chk4", Evento::Click, [this] { Chk4_Click(); });
+    gestisci("Chk5", Evento::Click, [this] { Chk5_Click(); });
+    gestisci("Chk6", Evento::Click, [this] { Chk6_Click(); });
+    gestisci("Chk7", Evento::Click, [this] { Chk7_Click(); });
+    gestisci("Chk8", Evento::Click, [this] { Chk8_Click(); });
+    gestisci("Chk9", Evento::Click, [this] { Chk9_Click(); });
+    gestisci("Chk10", Evento::Click, [this] { Chk10_Click(); });
+    gestisci("ChkSenzaRipetizioni", Evento::Click, [this] { ChkSenzaRipetizioni_Click(); });
     gestisci("Opt4", Evento::Click, [this] { Opt4_Click(); });
     gestisci("Opt8", Evento::Click, [this] { Opt8_Click(); });
     gestisci("Opt12", Evento::Click, [this] { Opt12_Click(); });
@@ -94,6 +108,7 @@ FrmClasse::FrmClasse()
 void FrmClasse::FrmClasse_Load()
 {
     m_seme = semeNuovaSerie(FonteScheda::Livello);
+    m_semeTabelline = semeNuovaSerie(FonteScheda::Tabelline);
     ui::ElencoDiscesa *calcoli = elenco("Combo1");
     for (const PresetCalcolo &calcolo : kCalcoli)
         calcoli->AddItem(QString::fromUtf8(calcolo.VoceElenco));
@@ -128,11 +143,15 @@ void FrmClasse::MostraScelte()
     m_mostrando = true;
     elenco("Combo1")->SetText(elenco("Combo1")->List(m_calcolo));
     elenco("Combo2")->SetText(QString::number(m_copie));
-    opzione(m_livello == 1       ? "OptLivello1"
-                : m_livello == 2 ? "OptLivello2"
-                : m_livello == 3 ? "OptLivello3"
-                                 : "OptLivello4")
+    opzione(m_fonte == FonteScheda::Tabelline ? "OptTabelline"
+                : m_livello == 1              ? "OptLivello1"
+                : m_livello == 2              ? "OptLivello2"
+                : m_livello == 3              ? "OptLivello3"
+                                              : "OptLivello4")
         ->setChecked(true);
+    for (int t = 1; t <= kTabellaMassima; ++t)
+        casella("Chk" + std::to_string(t))->setChecked((m_tabelline >> (t - 1)) & 1u);
+    casella("ChkSenzaRipetizioni")->setChecked(m_senzaRipetizioni);
     opzione(m_esercizi == 4 ? "Opt4" : m_esercizi == 8 ? "Opt8" : "Opt12")->setChecked(true);
     opzione(m_operazioni == 5 ? "Opt5" : "Opt10")->setChecked(true);
     opzione(m_soluzioni == Soluzioni::PaginaPerScheda ? "OptPagine"
@@ -157,24 +176,119 @@ void FrmClasse::Combo2_Change()
 void FrmClasse::OptLivello1_Click()
 {
     m_livello = 1;
+    ScegliFonte(FonteScheda::Livello);
     AggiornaAnteprima();
 }
 
 void FrmClasse::OptLivello2_Click()
 {
     m_livello = 2;
+    ScegliFonte(FonteScheda::Livello);
     AggiornaAnteprima();
 }
 
 void FrmClasse::OptLivello3_Click()
 {
     m_livello = 3;
+    ScegliFonte(FonteScheda::Livello);
     AggiornaAnteprima();
 }
 
 void FrmClasse::OptLivello4_Click()
 {
     m_livello = 4;
+    ScegliFonte(FonteScheda::Livello);
+    AggiornaAnteprima();
+}
+
+// All ten until the teacher narrows them, if none is ticked yet.
+void FrmClasse::OptTabelline_Click()
+{
+    if (m_tabelline == 0) {
+        m_tabelline = kTabellineTutte;
+        MostraScelte();
+    }
+    ScegliFonte(FonteScheda::Tabelline);
+    AggiornaAnteprima();
+}
+
+void FrmClasse::Chk1_Click()
+{
+    CambiaTabellina(1);
+}
+
+void FrmClasse::Chk2_Click()
+{
+    CambiaTabellina(2);
+}
+
+void FrmClasse::Chk3_Click()
+{
+    CambiaTabellina(3);
+}
+
+void FrmClasse::Chk4_Click()
+{
+    CambiaTabellina(4);
+}
+
+void FrmClasse::Chk5_Click()
+{
+    CambiaTabellina(5);
+}
+
+void FrmClasse::Chk6_Click()
+{
+    CambiaTabellina(6);
+}
+
+void FrmClasse::Chk7_Click()
+{
+    CambiaTabellina(7);
+}
+
+void FrmClasse::Chk8_Click()
+{
+    CambiaTabellina(8);
+}
+
+void FrmClasse::Chk9_Click()
+{
+    CambiaTabellina(9);
+}
+
+void FrmClasse::Chk10_Click()
+{
+    CambiaTabellina(10);
+}
+
+void FrmClasse::ChkSenzaRipetizioni_Click()
+{
+    m_senzaRipetizioni = casella("ChkSenzaRipetizioni")->isChecked();
+    AggiornaAnteprima();
+}
+
+// A change of source brings its own default: tables without repeats, levels with them.
+void FrmClasse::ScegliFonte(FonteScheda fonte)
+{
+    if (m_mostrando || fonte == m_fonte)
+        return;
+    m_fonte = fonte;
+    m_senzaRipetizioni = fonte == FonteScheda::Tabelline;
+    casella("ChkSenzaRipetizioni")->setChecked(m_senzaRipetizioni);
+}
+
+// A box ticked or cleared chooses the tables; the last one ticked stays, as a sheet needs one.
+void FrmClasse::CambiaTabellina(int tabellina)
+{
+    const auto bit = static_cast<std::uint16_t>(1u << (tabellina - 1));
+    if (casella("Chk" + std::to_string(tabellina))->isChecked())
+        m_tabelline |= bit;
+    else if (m_tabelline != bit)
+        m_tabelline &= static_cast<std::uint16_t>(~bit);
+    if (m_fonte != FonteScheda::Tabelline)
+        opzione("OptTabelline")->setChecked(true); // its Click chooses the source
+    MostraScelte();
     AggiornaAnteprima();
 }
 
@@ -233,10 +347,15 @@ RicettaScheda FrmClasse::ricetta() const
 {
     RicettaScheda r;
     r.calcolo = m_calcolo;
-    r.livello = m_livello;
+    r.fonte = m_fonte;
+    if (m_fonte == FonteScheda::Tabelline)
+        r.tabelline = m_tabelline; // the level stays at its default, which a code leaves out
+    else
+        r.livello = m_livello;
+    r.senzaRipetizioni = m_senzaRipetizioni;
     r.esercizi = m_esercizi;
     r.operazioni = m_operazioni;
-    r.seme = m_seme;
+    r.seme = m_fonte == FonteScheda::Tabelline ? m_semeTabelline : m_seme;
     return r;
 }
 
@@ -273,6 +392,8 @@ void FrmClasse::AggiornaAnteprima()
         immagine->clear();
         return;
     }
+    if (ripeteNegliEsercizi(prima->ricetta))
+        stato->setText(stato->text() + '\n' + QString::fromUtf8(kAvvisoRipetizioni));
     const double scala = immagine->devicePixelRatioF();
     QImage pagina = anteprimaPaginaAlunni(*prima, immagine->height() * scala / kPolliciFoglio);
     pagina.setDevicePixelRatio(scala);

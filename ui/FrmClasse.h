@@ -19,7 +19,8 @@ namespace vorteno {
 // The class window's controls and focus order (FrmClasseForma.cpp).
 extern const ui::DescrizioneFinestra kFormaFrmClasse;
 
-// The class window: a set of different sheets of one kind and level, each with its code, or one
+// The class window: a set of different sheets of one kind and level (or chosen times tables, with
+// or without repeats), each with its code, or one
 // sheet made again from a code typed in; a preview of the first sheet painted by the page code;
 // printed as one job or saved as one PDF. The start window hides while it is open. Its choices
 // and the folder of the last PDF stay for the run.
@@ -55,6 +56,18 @@ private:
     void OptLivello2_Click();
     void OptLivello3_Click();
     void OptLivello4_Click();
+    void OptTabelline_Click();
+    void Chk1_Click();
+    void Chk2_Click();
+    void Chk3_Click();
+    void Chk4_Click();
+    void Chk5_Click();
+    void Chk6_Click();
+    void Chk7_Click();
+    void Chk8_Click();
+    void Chk9_Click();
+    void Chk10_Click();
+    void ChkSenzaRipetizioni_Click();
     void Opt4_Click();
     void Opt8_Click();
     void Opt12_Click();
@@ -70,16 +83,22 @@ private:
 
     void MostraScelte();
     void AggiornaAnteprima();
+    void ScegliFonte(FonteScheda fonte);
+    void CambiaTabellina(int tabellina);
 
     std::int16_t m_calcolo = 0;
     std::int16_t m_livello = 1;
+    FonteScheda m_fonte = FonteScheda::Livello;
+    std::uint16_t m_tabelline = 0; // the boxes ticked; none until the tables are first chosen
+    bool m_senzaRipetizioni = false;
     std::int16_t m_esercizi = 12;
     std::int16_t m_operazioni = 10;
     int m_copie = kCopieIniziali;
     Soluzioni m_soluzioni = Soluzioni::PaginaPerScheda;
-    std::uint64_t m_seme = 0; // of this opening's set
-    QString m_cartella;       // of the last PDF saved
-    bool m_mostrando = false; // the controls are being set from the choices
+    std::uint64_t m_seme = 0;          // of this opening's set of a level
+    std::uint64_t m_semeTabelline = 0; // of tables: seeds have fewer bits there
+    QString m_cartella;                // of the last PDF saved
+    bool m_mostrando = false;          // the controls are being set from the choices
 };
 
 } // namespace vorteno

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AiutiGeneratore.h"
 #include "CodiceScheda.h"
+#include "GeneraSchedaDaMazzo.h"
 #include "MazzoFatti.h"
 #include "SchedaClasse.h"
 #include "Tabelline.h"
@@ -45,6 +46,7 @@ private slots:
     void codiceRifaLaScheda_data();
     void codiceRifaLaScheda();
     void codiceFissato();
+    void nessunaSceltaRipeteNegliEsercizi();
 };
 
 void TestTabelline::testoTabelline_data()
@@ -216,6 +218,24 @@ void TestTabelline::codiceFissato()
     QCOMPARE(s.numero, 7);
     QCOMPARE(s.dati.TestoDocenti[1][1], std::string(" 7 x  . = 28  ( 4)"));
     QCOMPARE(s.dati.TestoDocenti[12][10], std::string(" 8 x  . = 80  (10)"));
+}
+
+// Every choice of tables, and every level, has at least as many facts as an exercise has
+// operations: without repeats no exercise ever needs to repeat one.
+void TestTabelline::nessunaSceltaRipeteNegliEsercizi()
+{
+    RicettaScheda r;
+    r.senzaRipetizioni = true;
+    for (std::int16_t livello = 1; livello <= 4; ++livello) {
+        r.livello = livello;
+        QVERIFY(!ripeteNegliEsercizi(r));
+    }
+    r.fonte = FonteScheda::Tabelline;
+    for (MascheraTabelline m = 1; m <= kTabellineTutte; ++m) {
+        r.tabelline = m;
+        QVERIFY2(!ripeteNegliEsercizi(r), vorteno::testoTabelline(m).c_str());
+        QVERIFY(mazzoDellaRicetta(r).quanti() >= kOperazioni);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTabelline)

@@ -10,6 +10,7 @@
 #include "Twip.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -88,6 +89,11 @@ constexpr DescrizioneControllo kControlli[] = {
      .didascalia = "B2",
      .rettangolo = {150, 750, 1200, 300}},
     {.nome = "Elenco", .tipo = TipoControllo::Elenco, .rettangolo = {3000, 1800, 3000, 450}},
+    {.nome = "Spunta",
+     .tipo = TipoControllo::Casella,
+     .didascalia = "Spunta",
+     .rettangolo = {3000, 2400, 1500, 300},
+     .selezionato = true},
 };
 
 constexpr VoceMenu kMenu[] = {{"MnuVoce", "Voce"}};
@@ -134,7 +140,7 @@ public:
             gestisci(pulsante, Evento::GotFocus,
                      [this, pulsante] { annota(pulsante, "_GotFocus"); });
         }
-        for (const char *opzione : {"A1", "A2", "B1", "B2", "MnuVoce"})
+        for (const char *opzione : {"A1", "A2", "B1", "B2", "MnuVoce", "Spunta"})
             gestisci(opzione, Evento::Click, [this, opzione] { annota(opzione, "_Click"); });
     }
 
@@ -194,6 +200,7 @@ private slots:
     void messaggioNonDisattiva();
     void focusDeiPulsanti();
     void opzioniPerCornice();
+    void casellaDaSola();
     void elencoSenzaScrittura();
     void menu();
     void twip_data();
@@ -439,6 +446,26 @@ void TestFinestra::opzioniPerCornice()
     QCOMPARE(m_registro, (QStringList {"A.A2_Click", "A.B2_Click"}));
 }
 
+// A check box starts as its table says and turns on and off by itself, beside the option groups;
+// the user's click raises Click, the program's own change nothing.
+void TestFinestra::casellaDaSola()
+{
+    m_a.Show();
+    QVERIFY(aiuti::attendiAttiva(m_a));
+    m_registro.clear();
+    QCheckBox *spunta = m_a.casella("Spunta");
+    QVERIFY(spunta);
+    QVERIFY(spunta->isChecked());
+    const QPoint quadratino(spunta->height() / 2, spunta->height() / 2);
+    QTest::mouseClick(spunta, Qt::LeftButton, {}, quadratino);
+    QVERIFY(!spunta->isChecked());
+    QVERIFY(m_a.opzione("A1")->isChecked());
+    QTest::mouseClick(spunta, Qt::LeftButton, {}, quadratino);
+    QVERIFY(spunta->isChecked());
+    spunta->setChecked(false);
+    QCOMPARE(m_registro, (QStringList {"A.Spunta_Click", "A.Spunta_Click"}));
+}
+
 void TestFinestra::elencoSenzaScrittura()
 {
     m_a.Show();
@@ -669,6 +696,9 @@ void TestFinestra::gestoriVerificati_data()
          "Prova.MnuVoce_GotFocus: il controllo non solleva questo evento");
     riga("finestra Click", "", Evento::Click, "Prova._Click: una finestra non ha l'evento Click");
     riga("elenco Change", "Elenco", Evento::Change, "");
+    riga("casella Click", "Spunta", Evento::Click, "");
+    riga("casella Change", "Spunta", Evento::Change,
+         "Prova.Spunta_Change: il controllo non solleva questo evento");
     riga("pulsante Change", "Primo", Evento::Change,
          "Prova.Primo_Change: il controllo non solleva questo evento");
     riga("finestra Change", "", Evento::Change,

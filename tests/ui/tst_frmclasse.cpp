@@ -8,6 +8,7 @@
 #include "StampantePredefinita.h"
 #include "StampanteRegistratrice.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -57,6 +58,59 @@ void scegliVoce(const char *elenco, int posizione)
     emit e->activated(posizione);
 }
 
+QCheckBox *casella(const std::string &nome)
+{
+    return classe().casella(nome);
+}
+
+// Ticks or clears a box as the user does, clicking on its square.
+void spunta(QCheckBox *c)
+{
+    QVERIFY(c);
+    QVERIFY(c->isVisible());
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->height() / 2, c->height() / 2));
+}
+
+std::uint16_t maschera(std::initializer_list<int> tabelline)
+{
+    std::uint16_t m = 0;
+    for (int t : tabelline)
+        m |= std::uint16_t(1u << (t - 1));
+    return m;
+}
+
+// Ticks exactly the given tables, box by box, as a teacher would.
+void scegliTabelline(std::uint16_t tabelline)
+{
+    for (int t = 1; t <= 10; ++t)
+        if ((tabelline >> (t - 1)) & 1u && !casella("Chk" + std::to_string(t))->isChecked())
+            spunta(casella("Chk" + std::to_string(t)));
+    for (int t = 1; t <= 10; ++t)
+        if (!((tabelline >> (t - 1)) & 1u) && casella("Chk" + std::to_string(t))->isChecked())
+            spunta(casella("Chk" + std::to_string(t)));
+}
+
+// Every sheet draws from its tables, with no fact twice in an exercise.
+void verificaSenzaRipetizioni(const std::vector<SchedaClasse> &schede, std::uint16_t tabelline)
+{
+    for (const SchedaClasse &s : schede) {
+        for (int i = 1; i <= 12; ++i) {
+            std::set<std::pair<int, int>> fatti;
+            for (int j = 1; j <= 10; ++j) {
+                const int a = std::stoi(s.dati.TestoA[i][j]), b = std::stoi(s.dati.TestoB[i][j]);
+                const auto diTabella = [&](int t, int f) {
+                    return t <= 10 && ((tabelline >> (t - 1)) & 1u) && f >= 1 && f <= 10;
+                };
+                if (tabelline)
+                    QVERIFY2(diTabella(a, b) || diTabella(b, a),
+                             qPrintable(QStringLiteral("%1 x %2").arg(a).arg(b)));
+                fatti.insert({std::min(a, b), std::max(a, b)});
+            }
+            QCOMPARE(int(fatti.size()), 10);
+        }
+    }
+}
+
 } // namespace
 
 class TestFrmClasse : public QObject
@@ -70,6 +124,10 @@ private slots:
     void cleanupTestCase();
 
     void apertura();
+    void sceltaDelleTabelline();
+    void tabelline_data();
+    void tabelline();
+    void codiceDiTabelline();
     void chiusura_data();
     void chiusura();
     void scelte_data();
@@ -106,6 +164,8 @@ void TestFrmClasse::init()
     clicca(classe().opzione("OptPagine"));
     scegliVoce("Combo1", 0);
     scegliVoce("Combo2", kCopieIniziali - 1);
+    if (casella("ChkSenzaRipetizioni")->isChecked())
+        spunta(casella("ChkSenzaRipetizioni"));
 }
 
 void TestFrmClasse::cleanup()
@@ -148,6 +208,124 @@ void TestFrmClasse::chiusura_data()
     QTest::newRow("Chiudi") << 0;
     QTest::newRow("casella di chiusura") << 1;
     QTest::newRow("Unload") << 2;
+}
+
+// The tables as a teacher picks them: "TABELLINE" with no box ticked takes all ten; boxes narrow
+// them, down to one, which stays; a level brings back its repeats, which the box can turn off;
+// a box ticked while a level is chosen chooses the tables again, without repeats.
+void TestFrmClasse::sceltaDelleTabelline()
+{
+    QVERIFY(!casella("ChkSenzaRipetizioni")->isChecked());
+    clicca(classe().opzione("OptTabelline"));
+    RicettaScheda r = classe().ricetta();
+    QCOMPARE(r.fonte, FonteScheda::Tabelline);
+    QCOMPARE(r.tabelline, kTabellineTutte);
+    QVERIFY(r.senzaRipetizioni);
+    QVERIFY(casella("ChkSenzaRipetizioni")->isChecked());
+    for (int t = 1; t <= 10; ++t)
+        QVERIFY(casella("Chk" + std::to_string(t))->isChecked());
+
+    for (int t = 1; t <= 9; ++t)
+        spunta(casella("Chk" + std::to_string(t)));
+    QCOMPARE(classe().ricetta().tabelline, maschera({10}));
+    spunta(casella("Chk10"));
+    QVERIFY(casella("Chk10")->isChecked());
+    QCOMPARE(classe().ricetta().tabelline, maschera({10}));
+
+    clicca(classe().opzione("OptLivello2"));
+    r = classe().ricetta();
+    QCOMPARE(r.fonte, FonteScheda::Livello);
+    QCOMPARE(int(r.livello), 2);
+    QVERIFY(!r.senzaRipetizioni);
+    QVERIFY(!casella("ChkSenzaRipetizioni")->isChecked());
+    spunta(casella("ChkSenzaRipetizioni"));
+    QVERIFY(classe().ricetta().senzaRipetizioni);
+    const auto schede = classe().schede();
+    QVERIFY(schede);
+    verificaSenzaRipetizioni(*schede, 0);
+    QVERIFY(!stato().contains('\n'));
+
+    spunta(casella("Chk3"));
+    r = classe().ricetta();
+    QCOMPARE(r.fonte, FonteScheda::Tabelline);
+    QCOMPARE(r.tabelline, maschera({3, 10}));
+    QVERIFY(r.senzaRipetizioni);
+    QVERIFY(classe().opzione("OptTabelline")->isChecked());
+    QVERIFY(!classe().opzione("OptLivello2")->isChecked());
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+}
+
+void TestFrmClasse::tabelline_data()
+{
+    QTest::addColumn<std::uint16_t>("tabelline");
+    QTest::addColumn<QString>("obiettivo");
+    QTest::newRow("solo il 7") << maschera({7}) << "Tabellina del 7";
+    QTest::newRow("dal 6 al 9") << maschera({6, 7, 8, 9}) << "Tabelline del 6, 7, 8, 9";
+    QTest::newRow("2, 5 e 10") << maschera({2, 5, 10}) << "Tabelline del 2, 5, 10";
+}
+
+// Chosen tables make a set without repeats, previewed with its first code; printed, the
+// objective line of every page names the tables; the choice stays for the next opening, with
+// new codes.
+void TestFrmClasse::tabelline()
+{
+    QFETCH(std::uint16_t, tabelline);
+    QFETCH(QString, obiettivo);
+    const QImage prima = classe().etichetta("Image1")->pixmap().toImage();
+    scegliTabelline(tabelline);
+    const RicettaScheda r = classe().ricetta();
+    QCOMPARE(r.fonte, FonteScheda::Tabelline);
+    QCOMPARE(r.tabelline, tabelline);
+    QVERIFY(r.senzaRipetizioni);
+    QVERIFY(ricettaValida(r));
+    QCOMPARE(stato(), "Scheda 1 di 25, codice " + QString::fromStdString(codiceScheda(r)));
+    QVERIFY(classe().etichetta("Image1")->pixmap().toImage() != prima);
+    const auto schede = classe().schede();
+    QVERIFY(schede);
+    QCOMPARE(int(schede->size()), 25);
+    verificaSenzaRipetizioni(*schede, tabelline);
+
+    clicca(classe().opzione("OptNessuna"));
+    clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_stampante.lavori().back(), 25);
+    const auto &pagine = m_stampante.pagine();
+    for (std::size_t k = pagine.size() - 25; k < pagine.size(); ++k) {
+        const auto &righe = pagine[k];
+        QVERIFY(std::any_of(righe.begin(), righe.end(), [&](const auto &v) {
+            return QString::fromStdString(v.testo) == obiettivo;
+        }));
+    }
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+
+    clicca(classe().pulsante("CmdChiudi"));
+    QVERIFY(aiuti::attendiAttiva(inizio()));
+    aiuti::voce(inizio(), "mnuClasse");
+    QVERIFY(aiuti::attendiAttiva(classe()));
+    QCOMPARE(classe().ricetta().tabelline, tabelline);
+    QVERIFY(classe().opzione("OptTabelline")->isChecked());
+    QVERIFY(casella("ChkSenzaRipetizioni")->isChecked());
+    QVERIFY(classe().schede()->front().codice != schede->front().codice);
+}
+
+// The code of a tables sheet typed in makes that sheet, whatever the window's choices.
+void TestFrmClasse::codiceDiTabelline()
+{
+    RicettaScheda r;
+    r.fonte = FonteScheda::Tabelline;
+    r.tabelline = maschera({4, 8});
+    r.senzaRipetizioni = true;
+    r.calcolo = 1;
+    r.seme = (std::uint64_t(4321) << kBitNumeroScheda) + 2;
+    const std::string codice = codiceScheda(r);
+    scriviCodice(QString::fromStdString(codice));
+    QCOMPARE(stato(),
+             QStringLiteral("Dal codice: Scheda 3, codice ") + QString::fromStdString(codice));
+    const auto schede = classe().schede();
+    QVERIFY(schede);
+    QCOMPARE(int(schede->size()), 1);
+    QCOMPARE(schede->front().ricetta, r);
+    QCOMPARE(schede->front().impostazioni.Obiettivo, std::string("Tabelline del 4, 8"));
+    verificaSenzaRipetizioni(*schede, r.tabelline);
 }
 
 // Every way of closing brings the start window back, and the class window is unloaded.

@@ -7,6 +7,7 @@
 #include "Twip.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,17 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         QObject::connect(campo, &QLineEdit::textEdited, contesto,
                          [segnala, nome] { segnala(nome, Evento::Change); });
         w = campo;
+        break;
+    }
+    case TipoControllo::Casella: {
+        auto *casella = new QCheckBox(testo(c.didascalia), genitore);
+        riempiSfondo(casella, c.sfondo);
+        colora(casella, QPalette::WindowText, c.testo);
+        casella->setChecked(c.selezionato);
+        // The user's click only: the program's own setChecked raises nothing.
+        QObject::connect(casella, &QCheckBox::clicked, contesto,
+                         [segnala, nome] { segnala(nome, Evento::Click); });
+        w = casella;
         break;
     }
     case TipoControllo::Immagine: {

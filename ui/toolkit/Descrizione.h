@@ -51,6 +51,7 @@ enum class TipoControllo {
     Elenco,    // drop-down list without typing
     Immagine,  // picture, scaled to its rectangle
     Campo,     // one-line text field
+    Casella,   // check box, on or off by itself
 };
 
 enum class Allineamento { Sinistra, Centro };
@@ -80,7 +81,7 @@ struct DescrizioneControllo
     FontProgetto font = kFontBase;
     Allineamento allineamento = Allineamento::Sinistra;
     bool visibile = true;
-    bool selezionato = false;        // the option selected when the window loads
+    bool selezionato = false;        // the option selected, the box checked, when the window loads
     QPixmap (*immagine)() = nullptr; // content of a picture
     int lunghezzaMassima = 0;        // of a text field's text; 0 for no limit
     // For screen readers: a name where the control shows no text of its own (a picture), and a

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -68,6 +69,7 @@ bool sollevaEvento(TipoControllo tipo, Evento evento)
     case TipoControllo::Pulsante:
         return evento == Evento::Click || evento == Evento::GotFocus;
     case TipoControllo::Opzione:
+    case TipoControllo::Casella:
         return evento == Evento::Click;
     case TipoControllo::Elenco:
     case TipoControllo::Campo:
@@ -361,6 +363,11 @@ ElencoDiscesa *Finestra::elenco(std::string_view nome) const
 QLineEdit *Finestra::campo(std::string_view nome) const
 {
     return qobject_cast<QLineEdit *>(controllo(nome));
+}
+
+QCheckBox *Finestra::casella(std::string_view nome) const
+{
+    return qobject_cast<QCheckBox *>(controllo(nome));
 }
 
 QAction *Finestra::voceMenu(std::string_view nome) const

@@ -13,6 +13,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QCheckBox;
 class QLineEdit;
 class QObject;
 class QRadioButton;
@@ -65,6 +66,7 @@ public:
     QGroupBox *cornice(std::string_view nome) const;
     ElencoDiscesa *elenco(std::string_view nome) const;
     QLineEdit *campo(std::string_view nome) const;
+    QCheckBox *casella(std::string_view nome) const;
     QAction *voceMenu(std::string_view nome) const;
 
     // The handlers that name no control or menu item of the description, or an event that
