@@ -129,6 +129,8 @@ private:
         m_pulsante->setAutoDefault(true);
         colonna->addWidget(m_pulsante, 0, Qt::AlignCenter);
         connect(m_pulsante, &QPushButton::clicked, this, [this] { annulla(); });
+        // Nothing to resize or maximise: the window manager then draws a plain frame.
+        m_box->setFixedSize(m_box->sizeHint());
         m_box->show();
         m_box->raise();
         m_box->activateWindow();
