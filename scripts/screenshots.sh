@@ -4,8 +4,8 @@
 # saves docs/schermata-inizio.png (the start window), docs/schermata-scheda.png (the worksheet
 # window after "VISUALIZZA SCHEDA ALUNNI") and docs/schermata-classe.png (the class window), each
 # cropped to the window and its frame; then, from vorteno-classe, docs/pagina-classe.png (a
-# pupils' page of a class set, with its code) and docs/soluzioni-compatte.png (a page of compact
-# keys).
+# pupils' page of a class set, with its code), docs/soluzioni-compatte.png (a page of compact
+# keys) and docs/pagina-tabelline.png (a page of times tables without repeats).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
@@ -67,3 +67,8 @@ pdftoppm -r 90 -png -singlefile -f 7 -l 7 "$pdf" "$here/docs/pagina-classe" &&
     echo "saved $here/docs/pagina-classe.png" || exit 1
 pdftoppm -r 90 -png -singlefile -f 26 -l 26 "$pdf" "$here/docs/soluzioni-compatte" &&
     echo "saved $here/docs/soluzioni-compatte.png" || exit 1
+
+# The first page of a set of the 6 to 9 times tables without repeats.
+"$classe" --tabelline 6-9 --copie 25 --chiavi no --pdf "$pdf" || exit 1
+pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-tabelline" &&
+    echo "saved $here/docs/pagina-tabelline.png" || exit 1
