@@ -20,6 +20,7 @@ RUN_PKGS=(
 X11_TEST_PKGS=(
   xvfb xauth xdotool x11-utils wmctrl openbox imagemagick
   dbus-daemon at-spi2-core
+  weston xwayland qt6-wayland
 )
 # The print tests run a private print server: cupsd (cups-daemon) with the driver lister that
 # lpadmin -m asks (cups-driverd, in cups), the client tools and the filters (cups-filters has the

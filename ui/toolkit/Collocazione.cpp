@@ -74,9 +74,11 @@ bool centraConCornice(QWidget *finestra)
     return true;
 }
 
-void preparaComparsa(QWidget *finestra, const DescrizioneFinestra &d)
+void preparaComparsa(QWidget *finestra, const DescrizioneFinestra &d, QWidget *sfondo)
 {
     finestra->winId();
+    if (sopraSoloSeTransitoria() && sfondo && sfondo != finestra && sfondo->windowHandle())
+        finestra->windowHandle()->setTransientParent(sfondo->windowHandle());
     switch (d.stile) {
     case StileFinestra::Sfondo:
         nascondiDallaBarra(finestra);

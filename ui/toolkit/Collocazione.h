@@ -24,7 +24,9 @@ bool collocaPrimaVolta(QWidget *finestra, StileFinestra stile);
 bool centraConCornice(QWidget *finestra);
 
 // Before every showing: the window-system hints of the style (they go on the native window
-// before it is mapped, since a window manager drops a withdrawn window's states).
-void preparaComparsa(QWidget *finestra, const DescrizioneFinestra &d);
+// before it is mapped, since a window manager drops a withdrawn window's states). Where the
+// window system ignores them (Wayland), a window is made transient for the backdrop `sfondo`
+// (if any), which keeps it above the backdrop.
+void preparaComparsa(QWidget *finestra, const DescrizioneFinestra &d, QWidget *sfondo);
 
 } // namespace vorteno::ui

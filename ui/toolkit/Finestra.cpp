@@ -216,7 +216,7 @@ void Finestra::Show()
     if (!m_widget->isVisible()) {
         if (!m_giaComparsa)
             primaComparsa();
-        preparaComparsa(m_widget, m_descrizione);
+        preparaComparsa(m_widget, m_descrizione, GestoreFinestre::istanza().widgetSfondo());
         m_widget->show(); // a window being mapped comes up in front
     } else {
         m_widget->raise();

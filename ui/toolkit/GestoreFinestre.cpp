@@ -40,6 +40,15 @@ QWidget *GestoreFinestre::widgetAttivo() const
     return nullptr;
 }
 
+QWidget *GestoreFinestre::widgetSfondo() const
+{
+    for (Finestra *f : m_caricate) {
+        if (f->descrizione().stile == StileFinestra::Sfondo)
+            return f->widget();
+    }
+    return nullptr;
+}
+
 void GestoreFinestre::caricata(Finestra *finestra)
 {
     m_caricate.push_back(finestra);

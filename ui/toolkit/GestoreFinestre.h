@@ -27,6 +27,8 @@ public:
     Finestra *attiva() const { return m_attiva; }
     // Its top-level widget, when it is visible: the owner of a message box.
     QWidget *widgetAttivo() const;
+    // The top-level widget of the loaded full-screen backdrop, if any.
+    QWidget *widgetSfondo() const;
 
     // Shows the current window again in front of the others: the active one, or else the
     // last loaded window that can take the focus.

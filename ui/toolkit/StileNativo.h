@@ -10,6 +10,10 @@ namespace vorteno::ui {
 // implements them (StileX11.cpp for X11); each does nothing on any other window system. Call
 // after the native window exists and before it is mapped.
 
+// Whether windows stay above the backdrop only by being transient for it: the window system
+// (Wayland) ignores the hints below.
+bool sopraSoloSeTransitoria();
+
 // No taskbar button and no pager entry.
 void nascondiDallaBarra(QWidget *finestra);
 

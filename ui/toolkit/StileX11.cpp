@@ -48,6 +48,11 @@ constexpr uint32_t kMwmDecMenu = 16;
 
 } // namespace
 
+bool sopraSoloSeTransitoria()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void nascondiDallaBarra(QWidget *finestra)
 {
     xcb_connection_t *c = connessioneX11();
