@@ -15,6 +15,8 @@ const std::vector<VoceFont> &StampanteDisegnata::elenco()
 
 int16_t StampanteDisegnata::FontCount()
 {
+    // The list is read afresh for each document, so a font installed meanwhile is seen.
+    m_elenco.reset();
     const std::size_t n = elenco().size();
     return static_cast<int16_t>(std::min<std::size_t>(n, std::numeric_limits<int16_t>::max()));
 }

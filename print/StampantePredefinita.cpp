@@ -37,56 +37,6 @@ StampantePredefinita::StampantePredefinita(std::function<const LibreriaCups &()>
 
 StampantePredefinita::~StampantePredefinita() = default;
 
-const std::vector<VoceFont> &StampantePredefinita::elenco()
-{
-    if (!m_elenco)
-        m_elenco = fontStampabili();
-    return *m_elenco;
-}
-
-int16_t StampantePredefinita::FontCount()
-{
-    // The list is read afresh for each document, so a font installed meanwhile is seen.
-    m_elenco.reset();
-    const std::size_t n = elenco().size();
-    return static_cast<int16_t>(std::min<std::size_t>(n, std::numeric_limits<int16_t>::max()));
-}
-
-std::string StampantePredefinita::Fonts(int16_t n)
-{
-    const auto &voci = elenco();
-    if (n < 0 || static_cast<std::size_t>(n) >= voci.size())
-        throw ErroreStampa("font numero " + std::to_string(n) + " inesistente");
-    return voci[static_cast<std::size_t>(n)].nome;
-}
-
-void StampantePredefinita::SetFontName(const std::string &nome)
-{
-    const auto &voci = elenco();
-    const auto voce
-        = std::find_if(voci.begin(), voci.end(), [&](const VoceFont &v) { return v.nome == nome; });
-    if (voce == voci.end())
-        throw ErroreStampa("font non disponibile: " + nome);
-    m_famiglia = voce->famiglia;
-}
-
-void StampantePredefinita::SetFontSize(float punti)
-{
-    if (!(punti > 0))
-        throw ErroreStampa("dimensione del carattere non valida");
-    m_punti = punti;
-}
-
-void StampantePredefinita::SetCurrentX(float twip)
-{
-    m_x = twip;
-}
-
-void StampantePredefinita::SetCurrentY(float twip)
-{
-    m_y = twip;
-}
-
 PaginaPdf &StampantePredefinita::pagina()
 {
     // The document starts with its first text; the paper is read when it ends.
@@ -95,22 +45,17 @@ PaginaPdf &StampantePredefinita::pagina()
     return *m_pagina;
 }
 
-void StampantePredefinita::Print(const std::string &testo, bool aCapo)
+StampanteDisegnata::Misure StampantePredefinita::disegna(const std::string &famiglia, double punti,
+                                                         double x, double y,
+                                                         const std::string &testo)
 {
-    const PaginaPdf::Misure m = pagina().scrivi(m_famiglia, m_punti, m_x, m_y, testo);
-    if (aCapo) {
-        m_x = 0;
-        m_y += static_cast<float>(m.interlinea);
-    } else {
-        m_x += static_cast<float>(m.larghezza);
-    }
+    const PaginaPdf::Misure m = pagina().scrivi(famiglia, punti, x, y, testo);
+    return {m.larghezza, m.interlinea};
 }
 
-void StampantePredefinita::NewPage()
+void StampantePredefinita::paginaNuova()
 {
     pagina().nuovaPagina();
-    m_x = 0;
-    m_y = 0;
 }
 
 void StampantePredefinita::EndDoc()

@@ -3,6 +3,7 @@
 
 #include "ElencoFont.h"
 #include "ServizioStampante.h"
+#include "StampanteDisegnata.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,7 @@ class PaginaPdf;
 // The system's default printer: the pages are drawn with Qt into a PDF and EndDoc submits it as
 // one job to the default CUPS destination, on its paper, then follows the job for a while. One
 // object holds one document at a time.
-class StampantePredefinita final : public ServizioStampante
+class StampantePredefinita final : public StampanteDisegnata
 {
 public:
     // Through the system's libcups, loaded when the first document starts.
@@ -28,27 +29,18 @@ public:
     explicit StampantePredefinita(std::function<const LibreriaCups &()> libreria);
     ~StampantePredefinita() override;
 
-    int16_t FontCount() override;
-    std::string Fonts(int16_t n) override;
-    void SetFontName(const std::string &nome) override;
-    void SetFontSize(float punti) override;
-    void SetCurrentX(float twip) override;
-    void SetCurrentY(float twip) override;
-    void Print(const std::string &testo, bool aCapo) override;
-    void NewPage() override;
     void EndDoc() override;
     void KillDoc() override;
 
+protected:
+    Misure disegna(const std::string &famiglia, double punti, double x, double y,
+                   const std::string &testo) override;
+    void paginaNuova() override;
+
 private:
-    const std::vector<VoceFont> &elenco();
     PaginaPdf &pagina();
 
     std::function<const LibreriaCups &()> m_libreria;
-    std::optional<std::vector<VoceFont>> m_elenco;
-    std::string m_famiglia;
-    float m_punti = 12;
-    float m_x = 0;
-    float m_y = 0;
     std::unique_ptr<PaginaPdf> m_pagina;
 };
 
