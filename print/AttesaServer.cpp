@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <exception>
@@ -17,6 +18,8 @@ FabbricaIndicatore &fabbrica()
     static FabbricaIndicatore f;
     return f;
 }
+
+int g_attese = 0; // on the application's thread only
 
 } // namespace
 
@@ -47,6 +50,8 @@ void eseguiInDisparte(const std::function<void()> &lavoro, std::atomic<bool> &an
         QMetaObject::invokeMethod(&ciclo, &QEventLoop::quit, Qt::QueuedConnection);
     });
     {
+        ++g_attese;
+        const auto fine = qScopeGuard([] { --g_attese; });
         std::unique_ptr<IndicatoreAttesa> indicatore;
         if (fabbrica())
             indicatore = fabbrica()([&annullato] { annullato = true; });
@@ -57,6 +62,11 @@ void eseguiInDisparte(const std::function<void()> &lavoro, std::atomic<bool> &an
     esecutore.join();
     if (errore)
         std::rethrow_exception(errore);
+}
+
+bool attesaInCorso()
+{
+    return g_attese > 0;
 }
 
 } // namespace vorteno

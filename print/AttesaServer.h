@@ -27,4 +27,8 @@ void impostaIndicatoreAttesa(FabbricaIndicatore fabbrica);
 // the indicator sets annullato, which lavoro is expected to heed.
 void eseguiInDisparte(const std::function<void()> &lavoro, std::atomic<bool> &annullato);
 
+// Whether a print is waiting in eseguiInDisparte on the application's thread: what would need
+// the teacher's input (a message box) waits until it is over.
+bool attesaInCorso();
+
 } // namespace vorteno

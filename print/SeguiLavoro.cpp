@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SeguiLavoro.h"
 
+#include "AttesaServer.h"
 #include "CodaCups.h"
 #include "ErroreStampa.h"
 
@@ -118,6 +119,9 @@ private:
             m_timer = new QTimer(app);
             m_timer->setInterval(kPassoConsegnaMs);
             QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] {
+                // A message now would wait for input that the print's wait holds back.
+                if (attesaInCorso())
+                    return;
                 if (consegna())
                     m_timer->stop();
             });

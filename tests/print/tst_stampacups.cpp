@@ -468,6 +468,7 @@ void TstStampaCups::carta()
 
     const QList<Parola> parole = paroleDelPdf(pdf);
     const double scala = scalaMinima == 1.0 ? 1.0 : scalaDellaPagina(parole);
+    qInfo("%s: drawn at %.4f of its size", QTest::currentDataTag(), scala);
     QVERIFY2(scala >= scalaMinima && scala <= scalaMassima, qPrintable(QString::number(scala)));
     verificaPosizioni(parole, righeAttese(prima.dati, prima.impostazioni),
                       {area[0], area[1], area[2], area[3]}, scala);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print buttons of the real worksheet window, offscreen, printing to a private print server:
 // what the teacher sees when the print server fails or stalls.
+#include "AttesaServer.h"
 #include "Controlli.h"
 #include "FrmInizio.h"
 #include "FrmStampa.h"
@@ -19,6 +20,10 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace vorteno;
 using vorteno::prova::RelaisBloccabile;
@@ -86,6 +91,7 @@ private slots:
     void guasto_data();
     void guasto();
     void serverBloccato();
+    void avvisoDopoLAttesa();
 
 private:
     std::unique_ptr<ServerCupsPrivato> m_server;
@@ -236,6 +242,31 @@ void TstStampaFinestraCups::serverBloccato()
     QVERIFY(attendiLavoriSeguiti(10000));
     QCOMPARE(m_server->lavoriInAttesa(), 0);
     QVERIFY(!m_server->uscitaPresente());
+}
+
+// A job that fails while another print waits for the server is told once that wait is over:
+// during it the windows take no input, so a message box then could never be closed.
+void TstStampaFinestraCups::avvisoDopoLAttesa()
+{
+    const QString coda = QString::fromLatin1(ServerCupsPrivato::kCoda);
+    QVERIFY(
+        m_server->comando(QStringLiteral("lpadmin"),
+                          {QStringLiteral("-p"), coda, QStringLiteral("-v"),
+                           QStringLiteral("file://%1/manca/job.pdf").arg(m_server->cartella())}));
+    QTest::mouseClick(FrmStampa::istanza().pulsante("CmdStampaAlunni"), Qt::LeftButton);
+    QVERIFY(m_messaggi.isEmpty());
+
+    // Another wait begins at once and lasts well beyond the failure's discovery.
+    std::atomic<bool> annullato {false};
+    QStringList durante;
+    QTimer::singleShot(1500, this, [&] { durante = m_messaggi; });
+    eseguiInDisparte([] { std::this_thread::sleep_for(std::chrono::milliseconds(2000)); },
+                     annullato);
+    QVERIFY(durante.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(m_messaggi, QStringList {QString::fromUtf8(kProblema)}, 5000);
+    QVERIFY(attendiLavoriSeguiti(10000));
+    QVERIFY(m_server->ricreaCoda());
+    QCOMPARE(m_server->lavoriInAttesa(), 0);
 }
 
 QTEST_MAIN(TstStampaFinestraCups)
