@@ -305,12 +305,18 @@ CodaCups::CodaCups(const LibreriaCups &cups, const std::atomic<bool> *annullato)
     if (!m->dest)
         fallisci(cups, "nessuna stampante predefinita");
     m->nome = m->dest->name;
+    // The server's own address of the queue (a class has its own path); made up when missing.
+    const char *propria
+        = cups.cupsGetOption("printer-uri-supported", m->dest->num_options, m->dest->options);
     char uri[HTTP_MAX_URI];
-    if (cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                              cups.ippPort(), "/printers/%s", m->nome.c_str())
-        < HTTP_URI_STATUS_OK)
+    if (propria && *propria)
+        m->uri = propria;
+    else if (cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr,
+                                   "localhost", cups.ippPort(), "/printers/%s", m->nome.c_str())
+             < HTTP_URI_STATUS_OK)
         throw ErroreStampa("nome della stampante non valido: " + m->nome);
-    m->uri = uri;
+    else
+        m->uri = uri;
     m->leggiAttributi();
 }
 
