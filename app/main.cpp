@@ -2,10 +2,12 @@
 #include "GestoreFinestre.h"
 #include "IconaApplicazione.h"
 #include "IstanzaUnica.h"
+#include "SostituzioneFont.h"
 #include "frmSfondo.h"
 
 #include <QApplication>
 #include <QStyle>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -47,10 +49,14 @@ std::string piattaformaIndicata(int argc, char *argv[])
     return qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
 }
 
+// A connection of its own costs milliseconds of the start: tried only where the answer decides
+// between X and Wayland.
 bool schermoX11Raggiungibile()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true; // and if it cannot be reached, Qt says so (one line of ours, below)
     xcb_connection_t *prova = xcb_connect(nullptr, nullptr);
     const bool raggiunto = xcb_connection_has_error(prova) == 0;
     xcb_disconnect(prova);
@@ -74,14 +80,9 @@ SceltaPiattaforma sceltaPiattaforma(int argc, char *argv[])
         return {"xcb", {}};
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty())
-        return {{},
-                "Vorteno.1: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non impostati); "
-                "avviare il programma da una sessione grafica."};
     return {{},
-            "Vorteno.1: impossibile raggiungere lo schermo DISPLAY=" + display.toStdString()
-                + "; avviare il programma da una sessione grafica."};
+            "Vorteno.1: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non impostati); "
+            "avviare il programma da una sessione grafica."};
 }
 
 // While the application object is being made, Qt's messages are held back: a window system
@@ -100,10 +101,16 @@ struct MessaggiAvvio
             return;
         }
         (void)contesto;
-        std::fprintf(stderr,
-                     "Vorteno.1: impossibile aprire le finestre con il sistema grafico \"%s\"; "
-                     "avviare il programma da una sessione grafica.\n",
-                     piattaforma.c_str());
+        if (piattaforma == "xcb")
+            std::fprintf(stderr,
+                         "Vorteno.1: impossibile raggiungere lo schermo DISPLAY=%s; avviare il "
+                         "programma da una sessione grafica.\n",
+                         qgetenv("DISPLAY").constData());
+        else
+            std::fprintf(stderr,
+                         "Vorteno.1: impossibile aprire le finestre con il sistema grafico "
+                         "\"%s\"; avviare il programma da una sessione grafica.\n",
+                         piattaforma.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -148,6 +155,9 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The font configuration is read while Qt sets up the rest; the windows wait for it.
+    vorteno::LetturaFontAnticipata letturaFont;
+
     const SceltaPiattaforma scelta = sceltaPiattaforma(argc, argv);
     if (!scelta.mancanza.empty()) {
         std::fprintf(stderr, "%s\n", scelta.mancanza.c_str());
@@ -175,7 +185,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("vorteno"));
     // The desktop entry's id: the windows are matched with their menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VORTENO_ID_DESKTOP));
-    QApplication::setWindowIcon(vorteno::iconaFinestre());
     // The windows are drawn in colours of their own: keep a light, predictable look whatever
     // the desktop's style or dark theme would give.
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -186,7 +195,11 @@ int main(int argc, char *argv[])
     if (istanza.giaInEsecuzione())
         return 0;
 
+    letturaFont.attendi();
     vorteno::frmSfondo::istanza().Load();
+    // The icon is decoded once the windows are on their way to the screen: the window manager
+    // picks it up from there.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(vorteno::iconaFinestre()); });
     const int esito = vorteno::ui::GestoreFinestre::istanza().caricate().empty() ? 0 : app.exec();
     // The last window's widgets were left for the event loop to delete; anything still loaded
     // goes now, while the application object is alive.

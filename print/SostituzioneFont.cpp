@@ -77,6 +77,21 @@ std::optional<std::string> sostitutoMetrico(const std::string &nome)
     return sostitutoMetrico(nome, famigliaInstallata);
 }
 
+LetturaFontAnticipata::LetturaFontAnticipata()
+    : m_filo([] { FcInit(); })
+{ }
+
+LetturaFontAnticipata::~LetturaFontAnticipata()
+{
+    attendi();
+}
+
+void LetturaFontAnticipata::attendi()
+{
+    if (m_filo.joinable())
+        m_filo.join();
+}
+
 bool famigliaInstallata(const std::string &famiglia)
 {
     std::unique_ptr<FcPattern, LiberaPattern> filtro(FcPatternCreate());

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace vorteno {
 
@@ -23,5 +24,22 @@ std::optional<std::string> sostitutoMetrico(const std::string &nome);
 
 // Whether fontconfig has an outline font of this family.
 bool famigliaInstallata(const std::string &famiglia);
+
+// Reads the font configuration (fontconfig's start, some milliseconds) on a thread of its own,
+// so that it overlaps the rest of a program's start. attendi() (or the destructor) waits for it;
+// call it before the first font is looked up.
+class LetturaFontAnticipata
+{
+public:
+    LetturaFontAnticipata();
+    ~LetturaFontAnticipata();
+    LetturaFontAnticipata(const LetturaFontAnticipata &) = delete;
+    LetturaFontAnticipata &operator=(const LetturaFontAnticipata &) = delete;
+
+    void attendi();
+
+private:
+    std::thread m_filo;
+};
 
 } // namespace vorteno

@@ -5,7 +5,7 @@
 
 namespace vorteno {
 
-// The start window's 300 x 300 decorative picture, drawn in code.
+// The start window's 300 x 300 decorative picture (DisegnoInizio.h says what it shows).
 QPixmap immagineInizio();
 
 } // namespace vorteno

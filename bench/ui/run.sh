@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bench/ui/run.sh [BUILD_DIR] [RUNS]: builds if needed, then under a private Xvfb + openbox
-#   - launch of vorteno to its start window shown, against a bare Qt window (median of RUNS each,
-#     the two programs taking turns), and the peak resident memory of both;
+#   - launch of vorteno to its start window shown, against a bare Qt window and the bare window
+#     with one label of text (median of RUNS each, the three programs taking turns), and the
+#     peak resident memory of all three;
 #   - the worksheet preview (120 labels set), when its benchmark is built.
-# Prints figures only; the goals are for the reader: launch <= 1.25x, memory <= 1.3x, preview <= 2 ms.
+# Prints figures only; the goals are for the reader: launch <= 1.05x the window with a label,
+# memory <= 1.2x the bare window, preview <= 2 ms.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
@@ -13,6 +15,7 @@ runs=${2:-21}
 "$here/scripts/build.sh" "$build" >/dev/null || exit 1
 vorteno=$build/app/vorteno
 nuda=$build/bench/ui/finestra_nuda
+etichetta=$build/bench/ui/finestra_etichetta
 misura=$build/bench/ui/misura_avvio
 anteprima=$build/bench/ui/bench_anteprima
 
@@ -29,17 +32,26 @@ median() {
 out=$X11_DIR/misure
 if [ -x "$vorteno" ]; then
     echo "== launch to the start window and peak memory, median of $runs runs each"
-    "$misura" "Finestra nuda" "$nuda" >/dev/null 2>&1 # warm the caches for both
+    # Once each first, to warm the caches for all.
+    "$misura" "Finestra nuda" "$nuda" >/dev/null 2>&1
+    "$misura" "Finestra con etichetta" "$etichetta" >/dev/null 2>&1
     "$misura" "     STAMPA SCHEDE" "$vorteno" >/dev/null 2>&1
     for _ in $(seq "$runs"); do
         "$misura" "Finestra nuda" "$nuda" >>"$out.nuda" || exit 1
+        "$misura" "Finestra con etichetta" "$etichetta" >>"$out.etichetta" || exit 1
         "$misura" "     STAMPA SCHEDE" "$vorteno" >>"$out.vorteno" || exit 1
     done
-    tn=$(median "$out.nuda" avvio_ms); tv=$(median "$out.vorteno" avvio_ms)
-    mn=$(median "$out.nuda" picco_kb); mv=$(median "$out.vorteno" picco_kb)
-    awk -v tn="$tn" -v tv="$tv" -v mn="$mn" -v mv="$mv" 'BEGIN {
-        printf "launch:      bare window %7.1f ms   vorteno %7.1f ms   ratio %.2fx (goal <= 1.25x)\n", tn, tv, tv / tn
-        printf "peak memory: bare window %7.1f MB   vorteno %7.1f MB   ratio %.2fx (goal <= 1.3x)\n", mn / 1024, mv / 1024, mv / mn
+    tn=$(median "$out.nuda" avvio_ms); te=$(median "$out.etichetta" avvio_ms)
+    tv=$(median "$out.vorteno" avvio_ms)
+    mn=$(median "$out.nuda" picco_kb); me=$(median "$out.etichetta" picco_kb)
+    mv=$(median "$out.vorteno" picco_kb)
+    awk -v tn="$tn" -v te="$te" -v tv="$tv" -v mn="$mn" -v me="$me" -v mv="$mv" 'BEGIN {
+        printf "launch:      bare window %6.1f ms   with a label %6.1f ms   vorteno %6.1f ms\n", tn, te, tv
+        printf "             vorteno / window with a label %.2fx (goal <= 1.05x), / bare window %.2fx;", tv / te, tv / tn
+        printf " label / bare %.2fx\n", te / tn
+        printf "peak memory: bare window %6.1f MB   with a label %6.1f MB   vorteno %6.1f MB\n", mn / 1024, me / 1024, mv / 1024
+        printf "             vorteno / bare window %.2fx (goal <= 1.2x), / window with a label %.2fx;", mv / mn, mv / me
+        printf " label / bare %.2fx\n", me / mn
     }'
 else
     echo "== $vorteno is not built; launch and memory skipped"

@@ -26,15 +26,34 @@ xcb_connection_t *connessioneX11()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atomo(xcb_connection_t *c, const char *nome)
+// The atoms the hints use, asked for together (one round trip to the server, not one each) and
+// kept for the connection.
+enum Atomo { StatoFinestra, SenzaBarra, SenzaPager, SuggerimentiMotif, kNumeroAtomi };
+constexpr const char *kNomiAtomi[kNumeroAtomi] = {
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_STATE_SKIP_PAGER",
+    "_MOTIF_WM_HINTS",
+};
+
+xcb_atom_t atomo(xcb_connection_t *c, Atomo quale)
 {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nome)), nome);
-    xcb_intern_atom_reply_t *risposta = xcb_intern_atom_reply(c, cookie, nullptr);
-    if (!risposta)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t a = risposta->atom;
-    std::free(risposta);
-    return a;
+    static xcb_connection_t *connessione = nullptr;
+    static std::array<xcb_atom_t, kNumeroAtomi> atomi {};
+    if (connessione != c) {
+        std::array<xcb_intern_atom_cookie_t, kNumeroAtomi> richieste {};
+        for (int i = 0; i < kNumeroAtomi; ++i) {
+            const char *nome = kNomiAtomi[i];
+            richieste[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nome)), nome);
+        }
+        for (int i = 0; i < kNumeroAtomi; ++i) {
+            xcb_intern_atom_reply_t *risposta = xcb_intern_atom_reply(c, richieste[i], nullptr);
+            atomi[i] = risposta ? risposta->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(risposta);
+        }
+        connessione = c;
+    }
+    return atomi[quale];
 }
 
 // _MOTIF_WM_HINTS fields. The functions are listed one by one: some window managers ignore
@@ -59,7 +78,7 @@ void nascondiDallaBarra(QWidget *finestra)
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(finestra->winId());
-    const xcb_atom_t statoFinestra = atomo(c, "_NET_WM_STATE");
+    const xcb_atom_t statoFinestra = atomo(c, StatoFinestra);
 
     // Keep what is there already (a hidden window shown again may still carry its states).
     std::vector<xcb_atom_t> stati;
@@ -71,8 +90,8 @@ void nascondiDallaBarra(QWidget *finestra)
         }
         std::free(risposta);
     }
-    for (const char *nome : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t a = atomo(c, nome);
+    for (const Atomo quale : {SenzaBarra, SenzaPager}) {
+        const xcb_atom_t a = atomo(c, quale);
         if (std::find(stati.begin(), stati.end(), a) == stati.end())
             stati.push_back(a);
     }
@@ -92,7 +111,7 @@ void bloccaFinestra(QWidget *finestra, bool soloChiusura)
     const uint32_t decorazioni = soloChiusura ? kMwmDecBordo | kMwmDecTitolo | kMwmDecMenu : 0;
     const std::array<uint32_t, 5> suggerimenti
         = {kMwmHintsFunzioni | kMwmHintsDecorazioni, funzioni, decorazioni, 0, 0};
-    const xcb_atom_t motif = atomo(c, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motif = atomo(c, SuggerimentiMotif);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, suggerimenti.size(),
                         suggerimenti.data());
     xcb_flush(c);
