@@ -64,9 +64,10 @@ void TstElencoFont::cartelleDiFont()
     QFETCH(QStringList, cartelle);
     QFETCH(QString, courier);
     QFETCH(QString, courierNew);
+    // The test command installs every one of them (fonts-urw-base35 comes with cups-filters'
+    // ghostscript): a folder missing is a fault of the machine, not a case to skip.
     for (const QString &c : cartelle)
-        if (!QDir(c).exists())
-            QSKIP(qPrintable(c + QStringLiteral(" is not installed")));
+        QVERIFY2(QDir(c).exists(), qPrintable(c + QStringLiteral(" is not installed")));
 
     // A fontconfig setup with the system's rules and only these font folders.
     QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
