@@ -155,14 +155,13 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // The font configuration is read while Qt sets up the rest; the windows wait for it.
-    vorteno::LetturaFontAnticipata letturaFont;
-
     const SceltaPiattaforma scelta = sceltaPiattaforma(argc, argv);
     if (!scelta.mancanza.empty()) {
         std::fprintf(stderr, "%s\n", scelta.mancanza.c_str());
         return 1;
     }
+    // The font configuration is read while Qt sets up the rest; the windows wait for it.
+    vorteno::LetturaFontAnticipata letturaFont;
     // Given to Qt as an argument, not through the environment, so that programs started from
     // here choose for themselves.
     std::vector<char *> argomenti(argv, argv + argc);
