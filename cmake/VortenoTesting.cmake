@@ -7,9 +7,14 @@ function(vorteno_add_test name)
     cmake_parse_arguments(T "OFFSCREEN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     qt_add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-    add_test(NAME ${name} COMMAND ${name})
+    # Under wine a console program's QtTest log goes to the debugger channel unless it is TAP.
+    set(log)
+    if(WIN32)
+        set(log -o -,tap)
+    endif()
+    add_test(NAME ${name} COMMAND ${name} ${log})
     set(env "LC_ALL=C.UTF-8")
-    if(T_OFFSCREEN)
+    if(T_OFFSCREEN AND NOT WIN32)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
     list(APPEND env ${VORTENO_TEST_ENVIRONMENT})
@@ -18,6 +23,11 @@ function(vorteno_add_test name)
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT}
                                             LABELS "${T_LABELS}")
+    if(T_OFFSCREEN AND WIN32)
+        # Qt's offscreen platform on Windows has no fonts: under wine these run on the windows
+        # platform, one at a time on the test display, so that no window takes another's focus.
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+    endif()
 endfunction()
 
 # Shell-driven tests (Xvfb, print server, package) share the sanitizer environment too.

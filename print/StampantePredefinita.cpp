@@ -19,12 +19,6 @@ namespace {
 
 constexpr const char *kTitoloLavoro = "Vorteno.1 - scheda";
 
-std::function<std::unique_ptr<ServizioStampante>()> &fabbrica()
-{
-    static std::function<std::unique_ptr<ServizioStampante>()> f;
-    return f;
-}
-
 } // namespace
 
 StampantePredefinita::StampantePredefinita()
@@ -100,15 +94,8 @@ void StampantePredefinita::KillDoc()
     m_pagina.reset();
 }
 
-void impostaFabbricaStampante(std::function<std::unique_ptr<ServizioStampante>()> nuova)
+std::unique_ptr<ServizioStampante> stampanteDiSistema()
 {
-    fabbrica() = std::move(nuova);
-}
-
-std::unique_ptr<ServizioStampante> stampantePredefinita()
-{
-    if (fabbrica())
-        return fabbrica()();
     return std::make_unique<StampantePredefinita>();
 }
 

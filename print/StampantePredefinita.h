@@ -48,6 +48,9 @@ private:
 // for each print, unless a test has plugged in its own.
 std::unique_ptr<ServizioStampante> stampantePredefinita();
 
+// The platform's own default printer: this class, or its Windows counterpart.
+std::unique_ptr<ServizioStampante> stampanteDiSistema();
+
 // Makes stampantePredefinita() return what nuova makes (tests plug in a recording printer);
 // an empty function restores the system's default printer.
 void impostaFabbricaStampante(std::function<std::unique_ptr<ServizioStampante>()> nuova);

@@ -38,6 +38,13 @@ TEST_PKGS=("${X11_TEST_PKGS[@]}" "${PRINT_TEST_PKGS[@]}" "${PACKAGE_TEST_PKGS[@]
 BENCH_PKGS=(
   libbenchmark-dev python3-reportlab
 )
+# The Windows build (scripts/windows.sh): the mingw-w64 cross compiler, apt-get source's unpacker
+# for Debian's Qt source, ImageMagick for the icon file, NSIS and zip for the installer and the
+# portable folder, wine and python3 for its tests.
+WINDOWS_PKGS=(
+  g++-mingw-w64-x86-64-posix dpkg-dev ca-certificates imagemagick
+  nsis zip wine64 python3
+)
 
 # ensure_packages PKG...: installs what dpkg does not list as installed; quiet and quick when all
 # is present. As root directly; otherwise through sudo (which asks for the password when a

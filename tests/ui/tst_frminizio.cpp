@@ -296,6 +296,9 @@ void TestFrmInizio::fileMancante()
 
 void TestFrmInizio::compagnoAvviato()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the companion planted here is a shell script; tst_finestrawindows starts a program");
+#endif
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());
     const QString piantato = piantaCompagno(cartella.path());

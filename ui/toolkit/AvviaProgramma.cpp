@@ -18,12 +18,21 @@ QString eseguibileIn(const QString &cartella, const QString &nomeFile)
     return {};
 }
 
+// A folder that does not depend on the current one. Windows also calls "\dir" (on the current
+// drive) and "C:dir" (in drive C's current folder) absolute; made absolute, they change.
+bool cartellaAssoluta(const QString &cartella)
+{
+    return QDir::isAbsolutePath(cartella)
+        && QDir::cleanPath(QFileInfo(cartella).absoluteFilePath())
+        == QDir::cleanPath(QDir::fromNativeSeparators(cartella));
+}
+
 } // namespace
 
 QString trovaProgramma(const QString &nomeFile)
 {
-    // A bare name only: anything with a folder in it is not looked up at all.
-    if (nomeFile.isEmpty() || nomeFile.contains(QLatin1Char('/')))
+    // A bare name only: anything with a folder (or, on Windows, a drive) in it is not looked up.
+    if (nomeFile.isEmpty() || QFileInfo(nomeFile).fileName() != nomeFile)
         return {};
 
     if (QString trovato = eseguibileIn(QCoreApplication::applicationDirPath(), nomeFile);
@@ -32,7 +41,7 @@ QString trovaProgramma(const QString &nomeFile)
 
     const QString percorsi = qEnvironmentVariable("PATH");
     for (const QString &cartella : percorsi.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
-        if (!QDir::isAbsolutePath(cartella))
+        if (!cartellaAssoluta(cartella))
             continue;
         if (QString trovato = eseguibileIn(cartella, nomeFile); !trovato.isEmpty())
             return trovato;

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's entry on Windows. A GUI program has no console to write to: --help and --version
+// answer in a message box.
+#include "GestoreFinestre.h"
+#include "IconaApplicazione.h"
+#include "IstanzaUnica.h"
+#include "frmSfondo.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyle>
+
+#include <string_view>
+
+namespace {
+
+constexpr const char *kTitolo = "Vorteno.1";
+constexpr const char *kUso
+    = "Uso: vorteno [--help | --version]\n"
+      "Prepara schede di moltiplicazioni per la scuola primaria, da vedere e stampare.\n"
+      "Il programma si usa dalle sue finestre e non prende argomenti.\n"
+      "  -h, --help     mostra questo aiuto ed esce\n"
+      "  -v, --version  mostra la versione ed esce\n";
+
+bool chiesto(int argc, char *argv[], std::string_view breve, std::string_view lungo)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == breve || argv[i] == lungo)
+            return true;
+    }
+    return false;
+}
+
+int risposta(const QString &testo)
+{
+    QMessageBox::information(nullptr, QString::fromUtf8(kTitolo), testo);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorteno"));
+    if (chiesto(argc, argv, "-h", "--help"))
+        return risposta(QString::fromUtf8(kUso));
+    if (chiesto(argc, argv, "-v", "--version"))
+        return risposta(QStringLiteral("Vorteno.1 " VORTENO_VERSIONE));
+
+    QApplication::setWindowIcon(vorteno::iconaFinestre());
+    // The windows are drawn in colours of their own: the same light look as on Linux.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+
+    // A second start only brings the running program's current window to the front.
+    vorteno::ui::IstanzaUnica istanza;
+    if (istanza.giaInEsecuzione())
+        return 0;
+
+    vorteno::frmSfondo::istanza().Load();
+    const int esito = vorteno::ui::GestoreFinestre::istanza().caricate().empty() ? 0 : app.exec();
+    vorteno::ui::GestoreFinestre::istanza().rilasciaTutte();
+    return esito;
+}

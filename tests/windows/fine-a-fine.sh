@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck disable=SC2317 # the checks are called through x11_check
+# fine-a-fine.sh BUILD: the Windows installer that BUILD holds, under wine with a virtual desktop
+# on a private Xvfb and a private print server: a silent install with its Start-menu entry; the
+# program started from that entry with both windows as they should be; a pupils' print that
+# reaches the queue with every line at its place; the exit; a silent uninstall that leaves
+# nothing. VORTENO_SCHERMATE=DIR keeps screenshots of the windows there.
+set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+bw=$(cd "${1:?BUILD}" && pwd)
+# shellcheck source=tests/x11/lib.sh
+source "$here/../x11/lib.sh"
+# shellcheck source=tests/print/cupsd-privato.sh
+source "$here/../print/cupsd-privato.sh"
+
+installatore=$(find "$bw" -maxdepth 1 -name 'Vorteno1-Installazione-*.exe' | head -n 1)
+sonda=$bw/sonda.exe
+[ -f "$installatore" ] || { echo "no installer in $bw (run scripts/windows.sh dist)" >&2; exit 1; }
+[ -f "$sonda" ] || { echo "no $sonda" >&2; exit 1; }
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine=$(command -v wine64)
+
+TITOLO_SFONDO='Form1'
+TITOLO_INIZIO='     STAMPA SCHEDE'
+TITOLO_SCHEDA='VISUALIZZAZIONE SCHEDA'
+DESKTOP_L=1280
+DESKTOP_H=1024
+INTERNO_L=794 # 11910 x 8340 twips at 15 twips a pixel
+INTERNO_H=556
+TWIP_PER_PIXEL=15
+ATTESA=60
+# Controls clicked, left, top, width, height in twips of the inner area below the menu bar.
+declare -A CONTROLLO=(
+    [inizio.numero_1_30]="4815 2580 2850 645"
+    [inizio.esci]="4815 6375 6015 495"
+    [scheda.esci]="8940 7590 2925 525"
+    [scheda.alunni]="9090 3630 2655 540"
+    [scheda.stampa_alunni]="9090 4260 2655 540"
+)
+
+x11_start 1280x1024x24 || exit 1
+lavoro=$(mktemp -d /tmp/vorteno-wine.XXXXXX)
+chmod 755 "$lavoro" # the print filters run as lp
+export WINEPREFIX=$lavoro/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+fine() {
+    local esito=$?
+    "$(dirname "$wine")/wineserver" -k 2>/dev/null
+    cupsd_privato_ferma "$lavoro/cups"
+    rm -rf "$lavoro"
+    (exit "$esito")
+    x11_stop
+}
+trap fine EXIT
+cupsd_privato_avvia "$lavoro/cups" || exit 1
+export CUPS_SERVER=$lavoro/cups/cups.sock
+unset LPDEST PRINTER
+
+w() { "$wine" "$@" 2>>"$lavoro/wine.log"; }
+finestra_win() { printf 'Z:%s' "${1//\//\\}"; }
+
+w wineboot -i >/dev/null || { echo "wineboot failed" >&2; exit 1; }
+# Every program of the prefix on one virtual desktop, a window of its own on the X server.
+w reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Vorteno /f >/dev/null
+w reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Vorteno /d "${DESKTOP_L}x$DESKTOP_H" /f >/dev/null
+# shellcheck source=tests/windows/fonts-wine.sh
+source "$here/fonts-wine.sh"
+fonts_wine w
+
+# finestra TITLE: the probe's line for the visible window with exactly that caption.
+finestra() { w "$sonda" finestre | tr -d '\r' | awk -F'|' -v t="$1" '$1 == t' | head -n 1; }
+presente() { [ -n "$(finestra "$1")" ]; }
+assente() { [ -z "$(finestra "$1")" ]; }
+attendi() { x11_poll "${2:-$ATTESA}" presente "$1"; }
+attendi_assenza() { x11_poll "${2:-$ATTESA}" assente "$1"; }
+# geometria TITLE: x y w h of its client area.
+geometria() { finestra "$1" | cut -d'|' -f2; }
+ha_flag() { finestra "$1" | cut -d'|' -f3 | tr ' ' '\n' | grep -qx "$2"; }
+non_ha_flag() { ! ha_flag "$@"; }
+attiva() { [ "$(w "$sonda" attiva | tr -d '\r')" = "$1" ]; }
+processi() { w "$sonda" processi vorteno.exe | tr -d '\r'; }
+
+# clicca TITLE CONTROL: the centre of a control, below the window's menu bar.
+clicca() {
+    local x y l h cl ct cw ch
+    read -r x y l h <<<"$(geometria "$1")"
+    read -r cl ct cw ch <<<"${CONTROLLO[$2]}"
+    # The virtual desktop fills the X screen from its corner: desktop pixels are screen pixels.
+    xdotool mousemove --sync $((x + (cl + cw / 2) / TWIP_PER_PIXEL)) \
+        $((y + h - INTERNO_H + (ct + ch / 2) / TWIP_PER_PIXEL)) click 1
+}
+
+dimensioni() {
+    local x y l h
+    read -r x y l h <<<"$(geometria "$1")"
+    if [ "$l" -ne "$INTERNO_L" ] || [ "$h" -le "$INTERNO_H" ] || [ "$h" -gt $((INTERNO_H + 40)) ]; then
+        x11_log "client area ${l}x$h, expected ${INTERNO_L}x($INTERNO_H + menu bar)"
+        return 1
+    fi
+}
+centrata() {
+    local x y l h
+    read -r x y l h <<<"$(geometria "$1")"
+    local dx=$(((DESKTOP_L - l) / 2 - x)) dy=$(((DESKTOP_H - h) / 2 - y))
+    if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
+        x11_log "window at $x,$y ${l}x$h is off centre by $dx,$dy"
+        return 1
+    fi
+}
+tutto_schermo() { [ "$(geometria "$1")" = "0 0 $DESKTOP_L $DESKTOP_H" ]; }
+# sotto LOWER UPPER: LOWER is behind UPPER in the stacking order.
+sotto() {
+    w "$sonda" finestre | tr -d '\r' | cut -d'|' -f1 |
+        awk -v a="$1" -v b="$2" '$0 == b && !sa {sb = 1} $0 == a {sa = 1} END {exit !(sa && sb)}'
+}
+schermata() {
+    [ -n "${VORTENO_SCHERMATE:-}" ] || return 0
+    mkdir -p "$VORTENO_SCHERMATE"
+    import -window root "$VORTENO_SCHERMATE/$1.png"
+}
+
+installata=""
+menu_avvio=""
+installa() {
+    w "$(finestra_win "$installatore")" /S || return 1
+    installata=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/Vorteno.1' -type d | head -n 1)
+    menu_avvio=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/Vorteno.1.lnk' | head -n 1)
+    [ -n "$installata" ] && [ -f "$installata/vorteno.exe" ] && [ -f "$installata/platforms/qwindows.dll" ] &&
+        [ -f "$installata/Disinstalla.exe" ] && [ -n "$menu_avvio" ]
+}
+avvia_dal_menu() {
+    w start /unix "$menu_avvio" &&
+        attendi "$TITOLO_SFONDO" && attendi "$TITOLO_INIZIO"
+}
+
+pagina() { python3 "$here/pagina.py" "$lavoro/cups/out/$1.pdf"; }
+
+x11_require "the installer installs silently, with its Start-menu entry" installa
+x11_require "the Start-menu entry starts the program: backdrop and start window" avvia_dal_menu
+x11_check "the backdrop fills the desktop" tutto_schermo "$TITOLO_SFONDO"
+x11_check "the backdrop has no taskbar button" ha_flag "$TITOLO_SFONDO" strumento
+x11_check "the backdrop cannot be activated" ha_flag "$TITOLO_SFONDO" nonattivabile
+x11_check "the backdrop has no title bar" non_ha_flag "$TITOLO_SFONDO" titolo
+x11_check "the start window: inner area and menu bar" dimensioni "$TITOLO_INIZIO"
+x11_check "the start window is centred" centrata "$TITOLO_INIZIO"
+x11_check "the start window has no taskbar button" ha_flag "$TITOLO_INIZIO" strumento
+x11_check "the start window has no title bar" non_ha_flag "$TITOLO_INIZIO" titolo
+x11_check "the start window cannot be moved" non_ha_flag "$TITOLO_INIZIO" spostabile
+x11_check "the start window is active" x11_poll 10 attiva "$TITOLO_INIZIO"
+x11_check "the backdrop is behind the start window" sotto "$TITOLO_SFONDO" "$TITOLO_INIZIO"
+xdotool mousemove --sync 20 20 click 1
+x11_check "a click on the backdrop leaves the start window active" x11_poll 2 attiva "$TITOLO_INIZIO"
+x11_check "and in front" sotto "$TITOLO_SFONDO" "$TITOLO_INIZIO"
+schermata inizio
+
+clicca "$TITOLO_INIZIO" inizio.numero_1_30
+x11_check "\"NUMERO DA 1 A 30\" opens the worksheet window" attendi "$TITOLO_SCHEDA"
+x11_check "the start window hides" attendi_assenza "$TITOLO_INIZIO"
+x11_check "the worksheet window: inner area and menu bar" dimensioni "$TITOLO_SCHEDA"
+x11_check "the worksheet window has a title bar" ha_flag "$TITOLO_SCHEDA" titolo
+x11_check "the worksheet window has a taskbar button" non_ha_flag "$TITOLO_SCHEDA" strumento
+for f in spostabile ridimensionabile riducibile ingrandibile; do
+    x11_check "the worksheet window is not $f" non_ha_flag "$TITOLO_SCHEDA" "$f"
+done
+x11_check "the backdrop is behind the worksheet window" sotto "$TITOLO_SFONDO" "$TITOLO_SCHEDA"
+clicca "$TITOLO_SCHEDA" scheda.alunni
+sleep 1
+schermata scheda
+clicca "$TITOLO_SCHEDA" scheda.stampa_alunni
+x11_check "the print reaches the default queue" cupsd_privato_attendi_lavoro "$lavoro/cups" alunni 60
+x11_check "every line of the page at its place" pagina alunni
+[ -n "${VORTENO_SCHERMATE:-}" ] && cp "$lavoro/cups/out/alunni.pdf" "$VORTENO_SCHERMATE/" 2>/dev/null
+
+clicca "$TITOLO_SCHEDA" scheda.esci
+x11_check "the start window comes back" attendi "$TITOLO_INIZIO"
+clicca "$TITOLO_INIZIO" inizio.esci
+x11_check "\"E S C I\" closes the start window" attendi_assenza "$TITOLO_INIZIO"
+x11_check "\"E S C I\" closes the backdrop" attendi_assenza "$TITOLO_SFONDO"
+finito() { [ "$(processi)" = 0 ]; }
+x11_check "the program has ended" x11_poll "$ATTESA" finito
+
+disinstallata() {
+    [ ! -e "$installata" ] && [ ! -e "$menu_avvio" ] &&
+        ! w reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorteno.1' >/dev/null 2>&1
+}
+w "$(finestra_win "$installata/Disinstalla.exe")" /S
+x11_check "the uninstaller removes the program, its Start-menu entry and its registry keys" \
+    x11_poll "$ATTESA" disinstallata
+x11_done

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# wine.sh QT PREFIX PROGRAM.exe [ARGS...]: runs a cross-built program under wine in the wine
+# prefix PREFIX (made on first use), with the DLLs of the Windows Qt in QT and of the compiler's
+# runtime on its path. The tests of the Windows build run through it.
+set -euo pipefail
+qt=$1 prefix=$2
+shift 2
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+
+export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all}
+# Neither the .NET nor the HTML engine is needed; without this wine offers to download them.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# shellcheck source=tests/windows/fonts-wine.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fonts-wine.sh"
+if [ ! -f "$prefix/.vorteno" ]; then
+  mkdir -p "$(dirname "$prefix")"
+  (
+    flock 9
+    if [ ! -f "$prefix/.vorteno" ]; then
+      "$wine" wineboot -i >/dev/null 2>&1 && fonts_wine "$wine" 2>/dev/null &&
+        "$(dirname "$wine")/wineserver" -w && touch "$prefix/.vorteno"
+    fi
+  ) 9>"$prefix.lock"
+fi
+
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+path=$(windows_path "$qt/bin")
+for dll in libstdc++-6.dll libwinpthread-1.dll; do
+  f=$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")
+  path+=";$(windows_path "$(dirname "$f")")"
+done
+export WINEPATH=$path${WINEPATH:+;$WINEPATH}
+QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
+export QT_PLUGIN_PATH
+# Qt's own messages to stderr, not to the debugger channel that wine has nowhere to show.
+export QT_FORCE_STDERR_LOGGING=1
+# Programs under test talk to no X server unless the test gives them one.
+# wine hands no QT_ variable of the Unix side to Windows programs, only its WINEQT_ form.
+for nome in $(compgen -e | grep '^QT_'); do
+  export "WINE$nome=${!nome}"
+done
+if [ -n "${VORTENO_WINE_DISPLAY:-}" ]; then
+  export DISPLAY=$VORTENO_WINE_DISPLAY
+else
+  unset DISPLAY
+fi
+exec "$wine" "$@"

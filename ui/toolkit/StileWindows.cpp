@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window styles on Windows that Qt's window flags do not give.
+#include "StileNativo.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <windows.h>
+
+namespace vorteno::ui {
+
+namespace {
+
+HWND finestraNativa(QWidget *finestra)
+{
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return nullptr;
+    return reinterpret_cast<HWND>(finestra->winId());
+}
+
+// Styles changed on an existing window take effect once its frame is recomputed.
+void applicaStili(HWND h)
+{
+    SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE
+                     | SWP_NOOWNERZORDER);
+}
+
+} // namespace
+
+bool sopraSoloSeTransitoria()
+{
+    // The styles below keep the backdrop at the bottom; an owned window would lose its taskbar
+    // button.
+    return false;
+}
+
+void nascondiDallaBarra(QWidget *finestra)
+{
+    HWND h = finestraNativa(finestra);
+    if (!h)
+        return;
+    // A tool window gets no taskbar button; an owned or app window would.
+    LONG_PTR esteso = GetWindowLongPtrW(h, GWL_EXSTYLE);
+    esteso = (esteso | WS_EX_TOOLWINDOW) & ~static_cast<LONG_PTR>(WS_EX_APPWINDOW);
+    // Qt only shows such a window without activating it; a click must not activate it either.
+    if (finestra->windowFlags() & Qt::WindowDoesNotAcceptFocus)
+        esteso |= WS_EX_NOACTIVATE;
+    SetWindowLongPtrW(h, GWL_EXSTYLE, esteso);
+    applicaStili(h);
+}
+
+void bloccaFinestra(QWidget *finestra, bool soloChiusura)
+{
+    HWND h = finestraNativa(finestra);
+    if (!h)
+        return;
+    LONG_PTR stile = GetWindowLongPtrW(h, GWL_STYLE);
+    stile &= ~static_cast<LONG_PTR>(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    if (soloChiusura)
+        stile |= WS_CAPTION | WS_SYSMENU;
+    SetWindowLongPtrW(h, GWL_STYLE, stile);
+    // Without "Move" in the window menu the title bar cannot be dragged either; "Close" stays,
+    // so that a close from outside still reaches the program.
+    if (HMENU menu = GetSystemMenu(h, FALSE)) {
+        for (UINT comando : {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
+            DeleteMenu(menu, comando, MF_BYCOMMAND);
+    }
+    applicaStili(h);
+}
+
+bool fondoDalServer(QWidget *, const QColor &)
+{
+    // No window server to fill the window: Qt paints it.
+    return false;
+}
+
+} // namespace vorteno::ui
