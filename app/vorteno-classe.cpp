@@ -322,7 +322,9 @@ int main(int argc, char *argv[])
 
     // Pages are drawn with Qt's fonts, which need a GUI application, but never on a screen:
     // under ssh, in a script or in a terminal without a desktop it works the same.
+#ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif // Windows' own platform needs no desktop either, and only it has the system's fonts
     qInstallMessageHandler(soloErroriGravi);
     QGuiApplication app(argc, argv);
     return esegui(richiesta);

@@ -153,6 +153,24 @@ x11_check "a click on the backdrop leaves the start window active" x11_poll 2 at
 x11_check "and in front" sotto "$TITOLO_SFONDO" "$TITOLO_INIZIO"
 schermata inizio
 
+# uno_solo: one program, with one backdrop and one start window.
+conta() { w "$sonda" finestre | tr -d '\r' | cut -d'|' -f1 | grep -cxF "$1"; }
+uno_solo() {
+    [ "$(processi)" = 1 ] && [ "$(conta "$TITOLO_SFONDO")" = 1 ] && [ "$(conta "$TITOLO_INIZIO")" = 1 ]
+}
+x11_check "a second start from the Start menu ends with status 0" w start /wait /unix "$menu_avvio"
+x11_check "and leaves one program with one backdrop and one start window" x11_poll 10 uno_solo
+x11_check "the start window is active again" x11_poll 10 attiva "$TITOLO_INIZIO"
+
+# The class-set command line, a console program.
+aiuto_classe() { w "$installata/vorteno-classe.exe" --help | grep -q '^Uso:'; }
+classe_pdf() {
+    w "$installata/vorteno-classe.exe" --copie 2 --pdf "$(finestra_win "$lavoro/classe.pdf")" &&
+        [ "$(pdfinfo "$lavoro/classe.pdf" | awk '/^Pages:/ {print $2}')" -ge 2 ]
+}
+x11_check "vorteno-classe.exe --help prints its usage" aiuto_classe
+x11_check "vorteno-classe.exe writes a class set to a PDF" classe_pdf
+
 clicca "$TITOLO_INIZIO" inizio.numero_1_30
 x11_check "\"NUMERO DA 1 A 30\" opens the worksheet window" attendi "$TITOLO_SCHEDA"
 x11_check "the start window hides" attendi_assenza "$TITOLO_INIZIO"
@@ -178,6 +196,20 @@ x11_check "\"E S C I\" closes the start window" attendi_assenza "$TITOLO_INIZIO"
 x11_check "\"E S C I\" closes the backdrop" attendi_assenza "$TITOLO_SFONDO"
 finito() { [ "$(processi)" = 0 ]; }
 x11_check "the program has ended" x11_poll "$ATTESA" finito
+
+# --help and --version answer in a message box, and the program ends with status 0.
+risponde() {
+    local pid esito
+    w "$installata/vorteno.exe" "$1" &
+    pid=$!
+    attendi "Vorteno.1" 30 || return 1
+    xdotool key Return
+    wait "$pid"
+    esito=$?
+    [ "$esito" -eq 0 ] && x11_poll 10 assente "Vorteno.1"
+}
+x11_check "vorteno.exe --help answers in a message box" risponde --help
+x11_check "vorteno.exe --version answers in a message box" risponde --version
 
 disinstallata() {
     [ ! -e "$installata" ] && [ ! -e "$menu_avvio" ] &&
