@@ -2,6 +2,7 @@
 #include "GestoreFinestre.h"
 #include "IconaApplicazione.h"
 #include "IstanzaUnica.h"
+#include "RigaComando.h"
 #include "SostituzioneFont.h"
 #include "frmSfondo.h"
 
@@ -21,22 +22,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char *kUso
-    = "Uso: vorteno [--help | --version]\n"
-      "Prepara schede di moltiplicazioni per la scuola primaria, da vedere e stampare.\n"
-      "Il programma si usa dalle sue finestre e non prende argomenti.\n"
-      "  -h, --help     mostra questo aiuto ed esce\n"
-      "  -v, --version  mostra la versione ed esce\n";
-
-bool chiesto(int argc, char *argv[], std::string_view breve, std::string_view lungo)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i] == breve || argv[i] == lungo)
-            return true;
-    }
-    return false;
-}
 
 // The window system the program is told to use, by its "-platform" argument or by Qt's
 // variable; empty when neither says.
@@ -146,11 +131,11 @@ struct MessaggiAvvio
 
 int main(int argc, char *argv[])
 {
-    if (chiesto(argc, argv, "-h", "--help")) {
-        std::fputs(kUso, stdout);
+    if (vorteno::chiesto(argc, argv, "-h", "--help")) {
+        std::fputs(vorteno::kUso, stdout);
         return 0;
     }
-    if (chiesto(argc, argv, "-v", "--version")) {
+    if (vorteno::chiesto(argc, argv, "-v", "--version")) {
         std::printf("Vorteno.1 %s\n", VORTENO_VERSIONE);
         return 0;
     }

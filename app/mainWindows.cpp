@@ -4,32 +4,16 @@
 #include "GestoreFinestre.h"
 #include "IconaApplicazione.h"
 #include "IstanzaUnica.h"
+#include "RigaComando.h"
 #include "frmSfondo.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyle>
 
-#include <string_view>
-
 namespace {
 
 constexpr const char *kTitolo = "Vorteno.1";
-constexpr const char *kUso
-    = "Uso: vorteno [--help | --version]\n"
-      "Prepara schede di moltiplicazioni per la scuola primaria, da vedere e stampare.\n"
-      "Il programma si usa dalle sue finestre e non prende argomenti.\n"
-      "  -h, --help     mostra questo aiuto ed esce\n"
-      "  -v, --version  mostra la versione ed esce\n";
-
-bool chiesto(int argc, char *argv[], std::string_view breve, std::string_view lungo)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i] == breve || argv[i] == lungo)
-            return true;
-    }
-    return false;
-}
 
 int risposta(const QString &testo)
 {
@@ -43,9 +27,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorteno"));
-    if (chiesto(argc, argv, "-h", "--help"))
-        return risposta(QString::fromUtf8(kUso));
-    if (chiesto(argc, argv, "-v", "--version"))
+    if (vorteno::chiesto(argc, argv, "-h", "--help"))
+        return risposta(QString::fromUtf8(vorteno::kUso));
+    if (vorteno::chiesto(argc, argv, "-v", "--version"))
         return risposta(QStringLiteral("Vorteno.1 " VORTENO_VERSIONE));
 
     QApplication::setWindowIcon(vorteno::iconaFinestre());

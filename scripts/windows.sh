@@ -69,12 +69,12 @@ fetch_qt_source() {
     -o "APT::Sandbox::User=$(id -un)" -o "Acquire::Languages=none"
   )
   log "fetching the qt6-base $qt_source_version source"
-  apt-get -q "${opts[@]}" update >"$work/apt-update.log" 2>&1 || {
-    cat "$work/apt-update.log" >&2
-    return 1
-  }
+  # A third-party archive without sources fails its part of the update; Debian's is what counts,
+  # and apt-get source says so when it is missing.
+  apt-get -q "${opts[@]}" update >"$work/apt-update.log" 2>&1 ||
+    log "some apt sources had no source packages (see $work/apt-update.log)"
   (cd "$work" && apt-get -q "${opts[@]}" source "qt6-base=$qt_source_version") >"$work/apt-source.log" 2>&1 || {
-    cat "$work/apt-source.log" >&2
+    cat "$work/apt-update.log" "$work/apt-source.log" >&2
     return 1
   }
 }
