@@ -181,6 +181,17 @@ for f in spostabile ridimensionabile riducibile ingrandibile; do
     x11_check "the worksheet window is not $f" non_ha_flag "$TITOLO_SCHEDA" "$f"
 done
 x11_check "the backdrop is behind the worksheet window" sotto "$TITOLO_SFONDO" "$TITOLO_SCHEDA"
+# trascina_titolo TITLE: a drag of the title bar leaves the window where it was.
+trascina_titolo() {
+    local prima x y l h
+    prima=$(geometria "$1")
+    read -r x y l h <<<"$prima"
+    xdotool mousemove --sync $((x + l / 3)) $((y - 8)) mousedown 1 mousemove --sync $((x + l / 3 + 40)) \
+        $((y + 30)) mousemove --sync $((x + l / 3 + 80)) $((y + 60)) mouseup 1
+    sleep 0.5
+    [ "$(geometria "$1")" = "$prima" ] || { x11_log "moved from $prima to $(geometria "$1")"; return 1; }
+}
+x11_check "dragging its title bar does not move the worksheet window" trascina_titolo "$TITOLO_SCHEDA"
 clicca "$TITOLO_SCHEDA" scheda.alunni
 sleep 1
 schermata scheda
@@ -191,6 +202,17 @@ x11_check "every line of the page at its place" pagina alunni
 
 clicca "$TITOLO_SCHEDA" scheda.esci
 x11_check "the start window comes back" attendi "$TITOLO_INIZIO"
+# chiudi_dal_titolo TITLE: the close box at the right end of the title bar.
+chiudi_dal_titolo() {
+    local x y l h
+    read -r x y l h <<<"$(geometria "$1")"
+    xdotool mousemove --sync $((x + l - 8)) $((y - 10)) click 1
+}
+clicca "$TITOLO_INIZIO" inizio.numero_1_30
+x11_check "the next worksheet opens" attendi "$TITOLO_SCHEDA"
+chiudi_dal_titolo "$TITOLO_SCHEDA"
+x11_check "its close box brings the start window back" attendi "$TITOLO_INIZIO"
+x11_check "and closes the worksheet window" attendi_assenza "$TITOLO_SCHEDA"
 clicca "$TITOLO_INIZIO" inizio.esci
 x11_check "\"E S C I\" closes the start window" attendi_assenza "$TITOLO_INIZIO"
 x11_check "\"E S C I\" closes the backdrop" attendi_assenza "$TITOLO_SFONDO"

@@ -2,6 +2,7 @@
 // The window styles on Windows that Qt's window flags do not give.
 #include "StileNativo.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QColor>
 #include <QGuiApplication>
 #include <QWidget>
@@ -11,6 +12,45 @@
 namespace vorteno::ui {
 
 namespace {
+
+// Marks a window that may not be moved or sized; the mark goes with the window.
+constexpr wchar_t kBloccata[] = L"Vorteno.1 bloccata";
+
+// A marked window's title bar answers the system's hit test as plain window area, so that no
+// drag of it moves the window; the keyboard's Move and Size (WM_SYSCOMMAND) stop here too.
+class FiltroSpostamenti final : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray &tipo, void *messaggio, qintptr *risultato) override
+    {
+        if (tipo != "windows_generic_MSG")
+            return false;
+        const MSG *m = static_cast<const MSG *>(messaggio);
+        if (!GetPropW(m->hwnd, kBloccata))
+            return false;
+        if (m->message == WM_NCHITTEST) {
+            const LRESULT dove = DefWindowProcW(m->hwnd, m->message, m->wParam, m->lParam);
+            if (dove != HTCAPTION)
+                return false;
+            *risultato = HTCLIENT;
+            return true;
+        }
+        const WPARAM comando = m->wParam & 0xFFF0;
+        if (m->message != WM_SYSCOMMAND || (comando != SC_MOVE && comando != SC_SIZE))
+            return false;
+        *risultato = 0;
+        return true;
+    }
+};
+
+void filtraSpostamenti()
+{
+    static FiltroSpostamenti *filtro = nullptr;
+    if (!filtro && qGuiApp) {
+        filtro = new FiltroSpostamenti;
+        qGuiApp->installNativeEventFilter(filtro);
+    }
+}
 
 HWND finestraNativa(QWidget *finestra)
 {
@@ -61,12 +101,13 @@ void bloccaFinestra(QWidget *finestra, bool soloChiusura)
     if (soloChiusura)
         stile |= WS_CAPTION | WS_SYSMENU;
     SetWindowLongPtrW(h, GWL_STYLE, stile);
-    // Without "Move" in the window menu the title bar cannot be dragged either; "Close" stays,
-    // so that a close from outside still reaches the program.
+    // The window menu keeps only "Close", so that a close from outside still reaches the program.
     if (HMENU menu = GetSystemMenu(h, FALSE)) {
         for (UINT comando : {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
             DeleteMenu(menu, comando, MF_BYCOMMAND);
     }
+    SetPropW(h, kBloccata, reinterpret_cast<HANDLE>(1));
+    filtraSpostamenti();
     applicaStili(h);
 }
 
