@@ -25,6 +25,10 @@ int risposta(const QString &testo)
 
 int main(int argc, char *argv[])
 {
+    // Qt's GDI font engine draws the small Arial captions of the buttons without their capital
+    // I's and spaces under wine; DirectWrite draws every glyph. A user's own choice still holds.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorteno"));
     if (vorteno::chiesto(argc, argv, "-h", "--help"))
