@@ -128,12 +128,7 @@ void StampaSoluzioniCompatte(ServizioStampante &stampante, std::span<const Sched
 EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaClasse> &serie,
                          Soluzioni soluzioni)
 {
-    try {
-        const std::string font = FontDellaScheda(stampante);
-        if (font.empty())
-            return EsitoStampa::FontMancante;
-        stampante.SetFontName(font);
-
+    return StampaDocumento(stampante, [&] {
         bool prima = true;
         const auto nuovaPagina = [&] {
             if (!prima)
@@ -162,14 +157,7 @@ EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaC
                 k += n;
             }
         }
-        stampante.EndDoc();
-        return EsitoStampa::Stampata;
-    } catch (const std::exception &e) {
-        try {
-            stampante.KillDoc();
-        } catch (const std::exception &) { }
-        return esitoDelGuasto(e);
-    }
+    });
 }
 
 QImage anteprimaPaginaAlunni(const SchedaClasse &scheda, double puntiPerPollice)

@@ -75,6 +75,16 @@ bool fontAmmesso(const std::string &nome)
     return std::find(kFontAmmessi.begin(), kFontAmmessi.end(), nome) != kFontAmmessi.end();
 }
 
+// The outcome of a print that the printer failed with this error.
+EsitoStampa esitoDelGuasto(const std::exception &guasto)
+{
+    if (dynamic_cast<const ErroreFoglioPiccolo *>(&guasto))
+        return EsitoStampa::FoglioPiccolo;
+    if (dynamic_cast<const StampaAnnullata *>(&guasto))
+        return EsitoStampa::Annullata;
+    return EsitoStampa::ProblemaStampa;
+}
+
 } // namespace
 
 void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazioni)
@@ -136,12 +146,17 @@ void StampaPiePagina(ServizioStampante &stampante, const Modulo1 &impostazioni)
 EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &scheda,
                          const Modulo1 &impostazioni)
 {
+    return StampaDocumento(stampante, [&] { StampaPagina(stampante, scheda, impostazioni); });
+}
+
+EsitoStampa StampaDocumento(ServizioStampante &stampante, const std::function<void()> &pagine)
+{
     try {
         const std::string font = FontDellaScheda(stampante);
         if (font.empty())
             return EsitoStampa::FontMancante;
         stampante.SetFontName(font);
-        StampaPagina(stampante, scheda, impostazioni);
+        pagine();
         stampante.EndDoc();
         return EsitoStampa::Stampata;
     } catch (const std::exception &e) {
@@ -151,15 +166,6 @@ EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &s
         } catch (const std::exception &) { }
         return esitoDelGuasto(e);
     }
-}
-
-EsitoStampa esitoDelGuasto(const std::exception &guasto)
-{
-    if (dynamic_cast<const ErroreFoglioPiccolo *>(&guasto))
-        return EsitoStampa::FoglioPiccolo;
-    if (dynamic_cast<const StampaAnnullata *>(&guasto))
-        return EsitoStampa::Annullata;
-    return EsitoStampa::ProblemaStampa;
 }
 
 const char *messaggioEsito(EsitoStampa esito)

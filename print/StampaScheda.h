@@ -6,7 +6,7 @@
 #include "ServizioStampante.h"
 
 #include <cstdint>
-#include <exception>
+#include <functional>
 #include <string>
 
 namespace vorteno {
@@ -47,8 +47,10 @@ void StampaPiePagina(ServizioStampante &stampante, const Modulo1 &impostazioni);
 // The name line and the instruction.
 void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazioni);
 
-// The outcome of a print that the printer failed with this error.
-EsitoStampa esitoDelGuasto(const std::exception &guasto);
+// One document: the font check, then `pagine` drawing every page in the font chosen, then the
+// end of the document. No printer failure escapes: it becomes its outcome, with the unfinished
+// document abandoned.
+EsitoStampa StampaDocumento(ServizioStampante &stampante, const std::function<void()> &pagine);
 
 // The message a teacher is shown for an outcome; empty for a printed or cancelled page.
 const char *messaggioEsito(EsitoStampa esito);
