@@ -29,10 +29,10 @@ struct DatiScheda
     GrigliaTesti TestoAlunni;
     GrigliaTesti TestoDocenti;
 
-    // Written by the window; printing reads them.
+    // Written by the window; printing reads the counts.
     int16_t NumEsercizi = 0;   // 4, 8 or 12
     int16_t NumOperazioni = 0; // 5 or 10
-    GrigliaTesti Scheda;       // the texts last previewed: what printing puts on paper
+    GrigliaTesti Scheda;       // the texts last previewed
 };
 
 } // namespace vorteno

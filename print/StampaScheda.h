@@ -19,7 +19,7 @@ enum class EsitoStampa {
     Annullata,      // the teacher cancelled it while it waited: nothing printed
 };
 
-// What a print reads of the worksheet: the texts last previewed and the counts shown.
+// What a print reads of the worksheet: one audience's texts of its sheet and the counts shown.
 struct SchedaDaStampare
 {
     const GrigliaTesti &Scheda;

@@ -132,14 +132,14 @@ void FrmStampa::CmdStampaAlunni_Click()
 {
     modulo1().TipoScheda = 1;
     modulo1().PiePagina = kPiePaginaAlunni;
-    StampaScheda();
+    StampaScheda(m_dati.TestoAlunni);
 }
 
 void FrmStampa::CmdStampaDocenti_Click()
 {
     modulo1().TipoScheda = 2;
     modulo1().PiePagina = kPiePaginaDocenti;
-    StampaScheda();
+    StampaScheda(m_dati.TestoDocenti);
 }
 
 void FrmStampa::CmdRicomincia_Click()
@@ -161,7 +161,7 @@ void FrmStampa::PulisciEtichette()
         LblOp(k)->clear();
 }
 
-// Shows the texts of the chosen counts and keeps them in Scheda, which printing reads.
+// Shows the texts of the chosen counts and keeps them in Scheda, for the preview only.
 void FrmStampa::MostraAnteprima(const GrigliaTesti &testi)
 {
     PulisciEtichette();
@@ -175,12 +175,14 @@ void FrmStampa::MostraAnteprima(const GrigliaTesti &testi)
     }
 }
 
-void FrmStampa::StampaScheda()
+// The page is always the sheet the window holds now, in the button's audience: whatever was
+// or was not previewed, an earlier sheet's texts never reach the paper.
+void FrmStampa::StampaScheda(const GrigliaTesti &testi)
 {
     ui::collegaStampa();
     auto stampante = stampantePredefinita();
     const EsitoStampa esito = vorteno::StampaScheda(
-        *stampante, {m_dati.Scheda, m_dati.NumEsercizi, m_dati.NumOperazioni}, modulo1());
+        *stampante, {testi, m_dati.NumEsercizi, m_dati.NumOperazioni}, modulo1());
     if (const char *messaggio = messaggioEsito(esito); *messaggio)
         ui::MsgBox(QString::fromUtf8(messaggio));
 }

@@ -50,7 +50,7 @@ private:
     void GeneraScheda();
     void MostraAnteprima(const GrigliaTesti &testi);
     void PulisciEtichette();
-    void StampaScheda();
+    void StampaScheda(const GrigliaTesti &testi);
 
     DatiScheda m_dati;
     SorgentePcg m_sorgente;

@@ -77,7 +77,6 @@ private slots:
     void init();
     void cleanup();
     void cleanupTestCase();
-    void primaDiOgniAnteprima();
     void stampa_data();
     void stampa();
     void guasto_data();
@@ -123,83 +122,100 @@ void TstStampaFinestra::cleanupTestCase()
     frmSfondo::istanza().Unload();
 }
 
-void TstStampaFinestra::primaDiOgniAnteprima()
-{
-    // Tabbing onto the preview button reveals its print button without a preview.
-    FrmStampa &f = FrmStampa::istanza();
-    f.pulsante("CmdSchedaAlunni")->setFocus(Qt::TabFocusReason);
-    const StatoFinestra prima = stato();
-    QVERIFY(prima.stampaAlunni);
-    clicca(f.pulsante("CmdStampaAlunni"));
-    QVERIFY(m_messaggi.isEmpty());
-    QVERIFY(stato() == prima);
-    QCOMPARE(m_stampante.pagine().size(), std::size_t(1));
-    const auto &pagina = m_stampante.pagine().front();
-    QCOMPARE(pagina.size(), std::size_t(125));
-    for (std::size_t k = 2; k < 122; ++k)
-        QVERIFY(pagina[k].testo.empty());
-    QCOMPARE(pagina[123].testo, std::string(kPiePaginaAlunni));
-}
-
 void TstStampaFinestra::stampa_data()
 {
-    QTest::addColumn<QStringList>("opzioni"); // clicked before the preview
-    QTest::addColumn<QString>("anteprima");
+    // Steps before the print: a control's name is a click, "tab:X" moves the focus onto X by
+    // the keyboard (which reveals its print button) and "riapri:X" closes the window and opens
+    // it again through the start window's level button X.
+    QTest::addColumn<QStringList>("passi");
     QTest::addColumn<Pulsante>("pulsante");
-    QTest::addColumn<int>("righeCorpo");
+    QTest::addColumn<int>("esercizi");
+    QTest::addColumn<int>("operazioni");
 
-    QTest::newRow("alunni") << QStringList {} << "CmdSchedaAlunni" << Pulsante::Alunni << 120;
-    QTest::newRow("docenti") << QStringList {} << "CmdSchedaDocenti" << Pulsante::Docenti << 120;
+    // First, while no preview has run since the program started.
+    QTest::newRow("prima di ogni anteprima")
+        << QStringList {"tab:CmdSchedaAlunni"} << Pulsante::Alunni << 12 << 10;
+    QTest::newRow("alunni") << QStringList {"CmdSchedaAlunni"} << Pulsante::Alunni << 12 << 10;
+    QTest::newRow("docenti") << QStringList {"CmdSchedaDocenti"} << Pulsante::Docenti << 12 << 10;
     QTest::newRow("alunni dopo anteprima docenti")
-        << QStringList {} << "CmdSchedaDocenti" << Pulsante::Alunni << 120;
+        << QStringList {"CmdSchedaDocenti"} << Pulsante::Alunni << 12 << 10;
+    QTest::newRow("docenti dopo anteprima alunni")
+        << QStringList {"CmdSchedaAlunni", "tab:CmdSchedaDocenti"} << Pulsante::Docenti << 12 << 10;
     QTest::newRow("4 esercizi, 5 operazioni")
-        << QStringList {"Opt1", "Opt5"} << "CmdSchedaAlunni" << Pulsante::Alunni << 20;
-    QTest::newRow("8 esercizi") << QStringList {"Opt2"} << "CmdSchedaDocenti" << Pulsante::Docenti
-                                << 80;
+        << QStringList {"Opt1", "Opt5", "CmdSchedaAlunni"} << Pulsante::Alunni << 4 << 5;
+    QTest::newRow("8 esercizi") << QStringList {"Opt2", "CmdSchedaDocenti"} << Pulsante::Docenti
+                                << 8 << 10;
+    QTest::newRow("conteggi cambiati dopo l'anteprima")
+        << QStringList {"Opt1", "Opt5", "CmdSchedaAlunni", "Opt3", "Opt10"} << Pulsante::Alunni
+        << 12 << 10;
+    QTest::newRow("Cancella scheda, altri conteggi, nessuna anteprima")
+        << QStringList {"CmdSchedaDocenti", "CmdRicomincia", "Opt2", "Opt5", "tab:CmdSchedaDocenti"}
+        << Pulsante::Docenti << 8 << 5;
+    QTest::newRow("tre schede: 8 x 5, Cancella, anteprima, 12 x 10") << QStringList {
+        "Opt2", "Opt5", "CmdSchedaDocenti", "CmdRicomincia", "Opt1", "CmdSchedaAlunni",
+        "Opt3", "Opt10"} << Pulsante::Alunni << 12 << 10;
+    QTest::newRow("seconda apertura") << QStringList {"riapri:Command4", "CmdSchedaDocenti",
+                                                      "riapri:Command1", "tab:CmdSchedaAlunni"}
+                                      << Pulsante::Alunni << 12 << 10;
 }
 
 void TstStampaFinestra::stampa()
 {
-    QFETCH(QStringList, opzioni);
-    QFETCH(QString, anteprima);
+    QFETCH(QStringList, passi);
     QFETCH(Pulsante, pulsante);
-    QFETCH(int, righeCorpo);
+    QFETCH(int, esercizi);
+    QFETCH(int, operazioni);
 
     FrmStampa &f = FrmStampa::istanza();
-    for (const QString &o : opzioni)
-        clicca(f.opzione(o.toStdString()));
-    clicca(f.pulsante(anteprima.toStdString()));
+    for (const QString &passo : passi) {
+        const std::string nome = passo.section(':', -1).toStdString();
+        if (passo.startsWith("tab:")) {
+            f.pulsante(nome)->setFocus(Qt::TabFocusReason);
+        } else if (passo.startsWith("riapri:")) {
+            clicca(f.pulsante("Command1")); // "ESCI"
+            QVERIFY(QTest::qWaitForWindowActive(FrmInizio::istanza().widget()));
+            clicca(FrmInizio::istanza().pulsante(nome));
+            QVERIFY(QTest::qWaitForWindowActive(f.widget()));
+        } else if (f.opzione(nome)) {
+            clicca(f.opzione(nome));
+        } else {
+            clicca(f.pulsante(nome));
+        }
+    }
     const StatoFinestra prima = stato();
+    QCOMPARE(prima.esercizi, esercizi);
+    QCOMPARE(prima.operazioni, operazioni);
 
+    const bool alunni = pulsante == Pulsante::Alunni;
     for (int volta = 1; volta <= 2; ++volta) {
-        clicca(f.pulsante(pulsante == Pulsante::Alunni ? "CmdStampaAlunni" : "CmdStampaDocenti"));
+        clicca(f.pulsante(alunni ? "CmdStampaAlunni" : "CmdStampaDocenti"));
         QVERIFY(m_messaggi.isEmpty());
         QVERIFY(stato() == prima);
         QCOMPARE(m_stampante.pagine().size(), std::size_t(volta));
     }
-
-    const bool alunni = pulsante == Pulsante::Alunni;
     QCOMPARE(modulo1().TipoScheda, int16_t(alunni ? 1 : 2));
     QCOMPARE(modulo1().PiePagina, std::string(alunni ? kPiePaginaAlunni : kPiePaginaDocenti));
 
-    // The items are the preview's texts, in the size of the button's audience.
+    // Every item is the button's audience's text of the sheet the window holds now, whatever
+    // the labels show, in that audience's size.
+    const GrigliaTesti &testi = alunni ? f.dati().TestoAlunni : f.dati().TestoDocenti;
     const auto &pagina = m_stampante.pagine().back();
-    QCOMPARE(pagina.size(), std::size_t(2 + righeCorpo + 3));
-    QStringList stampate, mostrate;
-    for (int k = 0; k < righeCorpo; ++k) {
-        QCOMPARE(pagina[2 + k].punti, alunni ? 12.0f : 10.0f);
-        stampate << QString::fromStdString(pagina[2 + k].testo);
+    const std::size_t righeCorpo = std::size_t(esercizi * operazioni);
+    QCOMPARE(pagina.size(), 2 + righeCorpo + 3);
+    std::size_t k = 2;
+    for (std::size_t i = 1; i <= std::size_t(esercizi); ++i) {
+        for (std::size_t j = 1; j <= std::size_t(operazioni); ++j, ++k) {
+            QVERIFY(!testi[i][j].empty());
+            QCOMPARE(pagina[k].testo, testi[i][j]);
+            QCOMPARE(pagina[k].punti, alunni ? 12.0f : 10.0f);
+        }
     }
-    for (int i = 1; i <= prima.esercizi; ++i)
-        for (int j = 1; j <= prima.operazioni; ++j)
-            mostrate << f.LblOp(10 * (i - 1) + j)->text();
-    QCOMPARE(stampate, mostrate);
     QCOMPARE(pagina[0].testo, std::string("Cognome e nome:"));
-    QCOMPARE(pagina[1].testo, std::string("Calcola ed inserisci il  prodotto"));
-    QCOMPARE(pagina[2 + righeCorpo + 1].testo,
+    QCOMPARE(pagina[1].testo, modulo1().Consegna);
+    QCOMPARE(pagina[k + 1].testo,
              std::string(alunni ? "Scheda per alunni stampata con Vorteno.1"
                                 : "Scheda per docenti stampata con Vorteno.1"));
-    QCOMPARE(pagina.back().testo, std::string("Livello di difficoltà Numeri da 1 a 30"));
+    QCOMPARE(pagina.back().testo, "Livello di difficoltà " + modulo1().Livello);
 }
 
 void TstStampaFinestra::guasto_data()
