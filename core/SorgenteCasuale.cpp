@@ -4,6 +4,15 @@
 #include <bit>
 #include <chrono>
 #include <ctime>
+#include <random>
+
+#ifdef _WIN32
+#include <windows.h>
+// windows.h first: bcrypt.h needs its types.
+#include <bcrypt.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace vorteno {
 
@@ -23,10 +32,28 @@ void SorgentePcg::semina(float seme)
 {
     std::uint64_t stato = std::bit_cast<std::uint32_t>(seme);
     // 32 fresh bits beside the seed's 32: one read of the system's entropy, about half a
-    // microsecond, is most of what a seeding costs.
+    // microsecond through getentropy (bench_generascheda's entropiaDiSistema), is most of what a
+    // seeding costs.
     if (m_entropia == Entropia::Fresca)
-        stato |= std::uint64_t(m_entropiaDiSistema()) << 32;
+        stato |= std::uint64_t(entropiaDiSistema()) << 32;
     m_pcg.avvia(stato, kFlusso);
+}
+
+// std::random_device costs about 23 us a call on our machines, some sixty times the system
+// call; it stays only for a system that refuses both.
+std::uint32_t entropiaDiSistema()
+{
+    std::uint32_t valore = 0;
+#ifdef _WIN32
+    if (BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(&valore), sizeof valore,
+                        BCRYPT_USE_SYSTEM_PREFERRED_RNG)
+        == 0)
+        return valore;
+#else
+    if (getentropy(&valore, sizeof valore) == 0)
+        return valore;
+#endif
+    return std::random_device {}();
 }
 
 SorgenteRiproducibile::SorgenteRiproducibile(std::uint64_t numero)

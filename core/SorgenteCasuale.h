@@ -3,7 +3,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <random>
 
 namespace vorteno {
 
@@ -65,8 +64,10 @@ public:
 private:
     Pcg32 m_pcg;
     Entropia m_entropia;
-    std::random_device m_entropiaDiSistema;
 };
+
+// 32 bits from the system's own entropy (getentropy, BCryptGenRandom on Windows).
+std::uint32_t entropiaDiSistema();
 
 // A source whose sequence is a pure function of a 64-bit number (the number of a sheet's code),
 // so that the same number makes the same sheet again, in any run. The sheet's number stands in

@@ -3,7 +3,7 @@
 // and without the entropy, to show what the seeding costs beside the drawing itself. Beside it,
 // the draw without repeats from a deck (tables, or a level's facts), and at the end how the two
 // compare: a level's deck against the level draw of that level, tables against the quickest
-// level draw.
+// level draw. One read of the entropy and one of std::random_device, for the seeding's share.
 #include "GeneraScheda.h"
 #include "GeneraSchedaDaMazzo.h"
 
@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <map>
+#include <random>
 #include <string>
 
 #include <unistd.h>
@@ -68,6 +69,20 @@ void conRipetizioniTabelline(benchmark::State &stato)
     stato.SetLabel(testoTabelline(tabelline));
 }
 
+// One read of the system's entropy, as every fresh seeding makes it, beside std::random_device.
+void entropiaDiSistema(benchmark::State &stato)
+{
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(vorteno::entropiaDiSistema());
+}
+
+void randomDevice(benchmark::State &stato)
+{
+    std::random_device dispositivo;
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(dispositivo());
+}
+
 // Keeps each run's time per sheet beside printing it as usual.
 class Raccolta final : public benchmark::ConsoleReporter
 {
@@ -93,6 +108,8 @@ BENCHMARK(generaScheda<SorgentePcg::Entropia::Fresca>)
 BENCHMARK(generaScheda<SorgentePcg::Entropia::Nessuna>)
     ->DenseRange(1, 4)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(entropiaDiSistema)->Unit(benchmark::kMicrosecond);
+BENCHMARK(randomDevice)->Unit(benchmark::kMicrosecond);
 BENCHMARK(senzaRipetizioniLivello)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 // The 7 table, 6 to 9, all ten.
 BENCHMARK(senzaRipetizioniTabelline)

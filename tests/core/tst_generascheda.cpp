@@ -48,6 +48,7 @@ private slots:
     void distribuzione_data();
     void distribuzione();
     void semeUgualeSchedaNuova();
+    void entropiaDiSistema();
 };
 
 void TestGeneraScheda::schedaValida_data()
@@ -271,6 +272,22 @@ void TestGeneraScheda::semeUgualeSchedaNuova()
     GeneraScheda(prima, m, fissa, 86399.99f);
     GeneraScheda(seconda, m, fissa, 86399.99f);
     QVERIFY(prima.TestoDocenti == seconda.TestoDocenti);
+}
+
+// The system's entropy: every one of the 32 bits takes both values over 256 reads (a stuck bit
+// would halve the sheets two same-second clicks can make) and no read repeats the one before.
+void TestGeneraScheda::entropiaDiSistema()
+{
+    std::uint32_t visteAUno = 0, visteAZero = 0, precedente = vorteno::entropiaDiSistema();
+    for (int n = 0; n < 256; ++n) {
+        const std::uint32_t v = vorteno::entropiaDiSistema();
+        QVERIFY(v != precedente);
+        visteAUno |= v;
+        visteAZero |= ~v;
+        precedente = v;
+    }
+    QCOMPARE(visteAUno, 0xffffffffu);
+    QCOMPARE(visteAZero, 0xffffffffu);
 }
 
 QTEST_APPLESS_MAIN(TestGeneraScheda)
