@@ -2,10 +2,10 @@
 // vorteno-classe: a class set (or one sheet made again from its code) to a PDF or the default
 // printer, from a terminal or a script. Needs no display.
 #include "CodiceScheda.h"
+#include "FabbricaStampante.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
 #include "StampantePdf.h"
-#include "StampantePredefinita.h"
 #include "Tabelline.h"
 
 #include <QGuiApplication>

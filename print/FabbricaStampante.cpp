@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StampantePredefinita.h"
+#include "FabbricaStampante.h"
 
 #include <utility>
 

@@ -8,8 +8,13 @@ namespace vorteno {
 
 const std::vector<VoceFont> &StampanteDisegnata::elenco()
 {
-    if (!m_elenco)
-        m_elenco = fontStampabili();
+    if (!m_elenco) {
+        try {
+            m_elenco = fontStampabili();
+        } catch (const ErroreFont &e) {
+            throw ErroreStampa(e.what());
+        }
+    }
     return *m_elenco;
 }
 

@@ -4,12 +4,12 @@
 #include "AttesaStampa.h"
 #include "CodiceScheda.h"
 #include "Controlli.h"
+#include "FabbricaStampante.h"
 #include "FrmInizio.h"
 #include "GeneraSchedaDaMazzo.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
 #include "StampantePdf.h"
-#include "StampantePredefinita.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,12 +3,12 @@
 
 #include "AttesaStampa.h"
 #include "Controlli.h"
+#include "FabbricaStampante.h"
 #include "FrmInizio.h"
 #include "GeneraScheda.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
 #include "StampaScheda.h"
-#include "StampantePredefinita.h"
 
 #include <QLabel>
 

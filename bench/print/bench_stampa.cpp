@@ -10,6 +10,7 @@
 // LINES_FILE receives the page's lines so that ReportLab can draw the same page.
 #include "CodaCups.h"
 #include "ElencoFont.h"
+#include "FabbricaStampante.h"
 #include "GeneraScheda.h"
 #include "LibreriaCups.h"
 #include "PaginaPdf.h"

@@ -2,6 +2,7 @@
 // Printing to a real print server: a private cupsd whose default queue writes each job to a PDF.
 #include "CodaCups.h"
 #include "ElencoFont.h"
+#include "FabbricaStampante.h"
 #include "GeneraScheda.h"
 #include "LibreriaCups.h"
 #include "RelaisBloccabile.h"

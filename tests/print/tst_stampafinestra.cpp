@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print buttons of the real worksheet window, offscreen, with a recording printer.
 #include "Controlli.h"
+#include "FabbricaStampante.h"
 #include "FrmInizio.h"
 #include "FrmStampa.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
 #include "StampaScheda.h"
-#include "StampantePredefinita.h"
 #include "StampanteRegistratrice.h"
 #include "frmSfondo.h"
 

@@ -3,13 +3,13 @@
 // what the teacher sees when the print server fails or stalls.
 #include "AttesaServer.h"
 #include "Controlli.h"
+#include "FabbricaStampante.h"
 #include "FrmInizio.h"
 #include "FrmStampa.h"
 #include "MsgBox.h"
 #include "RelaisBloccabile.h"
 #include "SeguiLavoro.h"
 #include "ServerCupsPrivato.h"
-#include "StampantePredefinita.h"
 #include "frmSfondo.h"
 
 #include <QDialog>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page as the printer receives it, through a recording printer.
+#include "FabbricaStampante.h"
 #include "GeneraScheda.h"
 #include "StampaScheda.h"
-#include "StampantePredefinita.h"
 #include "StampanteRegistratrice.h"
 
 #include <QTest>

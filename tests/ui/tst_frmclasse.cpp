@@ -5,7 +5,7 @@
 #include "AiutiFinestre.h"
 #include "CodiceScheda.h"
 #include "Controlli.h"
-#include "StampantePredefinita.h"
+#include "FabbricaStampante.h"
 #include "StampanteRegistratrice.h"
 
 #include <QCheckBox>

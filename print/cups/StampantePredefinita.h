@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ElencoFont.h"
-#include "ServizioStampante.h"
 #include "StampanteDisegnata.h"
 
 #include <functional>
@@ -43,16 +41,5 @@ private:
     std::function<const LibreriaCups &()> m_libreria;
     std::unique_ptr<PaginaPdf> m_pagina;
 };
-
-// The printer each print runs on: the system's default printer, a new service (one document)
-// for each print, unless a test has plugged in its own.
-std::unique_ptr<ServizioStampante> stampantePredefinita();
-
-// The platform's own default printer: this class, or its Windows counterpart.
-std::unique_ptr<ServizioStampante> stampanteDiSistema();
-
-// Makes stampantePredefinita() return what nuova makes (tests plug in a recording printer);
-// an empty function restores the system's default printer.
-void impostaFabbricaStampante(std::function<std::unique_ptr<ServizioStampante>()> nuova);
 
 } // namespace vorteno

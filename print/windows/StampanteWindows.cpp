@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StampanteWindows.h"
 
-#include "StampantePredefinita.h"
+#include "FabbricaStampante.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -3,7 +3,6 @@
 // ("Courier New" is one of them).
 #include "ElencoFont.h"
 
-#include "ErroreStampa.h"
 #include "SostituzioneFont.h"
 
 #include <QFontDatabase>
@@ -16,7 +15,7 @@ namespace vorteno {
 std::vector<VoceFont> fontStampabili()
 {
     if (!qGuiApp)
-        throw ErroreStampa("nessuna applicazione grafica per leggere i font");
+        throw ErroreFont("nessuna applicazione grafica per leggere i font");
     std::vector<VoceFont> elenco;
     for (const QString &f : QFontDatabase::families()) {
         // Vertical variants ("@...") and the system's private faces are no choice to offer.

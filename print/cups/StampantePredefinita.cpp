@@ -3,6 +3,7 @@
 
 #include "AttesaServer.h"
 #include "CodaCups.h"
+#include "FabbricaStampante.h"
 #include "LibreriaCups.h"
 #include "PaginaPdf.h"
 #include "SeguiLavoro.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ElencoFont.h"
 
-#include "ErroreStampa.h"
 #include "LiberaFontconfig.h"
 #include "SostituzioneFont.h"
 
@@ -27,7 +26,7 @@ FcConfig *configurazione()
     FcInitBringUptoDate();
     FcConfig *config = FcConfigGetCurrent();
     if (!config)
-        throw ErroreStampa("fontconfig non disponibile");
+        throw ErroreFont("fontconfig non disponibile");
     return config;
 }
 
@@ -36,12 +35,12 @@ std::set<std::string> famiglieInstallate(FcConfig *config)
     std::unique_ptr<FcPattern, LiberaPattern> filtro(FcPatternCreate());
     std::unique_ptr<FcObjectSet, LiberaObjectSet> oggetti(FcObjectSetBuild(FC_FAMILY, nullptr));
     if (!filtro || !oggetti)
-        throw ErroreStampa("memoria esaurita leggendo i font");
+        throw ErroreFont("memoria esaurita leggendo i font");
     FcPatternAddBool(filtro.get(), FC_OUTLINE, FcTrue);
     std::unique_ptr<FcFontSet, LiberaFontSet> elenco(
         FcFontList(config, filtro.get(), oggetti.get()));
     if (!elenco)
-        throw ErroreStampa("elenco dei font non leggibile");
+        throw ErroreFont("elenco dei font non leggibile");
 
     std::set<std::string> famiglie;
     for (int i = 0; i < elenco->nfont; ++i) {
@@ -60,7 +59,7 @@ std::string cloneMetrico(const std::string &nome, const std::set<std::string> &i
               return installate.count(famiglia) > 0;
           });
     if (!clone)
-        throw ErroreStampa("sostituzioni dei font non leggibili");
+        throw ErroreFont("sostituzioni dei font non leggibili");
     return *clone;
 }
 
