@@ -47,8 +47,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
     "libcups2 (>= 1.7.0), "
     "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, hicolor-icon-theme")
-# Printing goes through a CUPS server, local or on the network.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
+# Printing goes through a CUPS server, local or on the network; high-readability sheets are
+# printed in Andika unless a type a school licenses is installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, fonts-sil-andika")
 
 # "package_source" packs the checkout, without version control and build folders.
 set(CPACK_SOURCE_GENERATOR TXZ)

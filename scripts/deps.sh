@@ -29,11 +29,16 @@ X11_TEST_PKGS=(
 PRINT_TEST_PKGS=(
   cups cups-daemon cups-client cups-filters poppler-utils
 )
+# The high-readability pages are checked in a type made for them (the package recommends it).
+FONT_TEST_PKGS=(
+  fonts-sil-andika
+)
 # The package tests: CPack's dependency list, and what a distribution checks a package with.
 PACKAGE_TEST_PKGS=(
   dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
 )
-TEST_PKGS=("${X11_TEST_PKGS[@]}" "${PRINT_TEST_PKGS[@]}" "${PACKAGE_TEST_PKGS[@]}")
+TEST_PKGS=("${X11_TEST_PKGS[@]}" "${PRINT_TEST_PKGS[@]}" "${FONT_TEST_PKGS[@]}"
+  "${PACKAGE_TEST_PKGS[@]}")
 # Only the benchmarks use these; the tests build without them.
 BENCH_PKGS=(
   libbenchmark-dev python3-reportlab
