@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodiceScheda.h"
 
+#include "DisposizioneColonna.h"
 #include "Tabelline.h"
 
 #include <array>
@@ -29,6 +30,22 @@ static_assert(kBitVersione + kBitCalcolo + kBitEsercizi + kBitOperazioni + kBitR
 static_assert(kBitVersione + kBitCalcolo + kBitEsercizi + kBitOperazioni + kBitRipetizioni
                   + kBitFonte + kBitTabelline + kBitSemeTabelline
               == kBitCodice);
+
+// Version 1, column multiplications: version 3, digits 3, carries 2, squares 2, check by nines 1,
+// operations - 1 4, high readability 1, times table 1, seed 28.
+constexpr int kBitCifre = 3;
+constexpr int kBitRiporti = 2;
+constexpr int kBitQuadretti = 2;
+constexpr int kBitProva = 1;
+constexpr int kBitPerScheda = 4;
+constexpr int kBitLeggibilita = 1;
+constexpr int kBitTavola = 1;
+static_assert(kBitVersione + kBitCifre + kBitRiporti + kBitQuadretti + kBitProva + kBitPerScheda
+                  + kBitLeggibilita + kBitTavola + kBitSemeColonna
+              == kBitCodice);
+constexpr int kCifreColonna = 6;
+constexpr int kRiportiColonna = 3;
+constexpr int kQuadrettiColonna = 3;
 
 constexpr std::array<std::int16_t, 3> kEserciziAmmessi = {4, 8, 12};
 constexpr std::array<std::int16_t, 2> kOperazioniAmmesse = {5, 10};
@@ -167,11 +184,42 @@ unsigned pesoControllo()
     return inverso;
 }
 
+// A code carries only its kind's fields: the others must be as a new recipe has them, so that a
+// recipe and the one its code gives back are the same.
+bool soloCampiDelleSchede(const RicettaScheda &r)
+{
+    return r.colonna == RicettaColonna {};
+}
+
+bool soloCampiDellaColonna(const RicettaScheda &r)
+{
+    const RicettaScheda nuova;
+    return r.calcolo == nuova.calcolo && r.livello == nuova.livello
+        && r.tabelline == nuova.tabelline && r.senzaRipetizioni == nuova.senzaRipetizioni
+        && r.esercizi == nuova.esercizi && r.operazioni == nuova.operazioni;
+}
+
+bool ricettaColonnaValida(const RicettaScheda &r)
+{
+    const RicettaColonna &c = r.colonna;
+    const auto cifre = static_cast<int>(c.cifre);
+    const auto riporti = static_cast<int>(c.riporti);
+    const auto quadretti = static_cast<int>(c.quadretti);
+    return cifre < kCifreColonna && riporti < kRiportiColonna && quadretti < kQuadrettiColonna
+        && c.perScheda >= 1
+        && c.perScheda <= operazioniCheStanno(c.cifre, c.quadretti, c.provaDelNove)
+        && r.seme < (std::uint64_t(1) << kBitSemeColonna);
+}
+
 } // namespace
 
 bool ricettaValida(const RicettaScheda &r)
 {
-    if (r.versione != kVersioneCorrente || r.calcolo < 0 || r.calcolo >= kCalcoli
+    if (r.versione == kVersioneColonna || r.fonte == FonteScheda::Colonna)
+        return r.versione == kVersioneColonna && r.fonte == FonteScheda::Colonna
+            && soloCampiDellaColonna(r) && ricettaColonnaValida(r);
+    if (r.versione != kVersioneCorrente || r.altaLeggibilita || r.tavolaPitagorica
+        || !soloCampiDelleSchede(r) || r.calcolo < 0 || r.calcolo >= kCalcoli
         || posizione(kEserciziAmmessi, r.esercizi) < 0
         || posizione(kOperazioniAmmesse, r.operazioni) < 0
         || r.seme >= (std::uint64_t(1) << bitSeme(r.fonte)))
@@ -181,6 +229,8 @@ bool ricettaValida(const RicettaScheda &r)
         return r.livello >= 1 && r.livello <= kLivelli && r.tabelline == 0;
     case FonteScheda::Tabelline:
         return tabellineValide(r.tabelline);
+    case FonteScheda::Colonna:
+        break;
     }
     return false;
 }
@@ -189,6 +239,17 @@ std::uint64_t numeroRicetta(const RicettaScheda &r)
 {
     Campi c;
     c.scrivi(kBitVersione, r.versione);
+    if (r.versione == kVersioneColonna) {
+        c.scrivi(kBitCifre, static_cast<std::uint64_t>(r.colonna.cifre));
+        c.scrivi(kBitRiporti, static_cast<std::uint64_t>(r.colonna.riporti));
+        c.scrivi(kBitQuadretti, static_cast<std::uint64_t>(r.colonna.quadretti));
+        c.scrivi(kBitProva, r.colonna.provaDelNove ? 1 : 0);
+        c.scrivi(kBitPerScheda, static_cast<std::uint64_t>(r.colonna.perScheda - 1));
+        c.scrivi(kBitLeggibilita, r.altaLeggibilita ? 1 : 0);
+        c.scrivi(kBitTavola, r.tavolaPitagorica ? 1 : 0);
+        c.scrivi(kBitSemeColonna, r.seme);
+        return c.numero();
+    }
     c.scrivi(kBitCalcolo, static_cast<std::uint64_t>(r.calcolo));
     c.scrivi(kBitEsercizi, static_cast<std::uint64_t>(posizione(kEserciziAmmessi, r.esercizi)));
     c.scrivi(kBitOperazioni,
@@ -231,6 +292,20 @@ std::optional<RicettaScheda> leggiCodice(std::string_view testo)
 
     RicettaScheda r;
     r.versione = static_cast<std::uint8_t>(c.leggi(kBitVersione));
+    if (r.versione == kVersioneColonna) {
+        r.fonte = FonteScheda::Colonna;
+        r.colonna.cifre = static_cast<CifreColonna>(c.leggi(kBitCifre));
+        r.colonna.riporti = static_cast<RiportiColonna>(c.leggi(kBitRiporti));
+        r.colonna.quadretti = static_cast<QuadrettiColonna>(c.leggi(kBitQuadretti));
+        r.colonna.provaDelNove = c.leggi(kBitProva) != 0;
+        r.colonna.perScheda = static_cast<std::int16_t>(c.leggi(kBitPerScheda) + 1);
+        r.altaLeggibilita = c.leggi(kBitLeggibilita) != 0;
+        r.tavolaPitagorica = c.leggi(kBitTavola) != 0;
+        r.seme = c.leggi(kBitSemeColonna);
+        if (!ricettaValida(r))
+            return std::nullopt;
+        return r;
+    }
     r.calcolo = static_cast<std::int16_t>(c.leggi(kBitCalcolo));
     const auto esercizi = c.leggi(kBitEsercizi);
     const auto operazioni = c.leggi(kBitOperazioni);

@@ -23,7 +23,9 @@ inline constexpr const char *kMessaggioCodiceNonValido
     = "Codice non valido: controllare le lettere e le cifre.";
 
 // Whether a recipe can be written as a code and drawn by this program: known version and kind,
-// level 1..4 or a non-empty set of tables 1..10, counts the windows offer, seed within its bits.
+// level 1..4 or a non-empty set of tables 1..10, counts the windows offer, seed within its bits;
+// for column multiplications known choices and no more operations than fit the page. Fields of
+// the other kind stay as a new recipe has them.
 bool ricettaValida(const RicettaScheda &ricetta);
 
 // The recipe as one number of kBitCodice bits: what a code carries, and the seed of the

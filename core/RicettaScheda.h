@@ -5,10 +5,49 @@
 
 namespace vorteno {
 
-// Where the items of a sheet come from: a level's product range, or chosen times tables.
+// Where the items of a sheet come from: a level's product range, chosen times tables, or
+// multiplications written out in columns on squared paper.
 enum class FonteScheda : std::uint8_t {
     Livello,
     Tabelline,
+    Colonna,
+};
+
+// Column multiplications: the digits of the first and the second factor.
+enum class CifreColonna : std::uint8_t {
+    DuePerUno,
+    TrePerUno,
+    QuattroPerUno,
+    DuePerDue,
+    TrePerDue,
+    TrePerTre,
+};
+
+// Which operations a column sheet takes: none with a carry anywhere, each with a carry in a
+// partial product, or whatever the draw gives.
+enum class RiportiColonna : std::uint8_t {
+    Senza,
+    Con,
+    Misti,
+};
+
+// The side of the squares of the paper: 10, 5 or 4 mm.
+enum class QuadrettiColonna : std::uint8_t {
+    Dieci,
+    Cinque,
+    Quattro,
+};
+
+// What makes a column sheet besides its seed; the count is at most what fits the page.
+struct RicettaColonna
+{
+    CifreColonna cifre = CifreColonna::DuePerUno;
+    RiportiColonna riporti = RiportiColonna::Senza;
+    QuadrettiColonna quadretti = QuadrettiColonna::Cinque;
+    bool provaDelNove = false;
+    std::int16_t perScheda = 12; // operations on the sheet, 1..12
+
+    bool operator==(const RicettaColonna &) const = default;
 };
 
 // Everything that makes one sheet of a class set, and nothing more: the same recipe always makes
@@ -26,6 +65,10 @@ struct RicettaScheda
     bool senzaRipetizioni = false;
     std::int16_t esercizi = 12;   // 4, 8 or 12
     std::int16_t operazioni = 10; // 5 or 10
+    RicettaColonna colonna;       // with FonteScheda::Colonna
+    // Pages for pupils who read with difficulty, and a times table beside the items.
+    bool altaLeggibilita = false;
+    bool tavolaPitagorica = false;
     // Of the deterministic source. Its low bits number the sheet within its set (from 0), the
     // rest tell the set apart; how many bits it may use depends on the source (kBitSeme).
     std::uint64_t seme = 0;
@@ -33,7 +76,8 @@ struct RicettaScheda
     bool operator==(const RicettaScheda &) const = default;
 };
 
-inline constexpr std::uint8_t kVersioneCorrente = 0;
+inline constexpr std::uint8_t kVersioneCorrente = 0; // sheets of a level or of tables
+inline constexpr std::uint8_t kVersioneColonna = 1;  // column multiplications
 
 // Sheets of one set: at most this many, numbered by the low bits of their seeds.
 inline constexpr int kCopieMassime = 40;
@@ -43,10 +87,19 @@ inline constexpr int kCopieIniziali = 25;
 // Seed bits a code has room for, by source: a table mask takes eight bits more than a level.
 inline constexpr int kBitSemeLivello = 33;
 inline constexpr int kBitSemeTabelline = 25;
+inline constexpr int kBitSemeColonna = 28;
 
 constexpr int bitSeme(FonteScheda fonte)
 {
-    return fonte == FonteScheda::Livello ? kBitSemeLivello : kBitSemeTabelline;
+    switch (fonte) {
+    case FonteScheda::Livello:
+        return kBitSemeLivello;
+    case FonteScheda::Tabelline:
+        return kBitSemeTabelline;
+    case FonteScheda::Colonna:
+        return kBitSemeColonna;
+    }
+    return kBitSemeTabelline;
 }
 
 inline constexpr std::uint16_t kTabellineTutte = 0x3ff; // tables 1..10

@@ -34,6 +34,13 @@ SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale)
     s.numero = static_cast<int>(ricetta.seme & ((1u << kBitNumeroScheda) - 1)) + 1;
     s.totale = totale;
     SorgenteRiproducibile sorgente(numeroRicetta(ricetta));
+    if (ricetta.fonte == FonteScheda::Colonna) {
+        s.moltiplicazioni = generaColonna(sorgente, ricetta.colonna);
+        s.impostazioni.Consegna = kConsegnaColonna;
+        s.impostazioni.Obiettivo = kObiettivoColonna;
+        s.impostazioni.Livello = testoRicettaColonna(ricetta.colonna);
+        return s;
+    }
     GeneraSchedaDaRicetta(s.dati, s.impostazioni, sorgente, ricetta);
     s.dati.NumEsercizi = ricetta.esercizi;
     s.dati.NumOperazioni = ricetta.operazioni;
@@ -55,8 +62,8 @@ std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie)
 std::uint64_t semeNuovaSerie(FonteScheda fonte, std::chrono::system_clock::time_point adesso)
 {
     // The last block given for each source in this run (the program has one thread).
-    static std::array<std::optional<std::uint64_t>, 2> ultimi;
-    std::optional<std::uint64_t> &ultimo = ultimi[fonte == FonteScheda::Livello ? 0 : 1];
+    static std::array<std::optional<std::uint64_t>, 3> ultimi;
+    std::optional<std::uint64_t> &ultimo = ultimi[static_cast<std::size_t>(fonte)];
 
     const std::uint64_t blocchi = std::uint64_t(1) << (bitSeme(fonte) - kBitNumeroScheda);
     const auto secondi = std::chrono::floor<std::chrono::seconds>(adesso) - kInizioSemi;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DatiScheda.h"
+#include "GeneraColonna.h"
 #include "Modulo1.h"
 #include "RicettaScheda.h"
 
@@ -21,6 +22,9 @@ struct SchedaClasse
     int totale = 0; // sheets of its set; 0 when made again from its code alone
     DatiScheda dati;
     Modulo1 impostazioni;
+    // Of a column sheet (FonteScheda::Colonna), whose item grids stay empty; its settings then
+    // hold the instruction, the objective and, as the level, the recipe line.
+    std::vector<OperazioneColonna> moltiplicazioni;
 };
 
 // The sheet of a valid recipe (ricettaValida), drawn by the generator fed by a source seeded
@@ -33,8 +37,8 @@ std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie);
 
 // The first seed of a new set for the given source: the moment in seconds, so that sets made at
 // different seconds get different codes (for about four years of level sets, six days of table
-// sets, when the seed bits wrap round), and within one run never one already given, even in the
-// same second.
+// sets, seven weeks of column sets, when the seed bits wrap round), and within one run never one
+// already given, even in the same second.
 std::uint64_t semeNuovaSerie(FonteScheda fonte,
                              std::chrono::system_clock::time_point adesso
                              = std::chrono::system_clock::now());

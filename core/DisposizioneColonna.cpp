@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DisposizioneColonna.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vorteno {
+
+namespace {
+
+constexpr double kTwipPerMm = 1440 / 25.4;
+
+constexpr std::array<FormatoCifre, 6> kFormati = {{
+    {2, 1},
+    {3, 1},
+    {4, 1},
+    {2, 2},
+    {3, 2},
+    {3, 3},
+}};
+
+constexpr std::array<double, 3> kLatiMm = {10, 5, 4};
+
+int quadrettiInteri(double lunghezza, double lato)
+{
+    // A hair of tolerance, so that a length of exactly n squares gives n.
+    return static_cast<int>(lunghezza / lato + 1e-9);
+}
+
+// Blocks of `misura` squares, `tra` apart, in `spazio` squares.
+int quantiNe(int spazio, int misura, int tra)
+{
+    return spazio < misura ? 0 : (spazio + tra) / (misura + tra);
+}
+
+} // namespace
+
+FormatoCifre formatoCifre(CifreColonna cifre)
+{
+    return kFormati[static_cast<std::size_t>(cifre)];
+}
+
+double latoQuadrettoMm(QuadrettiColonna quadretti)
+{
+    return kLatiMm[static_cast<std::size_t>(quadretti)];
+}
+
+double latoQuadrettoTwip(QuadrettiColonna quadretti)
+{
+    return latoQuadrettoMm(quadretti) * kTwipPerMm;
+}
+
+FormaBlocco formaBlocco(const RicettaColonna &r)
+{
+    const FormatoCifre f = formatoCifre(r.cifre);
+    return {f.primo, f.secondo, r.provaDelNove};
+}
+
+int operazioniCheStanno(CifreColonna cifre, QuadrettiColonna quadretti, bool provaDelNove)
+{
+    const FormatoCifre f = formatoCifre(cifre);
+    const FormaBlocco forma {f.primo, f.secondo, provaDelNove};
+    const double lato = latoQuadrettoTwip(quadretti);
+    const int perRiga = quantiNe(quadrettiInteri(kCorpoColonnaLarghezza, lato), forma.colonne(),
+                                 kQuadrettiTraBlocchi);
+    const int righe = quantiNe(quadrettiInteri(kCorpoColonnaAltezza, lato), forma.righe(),
+                               kQuadrettiTraBlocchi);
+    return std::min(perRiga * righe, kMassimoPerScheda);
+}
+
+DisposizioneColonna disponiColonna(const RicettaColonna &r)
+{
+    DisposizioneColonna d;
+    d.lato = latoQuadrettoTwip(r.quadretti);
+    d.colonne = quadrettiInteri(kCorpoColonnaLarghezza, d.lato);
+    d.righe = quadrettiInteri(kCorpoColonnaAltezza, d.lato);
+    d.forma = formaBlocco(r);
+    const int bw = d.forma.colonne();
+    const int bh = d.forma.righe();
+    const int n = std::clamp<int>(r.perScheda, 0,
+                                  operazioniCheStanno(r.cifre, r.quadretti, r.provaDelNove));
+    if (n == 0)
+        return d;
+    const int perRiga = std::min(quantiNe(d.colonne, bw, kQuadrettiTraBlocchi), n);
+    const int righe = (n + perRiga - 1) / perRiga;
+    // The squares left over go between the blocks and around them alike, as far as whole
+    // squares allow; what is left of that, half on each side.
+    const auto passo = [](int spazio, int misura, int quanti, int &margine) {
+        const int libero = spazio - misura * quanti;
+        const int tra = std::max(kQuadrettiTraBlocchi, libero / (quanti + 1));
+        const int usato = misura * quanti + tra * (quanti - 1);
+        margine = std::max(0, (spazio - usato) / 2);
+        return misura + tra;
+    };
+    int margineX = 0;
+    int margineY = 0;
+    const int passoX = passo(d.colonne, bw, perRiga, margineX);
+    const int passoY = passo(d.righe, bh, righe, margineY);
+    for (int k = 0; k < n; ++k)
+        d.blocchi.push_back({margineX + passoX * (k % perRiga), margineY + passoY * (k / perRiga)});
+    return d;
+}
+
+} // namespace vorteno

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "RicettaScheda.h"
+
+#include <vector>
+
+namespace vorteno {
+
+// Where the squares of a column sheet go: the grid over the page's body, the blocks of the
+// operations in it, and the rows and columns within a block, all in whole squares.
+
+// The body the grid covers, twips from the printable area's corner, between the instruction
+// and the footer of the page.
+inline constexpr double kCorpoColonnaX = 1000;
+inline constexpr double kCorpoColonnaY = 2000;
+inline constexpr double kCorpoColonnaLarghezza = 10000;
+inline constexpr double kCorpoColonnaAltezza = 13000;
+
+inline constexpr int kMassimoPerScheda = 12;
+inline constexpr int kQuadrettiTraBlocchi = 2; // free squares at least, between two blocks
+
+struct FormatoCifre
+{
+    int primo;   // digits of the first factor
+    int secondo; // of the second
+};
+FormatoCifre formatoCifre(CifreColonna cifre);
+
+double latoQuadrettoMm(QuadrettiColonna quadretti);
+double latoQuadrettoTwip(QuadrettiColonna quadretti);
+
+// One operation's block. Rows from its top: the column letters, one carry row per digit of the
+// second factor (that of the units nearest the first factor), the first factor with "x" in the
+// square to its right, the second with "="; then, for two or three digits, the carries of the
+// sum, one row per partial product and the result; for one digit the result only. Columns from
+// its left: the widest product's, units last, then the signs' column; then, with the check by
+// nines, a free column and the cross's four.
+struct FormaBlocco
+{
+    int cifreA = 2;
+    int cifreB = 1;
+    bool provaDelNove = false;
+
+    int colonneCifre() const { return cifreA + cifreB; }
+    int colonne() const { return colonneCifre() + 1 + (provaDelNove ? 5 : 0); }
+    int righe() const { return rigaRisultato() + 1; }
+
+    // Column, from the block's left, of digit k (k = 0 the units) and of the signs.
+    int colonna(int k) const { return colonneCifre() - 1 - k; }
+    int colonnaSegni() const { return colonneCifre(); }
+
+    static constexpr int rigaLettere() { return 0; }
+    int rigaRiporti(int j) const { return cifreB - j; } // of digit j of the second factor
+    int rigaPrimo() const { return cifreB + 1; }
+    int rigaSecondo() const { return cifreB + 2; }
+    bool conSomma() const { return cifreB > 1; }
+    int rigaRiportiSomma() const { return cifreB + 3; }
+    int rigaParziale(int j) const { return cifreB + 4 + j; }
+    int rigaRisultato() const { return conSomma() ? cifreB + 4 + cifreB : cifreB + 3; }
+
+    // The cross's centre: the top-left corner of square (colonnaCroce, rigaCroce). Its arms
+    // reach one square and a half each way; the first factor's number goes in the square above
+    // and left of the centre, the second's above right, their product's below left, the
+    // result's below right.
+    int colonnaCroce() const { return colonneCifre() + 3; }
+    int rigaCroce() const { return righe() - 2; }
+
+    // Columns of the first factor that can take a carry; columns of the sum that can.
+    bool riportoPossibile(int k) const { return k >= 1 && k < cifreA; }
+    bool riportoSommaPossibile(int k) const { return conSomma() && k >= 2 && k < colonneCifre(); }
+};
+
+FormaBlocco formaBlocco(const RicettaColonna &ricetta);
+
+struct Quadretto
+{
+    int colonna;
+    int riga;
+};
+
+struct DisposizioneColonna
+{
+    double lato = 0; // of a square, twips
+    int colonne = 0; // squares of the grid across the body
+    int righe = 0;   // and down it
+    FormaBlocco forma;
+    std::vector<Quadretto> blocchi; // the top-left square of each operation's block, in order
+};
+
+// How many blocks the grid holds, at most kMassimoPerScheda.
+int operazioniCheStanno(CifreColonna cifre, QuadrettiColonna quadretti, bool provaDelNove);
+
+// The grid and the blocks of the recipe's operations: as many columns of blocks as fit, the
+// squares left over spread between and around them, rows from the top.
+DisposizioneColonna disponiColonna(const RicettaColonna &ricetta);
+
+} // namespace vorteno

@@ -1,0 +1,557 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Column multiplications: the written algorithm, the draw of a sheet's operations, where the
+// blocks go, and the codes of column sheets.
+#include "AiutiGeneratore.h"
+#include "CodiceScheda.h"
+#include "DisposizioneColonna.h"
+#include "GeneraColonna.h"
+#include "MoltiplicazioneColonna.h"
+#include "SchedaClasse.h"
+
+#include <QTest>
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+using namespace vorteno;
+using namespace vorteno::prova;
+
+Q_DECLARE_METATYPE(vorteno::RicettaColonna)
+Q_DECLARE_METATYPE(vorteno::RicettaScheda)
+
+namespace {
+
+RicettaColonna colonna(CifreColonna cifre, RiportiColonna riporti,
+                       QuadrettiColonna quadretti = QuadrettiColonna::Cinque, int perScheda = 12,
+                       bool prova = false)
+{
+    RicettaColonna c;
+    c.cifre = cifre;
+    c.riporti = riporti;
+    c.quadretti = quadretti;
+    c.perScheda = static_cast<std::int16_t>(perScheda);
+    c.provaDelNove = prova;
+    return c;
+}
+
+RicettaScheda ricettaColonna(const RicettaColonna &c, std::uint64_t seme)
+{
+    RicettaScheda r;
+    r.versione = kVersioneColonna;
+    r.fonte = FonteScheda::Colonna;
+    r.colonna = c;
+    r.seme = seme;
+    return r;
+}
+
+int dieciAlla(int k)
+{
+    int p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
+
+// The digits of n, units first.
+std::vector<int> cifreDi(int n)
+{
+    std::vector<int> c;
+    do {
+        c.push_back(n % 10);
+        n /= 10;
+    } while (n > 0);
+    return c;
+}
+
+// What a pupil does, column by column, checked against the solution: each partial product's
+// digits from the first factor's digits and the carries written above them, the sum's digits
+// from the partial products and its carries. Reports the first disagreement.
+QString controllaSoluzione(const SoluzioneColonna &s)
+{
+    const std::vector<int> a = cifreDi(s.a), b = cifreDi(s.b);
+    if (s.cifreA != int(a.size()) || s.cifreB != int(b.size()) || s.risultato != s.a * s.b)
+        return QStringLiteral("fattori o risultato");
+    long somma = 0;
+    for (int j = 0; j < s.cifreB; ++j) {
+        const ProdottoParziale &p = s.parziali[std::size_t(j)];
+        if (p.spostamento != j)
+            return QStringLiteral("spostamento %1").arg(j);
+        std::vector<int> scritte;
+        int riporto = 0;
+        for (int i = 0; i < s.cifreA; ++i) {
+            if (p.riporti[std::size_t(i)] != riporto)
+                return QStringLiteral("riporto %1 del parziale %2").arg(i).arg(j);
+            const int t = a[std::size_t(i)] * b[std::size_t(j)] + riporto;
+            scritte.push_back(t % 10);
+            riporto = t / 10;
+        }
+        for (; riporto > 0; riporto /= 10)
+            scritte.push_back(riporto % 10);
+        int valore = 0;
+        for (std::size_t k = scritte.size(); k-- > 0;)
+            valore = valore * 10 + scritte[k];
+        if (p.valore != valore)
+            return QStringLiteral("parziale %1").arg(j);
+        somma += long(valore) * dieciAlla(j);
+    }
+    if (somma != s.risultato)
+        return QStringLiteral("somma dei parziali");
+    if (s.cifreB > 1) {
+        int riporto = 0;
+        for (int k = 0; k < kColonneMassime; ++k) {
+            if (s.riportiSomma[std::size_t(k)] != riporto)
+                return QStringLiteral("riporto %1 della somma").arg(k);
+            int colonna = riporto;
+            for (int j = 0; j < s.cifreB; ++j)
+                colonna += k >= j ? cifra(s.parziali[std::size_t(j)].valore, k - j) : 0;
+            if (colonna % 10 != cifra(s.risultato, k))
+                return QStringLiteral("cifra %1 del risultato").arg(k);
+            riporto = colonna / 10;
+        }
+    }
+    const auto ridotto = [](int n) {
+        while (n > 9) {
+            int somma = 0;
+            for (int c : cifreDi(n))
+                somma += c;
+            n = somma;
+        }
+        return n == 9 ? 0 : n;
+    };
+    if (s.novePrimo() != ridotto(s.a) || s.noveSecondo() != ridotto(s.b)
+        || s.noveProdotto() != ridotto(ridotto(s.a) * ridotto(s.b))
+        || s.noveRisultato() != ridotto(s.risultato) || s.noveProdotto() != s.noveRisultato())
+        return QStringLiteral("prova del nove");
+    return {};
+}
+
+// "Senza riporto" from its definition: no digit's product reaches ten, nor any column's sum.
+bool nessunRiporto(int a, int b)
+{
+    const std::vector<int> ca = cifreDi(a), cb = cifreDi(b);
+    std::vector<int> colonne(ca.size() + cb.size(), 0);
+    for (std::size_t j = 0; j < cb.size(); ++j)
+        for (std::size_t i = 0; i < ca.size(); ++i) {
+            if (ca[i] * cb[j] >= 10)
+                return false;
+            colonne[i + j] += ca[i] * cb[j];
+        }
+    for (int c : colonne)
+        if (c >= 10)
+            return false;
+    return true;
+}
+
+// "Con riporto" from its definition: some digit of a times a digit of b, except a's last,
+// gives a carry to a's next digit.
+bool qualcheRiporto(int a, int b)
+{
+    const std::vector<int> ca = cifreDi(a);
+    for (int d : cifreDi(b)) {
+        int riporto = 0;
+        for (std::size_t i = 0; i + 1 < ca.size(); ++i) {
+            riporto = (ca[i] * d + riporto) / 10;
+            if (riporto > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool rispetta(int a, int b, RiportiColonna r)
+{
+    switch (r) {
+    case RiportiColonna::Senza:
+        return nessunRiporto(a, b);
+    case RiportiColonna::Con:
+        return qualcheRiporto(a, b);
+    case RiportiColonna::Misti:
+        return true;
+    }
+    return false;
+}
+
+void righeRicette()
+{
+    QTest::addColumn<RicettaColonna>("c");
+    for (const VoceCifre &v : kVociCifre)
+        for (const VoceRiporti &r : kVociRiporti)
+            QTest::newRow(QStringLiteral("%1, %2").arg(v.voce, r.voce).toUtf8())
+                << colonna(v.cifre, r.riporti);
+}
+
+} // namespace
+
+class TstColonna : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void soluzione_data();
+    void soluzione();
+    void schedeDellaRicetta_data();
+    void schedeDellaRicetta();
+    void secondoFattoreSenzaZeroNeUno_data();
+    void secondoFattoreSenzaZeroNeUno();
+    void estrazioneUniforme();
+    void operazioniCheStanno_data();
+    void operazioniCheStanno();
+    void blocchiNellaGriglia();
+    void codici_data();
+    void codici();
+    void ricetteNonValide_data();
+    void ricetteNonValide();
+    void codiceFissato();
+    void testoRicetta_data();
+    void testoRicetta();
+};
+
+void TstColonna::soluzione_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QList<int>>("parziali");
+    QTest::addColumn<QList<int>>("riporti");      // of each partial product over a's columns
+    QTest::addColumn<QList<int>>("riportiSomma"); // by column of the result
+    QTest::addColumn<QList<int>>("nove");         // a, b, product, result
+    QTest::newRow("23 x 3, nessun riporto") << 23 << 3 << QList<int> {69} << QList<int> {0, 0}
+                                            << QList<int> {} << QList<int> {5, 3, 6, 6};
+    QTest::newRow("347 x 6, due riporti e il 20 scritto intero")
+        << 347 << 6 << QList<int> {2082} << QList<int> {0, 4, 2} << QList<int> {}
+        << QList<int> {5, 6, 3, 3};
+    QTest::newRow("21 x 5: il 10 dell'ultima cifra non è un riporto")
+        << 21 << 5 << QList<int> {105} << QList<int> {0, 0} << QList<int> {}
+        << QList<int> {3, 5, 6, 6};
+    QTest::newRow("27 x 34, somma senza riporti")
+        << 27 << 34 << QList<int> {108, 81} << QList<int> {0, 2, 0, 2} << QList<int> {0, 0, 0, 0, 0}
+        << QList<int> {0, 7, 0, 0};
+    QTest::newRow("99 x 99, riporti nella somma")
+        << 99 << 99 << QList<int> {891, 891} << QList<int> {0, 8, 0, 8}
+        << QList<int> {0, 0, 1, 1, 0} << QList<int> {0, 0, 0, 0};
+    QTest::newRow("123 x 456") << 123 << 456 << QList<int> {738, 615, 492}
+                               << QList<int> {0, 1, 1, 0, 1, 1, 0, 1, 0}
+                               << QList<int> {0, 0, 0, 1, 1, 0, 0} << QList<int> {6, 6, 0, 0};
+    QTest::newRow("9999 x 9") << 9999 << 9 << QList<int> {89991} << QList<int> {0, 8, 8, 8}
+                              << QList<int> {} << QList<int> {0, 0, 0, 0};
+}
+
+// Each partial product, the carries written above the first factor, the carries of the sum and
+// the check by nines, against cases worked by hand.
+void TstColonna::soluzione()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QList<int>, parziali);
+    QFETCH(QList<int>, riporti);
+    QFETCH(QList<int>, riportiSomma);
+    QFETCH(QList<int>, nove);
+    const SoluzioneColonna s = risolviColonna(a, b);
+    QCOMPARE(s.cifreB, int(parziali.size()));
+    QCOMPARE(s.risultato, a * b);
+    for (int j = 0; j < s.cifreB; ++j) {
+        QCOMPARE(s.parziali[std::size_t(j)].valore, parziali[j]);
+        QCOMPARE(s.parziali[std::size_t(j)].spostamento, j);
+        for (int i = 0; i < s.cifreA; ++i)
+            QCOMPARE(int(s.parziali[std::size_t(j)].riporti[std::size_t(i)]),
+                     riporti[j * s.cifreA + i]);
+    }
+    for (int k = 0; k < int(riportiSomma.size()); ++k)
+        QCOMPARE(int(s.riportiSomma[std::size_t(k)]), riportiSomma[k]);
+    QCOMPARE((QList<int> {s.novePrimo(), s.noveSecondo(), s.noveProdotto(), s.noveRisultato()}),
+             nove);
+    QCOMPARE(controllaSoluzione(s), QString());
+}
+
+void TstColonna::schedeDellaRicetta_data()
+{
+    righeRicette();
+}
+
+// 200 sheets of every recipe: factors of exactly its digits, no 0 or 1 in the second factor, no
+// operation twice on a sheet, every operation meeting the rule (checked from the digits, not by
+// the program's own test), and its solution right.
+void TstColonna::schedeDellaRicetta()
+{
+    QFETCH(RicettaColonna, c);
+    const FormatoCifre f = formatoCifre(c.cifre);
+    int senzaNeiMisti = 0;
+    for (std::uint64_t n = 0; n < 200; ++n) {
+        SorgenteRiproducibile sorgente(0x9e3779b9 * (n + 1));
+        const std::vector<OperazioneColonna> ops = generaColonna(sorgente, c);
+        QCOMPARE(int(ops.size()), int(c.perScheda));
+        std::set<std::pair<int, int>> viste;
+        for (const OperazioneColonna &o : ops) {
+            const QByteArray nome = QByteArray::number(o.a) + " x " + QByteArray::number(o.b);
+            QVERIFY2(cifre(o.a) == f.primo && cifre(o.b) == f.secondo, nome);
+            for (int d : cifreDi(o.b))
+                QVERIFY2(d >= 2, nome);
+            QVERIFY2(viste.insert({o.a, o.b}).second, nome);
+            QVERIFY2(rispetta(o.a, o.b, c.riporti), nome);
+            const SoluzioneColonna s = risolviColonna(o.a, o.b);
+            QVERIFY2(controllaSoluzione(s).isEmpty(), nome + ": " + controllaSoluzione(s).toUtf8());
+            if (c.riporti == RiportiColonna::Senza) {
+                QVERIFY2(!s.conRiporto(), nome);
+                for (int j = 0; j < s.cifreB; ++j)
+                    QVERIFY2(cifre(s.parziali[std::size_t(j)].valore) == f.primo, nome);
+                for (const std::int8_t r : s.riportiSomma)
+                    QVERIFY2(r == 0, nome);
+            }
+            senzaNeiMisti += c.riporti == RiportiColonna::Misti && nessunRiporto(o.a, o.b);
+        }
+    }
+    if (c.riporti == RiportiColonna::Misti)
+        qInfo("senza riporto nei misti: %d su %d", senzaNeiMisti, 200 * c.perScheda);
+}
+
+void TstColonna::secondoFattoreSenzaZeroNeUno_data()
+{
+    righeRicette();
+}
+
+// The draw never takes 0 or 1 into the second factor: every recipe must have enough operations
+// without them for the fullest sheet.
+void TstColonna::secondoFattoreSenzaZeroNeUno()
+{
+    QFETCH(RicettaColonna, c);
+    const FormatoCifre f = formatoCifre(c.cifre);
+    int quante = 0;
+    for (int a = dieciAlla(f.primo - 1); a < dieciAlla(f.primo) && quante < kMassimoPerScheda; ++a)
+        for (int b = dieciAlla(f.secondo - 1); b < dieciAlla(f.secondo); ++b) {
+            bool ammesso = true;
+            for (int d : cifreDi(b))
+                ammesso &= d >= 2;
+            quante += ammesso && rispetta(a, b, c.riporti);
+        }
+    QVERIFY2(quante >= kMassimoPerScheda, QByteArray::number(quante));
+}
+
+// One operation per sheet: each pair that meets the rule comes up equally often.
+void TstColonna::estrazioneUniforme()
+{
+    const RicettaColonna c
+        = colonna(CifreColonna::DuePerUno, RiportiColonna::Senza, QuadrettiColonna::Cinque, 1);
+    std::map<std::pair<int, int>, int> attese;
+    for (int a = 10; a < 100; ++a)
+        for (int b = 2; b < 10; ++b)
+            if (nessunRiporto(a, b))
+                attese[{a, b}] = 0;
+    const int estrazioni = 400 * int(attese.size());
+    SorgenteRiproducibile sorgente(12345);
+    for (int n = 0; n < estrazioni; ++n) {
+        const std::vector<OperazioneColonna> ops = generaColonna(sorgente, c);
+        QCOMPARE(int(ops.size()), 1);
+        const auto trovata = attese.find({ops[0].a, ops[0].b});
+        QVERIFY(trovata != attese.end());
+        ++trovata->second;
+    }
+    const double attesa = estrazioni / double(attese.size());
+    double chi = 0;
+    for (const auto &[coppia, volte] : attese)
+        chi += (volte - attesa) * (volte - attesa) / attesa;
+    QVERIFY2(chi < sogliaChiQuadro(int(attese.size()) - 1), QByteArray::number(chi));
+}
+
+void TstColonna::operazioniCheStanno_data()
+{
+    QTest::addColumn<int>("cifre");
+    QTest::addColumn<int>("quadretti");
+    QTest::addColumn<bool>("prova");
+    QTest::addColumn<int>("attese");
+    QTest::newRow("2 per 1, 5 mm")
+        << int(CifreColonna::DuePerUno) << int(QuadrettiColonna::Cinque) << false << 12;
+    QTest::newRow("3 per 3, 5 mm")
+        << int(CifreColonna::TrePerTre) << int(QuadrettiColonna::Cinque) << false << 12;
+    QTest::newRow("3 per 3, 5 mm, prova del nove")
+        << int(CifreColonna::TrePerTre) << int(QuadrettiColonna::Cinque) << true << 6;
+    QTest::newRow("2 per 1, 1 cm")
+        << int(CifreColonna::DuePerUno) << int(QuadrettiColonna::Dieci) << false << 9;
+    QTest::newRow("3 per 2, 1 cm")
+        << int(CifreColonna::TrePerDue) << int(QuadrettiColonna::Dieci) << false << 4;
+    QTest::newRow("3 per 3, 1 cm")
+        << int(CifreColonna::TrePerTre) << int(QuadrettiColonna::Dieci) << false << 2;
+    QTest::newRow("3 per 3, 1 cm, prova del nove")
+        << int(CifreColonna::TrePerTre) << int(QuadrettiColonna::Dieci) << true << 1;
+    QTest::newRow("4 per 1, 4 mm, prova del nove")
+        << int(CifreColonna::QuattroPerUno) << int(QuadrettiColonna::Quattro) << true << 12;
+}
+
+// 17 x 22 squares of 1 cm, 35 x 45 of 5 mm, 44 x 57 of 4 mm, blocks two squares apart.
+void TstColonna::operazioniCheStanno()
+{
+    QFETCH(int, cifre);
+    QFETCH(int, quadretti);
+    QFETCH(bool, prova);
+    QFETCH(int, attese);
+    QCOMPARE(vorteno::operazioniCheStanno(CifreColonna(cifre), QuadrettiColonna(quadretti), prova),
+             attese);
+}
+
+// For every choice and every count that fits: each block inside the grid, two free squares at
+// least between any two, and the cross beside its block.
+void TstColonna::blocchiNellaGriglia()
+{
+    for (const VoceCifre &v : kVociCifre)
+        for (const VoceQuadretti &q : kVociQuadretti)
+            for (const bool prova : {false, true}) {
+                const int massimo = vorteno::operazioniCheStanno(v.cifre, q.quadretti, prova);
+                QVERIFY(massimo >= 1);
+                for (int n = 1; n <= massimo; ++n) {
+                    const DisposizioneColonna d = disponiColonna(
+                        colonna(v.cifre, RiportiColonna::Misti, q.quadretti, n, prova));
+                    const QByteArray nome
+                        = QByteArray(v.voce) + ", " + q.voce + ", " + QByteArray::number(n);
+                    QCOMPARE(int(d.blocchi.size()), n);
+                    const int bw = d.forma.colonne(), bh = d.forma.righe();
+                    for (std::size_t k = 0; k < d.blocchi.size(); ++k) {
+                        const Quadretto &p = d.blocchi[k];
+                        QVERIFY2(p.colonna >= 0 && p.riga >= 0 && p.colonna + bw <= d.colonne
+                                     && p.riga + bh <= d.righe,
+                                 nome);
+                        for (std::size_t m = 0; m < k; ++m) {
+                            const Quadretto &q2 = d.blocchi[m];
+                            const bool lontani = p.colonna >= q2.colonna + bw + 2
+                                || q2.colonna >= p.colonna + bw + 2 || p.riga >= q2.riga + bh + 2
+                                || q2.riga >= p.riga + bh + 2;
+                            QVERIFY2(lontani, nome);
+                        }
+                    }
+                    if (prova) {
+                        QVERIFY(d.forma.colonnaCroce() - 2 > d.forma.colonnaSegni());
+                        QVERIFY(d.forma.colonnaCroce() + 2 <= bw);
+                        QVERIFY(d.forma.rigaCroce() - 2 > d.forma.rigaLettere());
+                        QVERIFY(d.forma.rigaCroce() + 2 <= bh);
+                    }
+                }
+                QCOMPARE(int(disponiColonna(colonna(v.cifre, RiportiColonna::Misti, q.quadretti,
+                                                    massimo + 1, prova))
+                                 .blocchi.size()),
+                         massimo);
+            }
+}
+
+void TstColonna::codici_data()
+{
+    QTest::addColumn<RicettaScheda>("r");
+    QTest::newRow("2 per 1 senza riporto, 5 mm, 12")
+        << ricettaColonna(colonna(CifreColonna::DuePerUno, RiportiColonna::Senza), 0);
+    QTest::newRow("3 per 3 misti, 1 cm, 2, seme massimo") << ricettaColonna(
+        colonna(CifreColonna::TrePerTre, RiportiColonna::Misti, QuadrettiColonna::Dieci, 2),
+        (std::uint64_t(1) << kBitSemeColonna) - 1);
+    QTest::newRow("4 per 1 con riporto, 4 mm, prova del nove, 7")
+        << ricettaColonna(colonna(CifreColonna::QuattroPerUno, RiportiColonna::Con,
+                                  QuadrettiColonna::Quattro, 7, true),
+                          (123u << 6) + 39);
+    RicettaScheda leggibile = ricettaColonna(
+        colonna(CifreColonna::TrePerDue, RiportiColonna::Con, QuadrettiColonna::Cinque, 1), 77);
+    leggibile.altaLeggibilita = true;
+    leggibile.tavolaPitagorica = true;
+    QTest::newRow("3 per 2, alta leggibilità e tavola pitagorica") << leggibile;
+}
+
+// A column sheet's code gives its recipe back, every choice of it, and the sheet made again
+// from it is the same sheet.
+void TstColonna::codici()
+{
+    QFETCH(RicettaScheda, r);
+    QVERIFY(ricettaValida(r));
+    const std::string codice = codiceScheda(r);
+    QCOMPARE(int(codice.size()), kSimboliCodice + 1);
+    QCOMPARE(leggiCodice(codice), std::optional(r));
+    const SchedaClasse prima = componiScheda(r, 40);
+    const SchedaClasse seconda = componiScheda(*leggiCodice(codice));
+    QCOMPARE(int(prima.moltiplicazioni.size()), int(r.colonna.perScheda));
+    QVERIFY(prima.moltiplicazioni == seconda.moltiplicazioni);
+    QCOMPARE(seconda.numero, int(r.seme & 63) + 1);
+    QCOMPARE(seconda.impostazioni.Consegna, std::string(kConsegnaColonna));
+    QCOMPARE(seconda.impostazioni.Livello, testoRicettaColonna(r.colonna));
+}
+
+void TstColonna::ricetteNonValide_data()
+{
+    QTest::addColumn<RicettaScheda>("r");
+    const RicettaScheda buona = ricettaColonna(
+        colonna(CifreColonna::TrePerTre, RiportiColonna::Con, QuadrettiColonna::Dieci, 2), 0);
+    QVERIFY(ricettaValida(buona));
+    RicettaScheda r = buona;
+    r.colonna.perScheda = 3;
+    QTest::newRow("più operazioni di quante stanno") << r;
+    r = buona;
+    r.colonna.perScheda = 0;
+    QTest::newRow("nessuna operazione") << r;
+    r = buona;
+    r.colonna.cifre = CifreColonna(6);
+    QTest::newRow("cifre sconosciute") << r;
+    r = buona;
+    r.colonna.riporti = RiportiColonna(3);
+    QTest::newRow("riporti sconosciuti") << r;
+    r = buona;
+    r.colonna.quadretti = QuadrettiColonna(3);
+    QTest::newRow("quadretti sconosciuti") << r;
+    r = buona;
+    r.seme = std::uint64_t(1) << kBitSemeColonna;
+    QTest::newRow("seme troppo grande") << r;
+    r = buona;
+    r.versione = kVersioneCorrente;
+    QTest::newRow("colonna con la versione delle schede") << r;
+    r = buona;
+    r.livello = 3;
+    QTest::newRow("colonna con un livello") << r;
+    r = RicettaScheda {};
+    r.versione = kVersioneColonna;
+    QTest::newRow("scheda con la versione della colonna") << r;
+    r = RicettaScheda {};
+    r.colonna.perScheda = 4;
+    QTest::newRow("scheda con una scelta della colonna") << r;
+    r = RicettaScheda {};
+    r.altaLeggibilita = true;
+    QTest::newRow("scheda alta leggibilità nella versione 0") << r;
+}
+
+void TstColonna::ricetteNonValide()
+{
+    QFETCH(RicettaScheda, r);
+    QVERIFY(!ricettaValida(r));
+}
+
+// Written by the first program that made column sheets: the same code must make the same
+// operations in every later one.
+void TstColonna::codiceFissato()
+{
+    const RicettaScheda r = ricettaColonna(
+        colonna(CifreColonna::TrePerDue, RiportiColonna::Con, QuadrettiColonna::Cinque, 12),
+        (5u << 6) + 6);
+    QCOMPARE(codiceScheda(r), std::string("ZX65H-DFH8C"));
+    const SchedaClasse s = componiScheda(*leggiCodice("zx65h-dfh8c"));
+    QCOMPARE(s.numero, 7);
+    QCOMPARE(s.moltiplicazioni.front(), (OperazioneColonna {117, 23}));
+    QCOMPARE(s.moltiplicazioni.back(), (OperazioneColonna {561, 83}));
+}
+
+void TstColonna::testoRicetta_data()
+{
+    QTest::addColumn<RicettaColonna>("c");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("3 per 1 con") << colonna(CifreColonna::TrePerUno, RiportiColonna::Con)
+                                 << QStringLiteral(
+                                        "Moltiplicazioni 3 cifre per 1 cifra, con riporto");
+    QTest::newRow("2 per 2 senza")
+        << colonna(CifreColonna::DuePerDue, RiportiColonna::Senza)
+        << QStringLiteral("Moltiplicazioni 2 cifre per 2 cifre, senza riporto");
+    QTest::newRow("3 per 3 misti, prova del nove")
+        << colonna(CifreColonna::TrePerTre, RiportiColonna::Misti, QuadrettiColonna::Cinque, 6,
+                   true)
+        << QStringLiteral(
+               "Moltiplicazioni 3 cifre per 3 cifre, con e senza riporto, con la prova del nove");
+}
+
+void TstColonna::testoRicetta()
+{
+    QFETCH(RicettaColonna, c);
+    QFETCH(QString, testo);
+    QCOMPARE(QString::fromStdString(testoRicettaColonna(c)), testo);
+}
+
+QTEST_APPLESS_MAIN(TstColonna)
+#include "tst_colonna.moc"
