@@ -10,10 +10,20 @@
 
 #include <QGuiApplication>
 
+#if !defined(Q_OS_WIN)
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -81,7 +91,9 @@ T scegli(std::string_view opzione, std::string_view valore, const Scelta<T> (&sc
 {
     std::string ammessi;
     for (const auto &s : scelte) {
-        if (s.testo == valore)
+        // A number is read as every number is: blanks around it do not count.
+        const auto numero = leggiIntero(s.testo, 0, std::numeric_limits<int>::max());
+        if (numero ? leggiIntero(valore, *numero, *numero).has_value() : s.testo == valore)
             return s.valore;
         ammessi += (ammessi.empty() ? "" : ", ") + std::string(s.testo);
     }
@@ -91,13 +103,12 @@ T scegli(std::string_view opzione, std::string_view valore, const Scelta<T> (&sc
 
 int intero(std::string_view opzione, std::string_view valore, int minimo, int massimo)
 {
-    int n = 0;
-    const auto [fine, errore] = std::from_chars(valore.data(), valore.data() + valore.size(), n);
-    if (errore != std::errc() || fine != valore.data() + valore.size() || n < minimo || n > massimo)
+    const auto n = leggiIntero(valore, minimo, massimo);
+    if (!n)
         throw ErroreUso {"valore non valido per " + std::string(opzione) + ": \""
                          + std::string(valore) + "\" (ammesso un numero da "
                          + std::to_string(minimo) + " a " + std::to_string(massimo) + ")."};
-    return n;
+    return *n;
 }
 
 constexpr Scelta<std::int16_t> kCalcoli[] = {{"0", 0}, {"1", 1}, {"2", 2}};
@@ -179,6 +190,13 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
                     throw ErroreUso {"manca il valore di " + std::string(nome) + "."};
                 valore = argomenti[++k];
             }
+            // "--pdf --stampa" is a forgotten file name, not a file called "--stampa".
+            if (valore->starts_with("--"))
+                throw ErroreUso {"manca il valore di " + std::string(nome) + ": \""
+                                 + std::string(*valore)
+                                 + "\" è un'opzione (un file con un nome"
+                                   " così si scrive ./"
+                                 + std::string(*valore) + ")."};
         } else if (tra(nome, kOpzioniSenzaValore)) {
             if (valore)
                 throw ErroreUso {std::string(nome) + " non vuole un valore."};
@@ -207,7 +225,7 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
                                  + std::string(o) + " non è ammesso."};
         const auto ricetta = leggiCodice(c->second);
         if (!ricetta)
-            throw ErroreUso {kMessaggioCodiceNonValido};
+            throw ErroreUso {messaggioCodiceNonLetto(c->second)};
         r.ricetta = *ricetta;
         r.daCodice = true;
     } else {
@@ -240,6 +258,12 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
         if (pdf->second.empty())
             throw ErroreUso {"manca il nome del file di --pdf."};
         r.pdf = std::string(pdf->second);
+        // Devices, FIFOs and folders are refused before any page is made (as root, a rename
+        // over /dev/null would replace the system's).
+        if (*r.pdf != "-")
+            if (const QString no = destinazioneNonValida(QByteArray::fromStdString(*r.pdf));
+                !no.isEmpty())
+                throw ErroreUso {"impossibile scrivere il PDF: " + no.toStdString()};
     }
     return r;
 }
@@ -258,15 +282,44 @@ int fallimento(const std::string &messaggio)
     return kFallito;
 }
 
-bool scriviSuUscita(const QByteArray &documento)
+// Set at the start, before anything else can take its number: the shell closed it (>&-).
+bool uscitaChiusa = false;
+
+// 0 when the whole document reached standard output, else the error number. Unbuffered, so
+// that every failure is seen where it happens.
+int scriviSuUscita(const QByteArray &documento)
 {
-    const std::size_t scritti
-        = std::fwrite(documento.constData(), 1, static_cast<std::size_t>(documento.size()), stdout);
-    return scritti == static_cast<std::size_t>(documento.size()) && std::fflush(stdout) == 0;
+#if defined(Q_OS_WIN)
+    _setmode(1, _O_BINARY); // no line-end translation inside the PDF
+#endif
+    const char *p = documento.constData();
+    auto resto = static_cast<std::size_t>(documento.size());
+    while (resto > 0) {
+        const auto n = ::write(1, p, static_cast<unsigned>(resto));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        p += n;
+        resto -= static_cast<std::size_t>(n);
+    }
+#if !defined(Q_OS_WIN)
+    // Redirected to a file: a disk that is full only tells at the sync.
+    struct stat st
+    {
+    };
+    if (fstat(1, &st) == 0 && S_ISREG(st.st_mode) && fsync(1) != 0)
+        return errno;
+#endif
+    return 0;
 }
 
 int esegui(const Richiesta &r)
 {
+    if (r.pdf == "-" && uscitaChiusa)
+        return fallimento("lo standard output è chiuso: il PDF non ha dove andare (indicare un "
+                          "file con --pdf FILE).");
     std::vector<SchedaClasse> serie;
     if (r.daCodice) {
         serie.push_back(componiScheda(r.ricetta));
@@ -287,13 +340,16 @@ int esegui(const Richiesta &r)
     if (esito != EsitoStampa::Stampata)
         return fallimento(messaggioEsito(esito));
     if (*r.pdf == "-") {
-        if (!scriviSuUscita(pdf.documento()))
-            return fallimento(std::string("impossibile scrivere il PDF sullo standard output: ")
-                              + std::strerror(errno) + ".");
+        const int errore = scriviSuUscita(pdf.documento());
+        if (errore == EPIPE)
+            return kFallito; // the reader went away (| head): nothing to tell it
+        if (errore)
+            return fallimento("impossibile scrivere il PDF sullo standard output: "
+                              + motivoErrore(errore).toStdString());
         return kRiuscito;
     }
-    const QString percorso = QString::fromLocal8Bit(r.pdf->c_str());
-    const QString errore = salvaDocumento(percorso, pdf.documento());
+    // The name as the system has it: bytes that are not UTF-8 stay the same bytes.
+    const QString errore = salvaFile(QByteArray::fromStdString(*r.pdf), pdf.documento());
     if (!errore.isEmpty())
         return fallimento("impossibile salvare " + *r.pdf + ": " + errore.toStdString());
     return kRiuscito;
@@ -301,8 +357,30 @@ int esegui(const Richiesta &r)
 
 } // namespace
 
+// Standard streams the shell closed are opened on the null device, so that no file the program
+// opens later takes their numbers (a PDF written "to standard output" into a font file).
+void apriFlussiChiusi()
+{
+#if !defined(Q_OS_WIN)
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        if (fd == 1)
+            uscitaChiusa = true;
+        const int nullo = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (nullo >= 0 && nullo != fd) {
+            dup2(nullo, fd);
+            close(nullo);
+        }
+    }
+    // A reader that stops early (| head) gives EPIPE, and a quiet end, rather than the signal.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
 int main(int argc, char *argv[])
 {
+    apriFlussiChiusi();
     Richiesta richiesta;
     try {
         richiesta = leggiArgomenti(std::vector<std::string_view>(argv + 1, argv + argc));

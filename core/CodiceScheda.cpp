@@ -211,6 +211,12 @@ bool ricettaColonnaValida(const RicettaScheda &r)
         && r.seme < (std::uint64_t(1) << kBitSemeColonna);
 }
 
+// The format versions this program reads: a code of any other comes from a later program.
+bool versioneConosciuta(std::uint8_t versione)
+{
+    return versione == kVersioneCorrente || versione == kVersioneColonna;
+}
+
 } // namespace
 
 bool ricettaValida(const RicettaScheda &r)
@@ -275,7 +281,10 @@ std::string codiceScheda(const RicettaScheda &ricetta)
     return simboli;
 }
 
-std::optional<RicettaScheda> leggiCodice(std::string_view testo)
+namespace {
+
+// The recipe's number of a code as typed, once its check character is right.
+std::optional<std::uint64_t> numeroDelCodice(std::string_view testo)
 {
     std::string simboli;
     for (const char c : testo)
@@ -288,7 +297,17 @@ std::optional<RicettaScheda> leggiCodice(std::string_view testo)
     std::uint64_t numero = 0;
     for (int k = 0; k < kSimboliCodice - 1; ++k)
         numero = (numero << kBitSimbolo) | v[static_cast<std::size_t>(k)];
-    Campi c(smescola(numero));
+    return smescola(numero);
+}
+
+} // namespace
+
+std::optional<RicettaScheda> leggiCodice(std::string_view testo)
+{
+    const auto numero = numeroDelCodice(testo);
+    if (!numero)
+        return std::nullopt;
+    Campi c(*numero);
 
     RicettaScheda r;
     r.versione = static_cast<std::uint8_t>(c.leggi(kBitVersione));
@@ -323,6 +342,16 @@ std::optional<RicettaScheda> leggiCodice(std::string_view testo)
     if (!ricettaValida(r))
         return std::nullopt;
     return r;
+}
+
+const char *messaggioCodiceNonLetto(std::string_view testo)
+{
+    if (const auto numero = numeroDelCodice(testo)) {
+        Campi c(*numero);
+        if (!versioneConosciuta(static_cast<std::uint8_t>(c.leggi(kBitVersione))))
+            return kMessaggioCodiceVersioneNuova;
+    }
+    return kMessaggioCodiceNonValido;
 }
 
 char carattereControllo(std::string_view nove)

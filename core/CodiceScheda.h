@@ -21,6 +21,8 @@ inline constexpr int kBitCodice = 45;     // the recipe's nine characters
 
 inline constexpr const char *kMessaggioCodiceNonValido
     = "Codice non valido: controllare le lettere e le cifre.";
+inline constexpr const char *kMessaggioCodiceVersioneNuova
+    = "Codice di una versione più recente di Vorteno.1: aggiornare il programma.";
 
 // Whether a recipe can be written as a code and drawn by this program: known version and kind,
 // level 1..4 or a non-empty set of tables 1..10, counts the windows offer, seed within its bits;
@@ -37,6 +39,11 @@ std::string codiceScheda(const RicettaScheda &ricetta);
 
 // The recipe a code stands for; nothing for a text that is not a valid code.
 std::optional<RicettaScheda> leggiCodice(std::string_view testo);
+
+// What to tell of a text that leggiCodice does not take: a well-formed code (its check character
+// right) of a format version this program does not know comes from a later program; anything
+// else is a typing mistake.
+const char *messaggioCodiceNonLetto(std::string_view testo);
 
 // The check character of nine characters of the alphabet, and whether ten characters of the
 // alphabet (no dash) end with the right one.

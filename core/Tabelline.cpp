@@ -24,16 +24,10 @@ std::string_view senzaSpazi(std::string_view testo)
     return testo;
 }
 
-// A table number: digits only, 1..10.
+// A table number: 1..10.
 std::optional<int> leggiNumero(std::string_view testo)
 {
-    testo = senzaSpazi(testo);
-    int n = 0;
-    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), n);
-    if (testo.empty() || errore != std::errc() || fine != testo.data() + testo.size() || n < 1
-        || n > kTabellaMassima)
-        return std::nullopt;
-    return n;
+    return leggiIntero(testo, 1, kTabellaMassima);
 }
 
 // The smallest and the largest product of the chosen tables.
@@ -77,6 +71,19 @@ std::string numeriTabelline(MascheraTabelline tabelline)
 {
     return "Numeri da " + std::to_string(prodottoMinimo(tabelline)) + " a "
         + std::to_string(prodottoMassimo(tabelline));
+}
+
+std::optional<int> leggiIntero(std::string_view testo, int minimo, int massimo)
+{
+    testo = senzaSpazi(testo);
+    // from_chars would also take a sign; a number here is digits only.
+    if (testo.empty() || testo.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    int n = 0;
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), n);
+    if (errore != std::errc() || fine != testo.data() + testo.size() || n < minimo || n > massimo)
+        return std::nullopt;
+    return n;
 }
 
 std::optional<MascheraTabelline> leggiTabelline(std::string_view testo)

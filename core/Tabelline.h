@@ -26,6 +26,10 @@ std::string testoTabelline(MascheraTabelline tabelline);
 // The products' range in the words of the levels: "Numeri da 6 a 90" for 6 to 9.
 std::string numeriTabelline(MascheraTabelline tabelline);
 
+// A whole number as every number of the program is read: decimal digits only, blanks (spaces,
+// tabs) around it ignored, within minimo..massimo. Nothing for anything else.
+std::optional<int> leggiIntero(std::string_view testo, int minimo, int massimo);
+
 // A list of tables as a teacher types it: numbers 1..10, commas, ranges ("7", "6-9", "2,5,10",
 // "1-3, 7"), blanks around the numbers. Nothing for anything else.
 std::optional<MascheraTabelline> leggiTabelline(std::string_view testo);

@@ -3,10 +3,6 @@
 
 #include "PaginaPdf.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
 namespace vorteno {
 
 FormatoPagina formatoFoglioA4()
@@ -54,28 +50,6 @@ void StampantePdf::EndDoc()
 void StampantePdf::KillDoc()
 {
     m_pagina.reset();
-}
-
-QString salvaDocumento(const QString &percorso, const QByteArray &documento)
-{
-    const QFileInfo info(percorso);
-    if (!info.dir().exists())
-        return QStringLiteral("la cartella %1 non esiste.").arg(info.dir().path());
-    if (info.isDir())
-        return QStringLiteral("%1 è una cartella.").arg(percorso);
-    // QSaveFile writes beside the target and renames only at commit; cancelled or failed, it
-    // removes its temporary file.
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("la cartella %1 non permette di scrivere.").arg(info.dir().path());
-    if (file.write(documento) != documento.size()) {
-        file.cancelWriting();
-        file.commit();
-        return QStringLiteral("la scrittura non è riuscita (disco pieno?).");
-    }
-    if (!file.commit())
-        return QStringLiteral("il file non ha potuto prendere il posto di %1.").arg(percorso);
-    return {};
 }
 
 } // namespace vorteno

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FormatoPagina.h"
+#include "SalvaFile.h"
 #include "StampanteDisegnata.h"
 
 #include <QByteArray>
@@ -42,10 +43,5 @@ private:
     std::unique_ptr<PaginaPdf> m_pagina;
     QByteArray m_documento;
 };
-
-// Writes a document to a file atomically: a temporary file in the same folder, renamed over the
-// file once complete. On failure nothing is left behind and the Italian reason is returned;
-// empty on success.
-QString salvaDocumento(const QString &percorso, const QByteArray &documento);
 
 } // namespace vorteno

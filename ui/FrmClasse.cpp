@@ -31,7 +31,7 @@ constexpr double kPolliciFoglio = 297 / 25.4; // the preview shows A4 upright
 constexpr const char *kTitoloSalva = "Salva PDF";
 constexpr const char *kFiltroPdf = "Documenti PDF (*.pdf)";
 constexpr const char *kEstensionePdf = ".pdf";
-constexpr const char *kMessaggioNonSalvato = "Il PDF non è stato salvato: %1";
+constexpr const char *kMessaggioNonSalvato = "Impossibile salvare il file: %1";
 
 FrmClasse::SceltaFile &sceltaFile()
 {
@@ -386,7 +386,7 @@ void FrmClasse::AggiornaAnteprima()
         prima = componiScheda(*daCodice);
         stato->setText(QStringLiteral("Dal codice: ") + testo(rigaCodice(*prima)));
     } else {
-        stato->setText(QString::fromUtf8(kMessaggioCodiceNonValido));
+        stato->setText(QString::fromUtf8(messaggioCodiceNonLetto(codice.toStdString())));
     }
     if (!prima) {
         immagine->clear();
@@ -404,7 +404,8 @@ void FrmClasse::CmdStampa_Click()
 {
     const auto daStampare = schede();
     if (!daStampare) {
-        ui::MsgBox(QString::fromUtf8(kMessaggioCodiceNonValido));
+        ui::MsgBox(
+            QString::fromUtf8(messaggioCodiceNonLetto(campo("Text1")->text().toStdString())));
         return;
     }
     ui::collegaStampa();
@@ -426,7 +427,8 @@ void FrmClasse::CmdSalvaPdf_Click()
 {
     const auto daSalvare = schede();
     if (!daSalvare) {
-        ui::MsgBox(QString::fromUtf8(kMessaggioCodiceNonValido));
+        ui::MsgBox(
+            QString::fromUtf8(messaggioCodiceNonLetto(campo("Text1")->text().toStdString())));
         return;
     }
     const QString proposta = QDir(cartellaPdf())

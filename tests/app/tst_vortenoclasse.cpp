@@ -3,6 +3,7 @@
 // messages, and the pages read back from the PDF (pdftotext -bbox) or from a private print
 // server's job. The expected pages come from the codes printed on them.
 #include "CodiceScheda.h"
+#include "DiscoPiccolo.h"
 #include "SchedaClasse.h"
 #include "ServerCupsPrivato.h"
 
@@ -17,7 +18,14 @@
 #include <optional>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 using namespace vorteno;
+using vorteno::prova::DiscoPiccolo;
 using vorteno::prova::ServerCupsPrivato;
 
 namespace {
@@ -33,10 +41,12 @@ struct Esito
     QString errori;
 };
 
-Esito esegui(const QStringList &argomenti)
+Esito eseguiProgramma(const QString &programma, const QStringList &argomenti,
+                      const QString &cartella = {})
 {
     QProcess p;
-    p.start(QStringLiteral(VORTENO_CLASSE), argomenti);
+    p.setWorkingDirectory(cartella);
+    p.start(programma, argomenti);
     Esito e;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
         return e;
@@ -44,6 +54,40 @@ Esito esegui(const QStringList &argomenti)
     e.uscita = p.readAllStandardOutput();
     e.errori = QString::fromUtf8(p.readAllStandardError());
     return e;
+}
+
+Esito esegui(const QStringList &argomenti, const QString &cartella = {})
+{
+    return eseguiProgramma(QStringLiteral(VORTENO_CLASSE), argomenti, cartella);
+}
+
+// The program started by a shell line ($0 is the program), for what QProcess cannot give it: a
+// closed stream, a name that is not UTF-8.
+Esito eseguiDaShell(const QString &riga, const QString &cartella = {})
+{
+    return eseguiProgramma(QStringLiteral("sh"),
+                           {QStringLiteral("-c"), riga, QStringLiteral(VORTENO_CLASSE)}, cartella);
+}
+
+QByteArray contenuto(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool scrivi(const QString &percorso, const QByteArray &dati)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
+}
+
+// A code whose check character is right but whose format version is the last one the format
+// has room for, which no program reads yet.
+QString codiceDiUnaVersioneFutura()
+{
+    RicettaScheda r;
+    r.versione = 7;
+    return QString::fromStdString(codiceScheda(r));
 }
 
 QString uscitaDi(const QString &programma, const QStringList &argomenti)
@@ -175,7 +219,17 @@ private slots:
     void usoErrato();
     void fileNonScrivibile_data();
     void fileNonScrivibile();
+    void discoPieno_data();
+    void discoPieno();
+    void destinazioneNonNormale_data();
+    void destinazioneNonNormale();
+    void collegamentoAUnFile();
+    void temporaneiAbbandonati();
+    void nomeNonUtf8();
+    void spaziNeiNumeri_data();
+    void spaziNeiNumeri();
     void sulloStandardOutput();
+    void uscitaChiusaOInterrotta();
     void aiutoEVersione();
     void unaStampaPerSerie();
     void stampaRifiutata();
@@ -400,6 +454,21 @@ void TstVortenoClasse::usoErrato_data()
     QTest::newRow("codice e livello")
         << pdf + QStringList {"--codice", "S45SM-B31AN", "--livello", "2"}
         << "--livello non è ammesso";
+    QTest::newRow("codice di una versione futura")
+        << pdf + QStringList {"--codice", codiceDiUnaVersioneFutura()}
+        << "Codice di una versione più recente di Vorteno.1: aggiornare il programma.";
+    QTest::newRow("un'opzione al posto del file")
+        << QStringList {"--pdf", "--stampa"} << "manca il valore di --pdf: \"--stampa\"";
+    QTest::newRow("un'opzione al posto del file, con =")
+        << QStringList {"--stampa", "--pdf=--copie"} << "manca il valore di --pdf: \"--copie\"";
+    QTest::newRow("un'opzione al posto del numero")
+        << pdf + QStringList {"--copie", "--esercizi", "4"} << "manca il valore di --copie";
+    QTest::newRow("spazio dentro il numero")
+        << pdf + QStringList {"--copie", "1 0"} << "un numero da 1 a 40";
+    QTest::newRow("segno davanti al numero")
+        << pdf + QStringList {"--copie", "+5"} << "un numero da 1 a 40";
+    QTest::newRow("spazio dentro una tabellina")
+        << pdf + QStringList {"--tabelline", "1 0"} << "valore non valido per --tabelline";
 }
 
 // Status 2 with the reason and the usage in Italian; nothing is written.
@@ -446,6 +515,202 @@ void TstVortenoClasse::fileNonScrivibile()
     QVERIFY(
         QDir(m_cartella->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QVERIFY(QDir(QStringLiteral("/proc")).entryList({QStringLiteral("*schede*")}).isEmpty());
+}
+
+void TstVortenoClasse::discoPieno_data()
+{
+    QTest::addColumn<qint64>("liberi");
+    QTest::addColumn<bool>("sulloStandardOutput"); // --pdf - > file
+    QTest::addColumn<bool>("riesce");
+    // One sheet and its key take about 11.5 KB.
+    QTest::newRow("niente spazio") << qint64(0) << false << false;
+    QTest::newRow("8 KB") << qint64(8192) << false << false;
+    QTest::newRow("64 KB") << qint64(65536) << false << true;
+    QTest::newRow("niente spazio, standard output") << qint64(0) << true << false;
+    QTest::newRow("8 KB, standard output") << qint64(8192) << true << false;
+}
+
+// A disk too small for the document: status 1 and "disco pieno?", the old file as it was and
+// nothing else left; with room enough, the whole document in its place.
+void TstVortenoClasse::discoPieno()
+{
+    QFETCH(qint64, liberi);
+    QFETCH(bool, sulloStandardOutput);
+    QFETCH(bool, riesce);
+    DiscoPiccolo disco;
+    if (!disco.errore().isEmpty())
+        QSKIP(qPrintable(disco.errore()));
+    const QString pdf = disco.percorso(QStringLiteral("schede.pdf"));
+    const QByteArray vecchio = "%PDF-1.4 the good file of yesterday";
+    QVERIFY(scrivi(pdf, vecchio));
+    QVERIFY(disco.lascia(liberi));
+
+    const QStringList argomenti {"--copie", "1", "--pdf", sulloStandardOutput ? "-" : pdf};
+    QProcess p;
+    if (sulloStandardOutput)
+        p.setStandardOutputFile(disco.percorso(QStringLiteral("uscita.pdf")));
+    p.start(QStringLiteral(VORTENO_CLASSE), argomenti);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString errori = QString::fromUtf8(p.readAllStandardError());
+    if (riesce) {
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(errori, QString());
+        QCOMPARE(pagineDel(pdf), 2);
+        QVERIFY(contenuto(pdf).trimmed().endsWith("%%EOF"));
+    } else {
+        QCOMPARE(p.exitCode(), 1);
+        const QString dove = sulloStandardOutput
+            ? QStringLiteral("impossibile scrivere il PDF sullo standard output")
+            : "impossibile salvare " + pdf;
+        QCOMPARE(errori, "vorteno-classe: " + dove + ": disco pieno?\n");
+        QCOMPARE(contenuto(pdf), vecchio);
+    }
+    QStringList attesi {QStringLiteral("riempitivo"), QStringLiteral("schede.pdf")};
+    if (sulloStandardOutput)
+        attesi.append(QStringLiteral("uscita.pdf"));
+    attesi.sort();
+    QCOMPARE(
+        QDir(disco.cartella()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        attesi);
+}
+
+void TstVortenoClasse::destinazioneNonNormale_data()
+{
+    QTest::addColumn<QString>("percorso"); // %1: the test's folder
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("dispositivo") << "%1/null"
+                                 << "null non è un file normale";
+    QTest::newRow("FIFO") << "%1/fifo"
+                          << "fifo non è un file normale";
+    QTest::newRow("cartella") << "%1"
+                              << "è una cartella";
+    QTest::newRow("collegamento a un dispositivo") << "%1/a-null"
+                                                   << "a-null non è un file normale";
+    QTest::newRow("collegamento a niente") << "%1/a-niente"
+                                           << "a-niente è un collegamento a un file che non esiste";
+}
+
+// Only a regular file (or a link to one) is replaced: anything else is refused with status 2
+// before a page is made, and stays what it was.
+void TstVortenoClasse::destinazioneNonNormale()
+{
+    QFETCH(QString, percorso);
+    QFETCH(QString, messaggio);
+    // The test's own null device: a program at fault replaces this one, never the system's.
+    const QString nullo = file(QStringLiteral("null"));
+    if (mknod(QFile::encodeName(nullo).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("cannot make a device node here (needs root or CAP_MKNOD)");
+    const QString fifo = file(QStringLiteral("fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    QVERIFY(QFile::link(nullo, file(QStringLiteral("a-null"))));
+    QVERIFY(QFile::link(file(QStringLiteral("manca")), file(QStringLiteral("a-niente"))));
+    const auto tipo = [](const QString &p) {
+        struct stat st
+        {
+        };
+        return lstat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+    };
+    const QString p = QString(percorso).replace("%1", m_cartella->path());
+    const auto primaDelNodo = tipo(p);
+    const QStringList prima
+        = QDir(m_cartella->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    const Esito e = esegui({"--copie", "1", "--pdf", p});
+    QCOMPARE(e.stato, 2);
+    QVERIFY2(e.errori.startsWith("vorteno-classe: impossibile scrivere il PDF: ")
+                 && e.errori.contains(messaggio),
+             qPrintable(e.errori));
+    QCOMPARE(tipo(p), primaDelNodo);
+    QCOMPARE(tipo(nullo), mode_t(S_IFCHR));
+    QCOMPARE(QDir(m_cartella->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System),
+             prima);
+}
+
+// A link to a file is written through: the link stays a link, its file gets the document and
+// keeps its permissions.
+void TstVortenoClasse::collegamentoAUnFile()
+{
+    const QString vero = file(QStringLiteral("vero.pdf"));
+    const QString collegamento = file(QStringLiteral("collegamento.pdf"));
+    QVERIFY(scrivi(vero, "vecchio"));
+    QVERIFY(QFile::setPermissions(vero, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::link(vero, collegamento));
+    QCOMPARE(esegui({"--copie", "1", "--pdf", collegamento}).stato, 0);
+    QCOMPARE(QFileInfo(collegamento).symLinkTarget(), vero);
+    QCOMPARE(pagineDel(vero), 2);
+    QCOMPARE(QFile::permissions(vero),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(
+        QDir(m_cartella->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList {"collegamento.pdf", "vero.pdf"}));
+}
+
+// A save killed between writing and renaming leaves a temporary file that the program knows as
+// its own: the next save into that folder removes it, but leaves a save in progress (which
+// holds its file locked) and files that only look alike.
+void TstVortenoClasse::temporaneiAbbandonati()
+{
+    const QString abbandonato = file(QStringLiteral(".schede.pdf.vorteno-a1B2c3"));
+    const QString inCorso = file(QStringLiteral(".altre.pdf.vorteno-Z9y8X7"));
+    const QStringList estranei {QStringLiteral("schede.pdf.a1B2c3"), QStringLiteral(".vorteno-"),
+                                QStringLiteral(".schede.pdf.vorteno-"),
+                                QStringLiteral("nota.vorteno-a1B2c3")};
+    QVERIFY(scrivi(abbandonato, "%PDF-1.4 cut short"));
+    QVERIFY(scrivi(inCorso, "%PDF-1.4 being written"));
+    for (const QString &e : estranei)
+        QVERIFY(scrivi(file(e), "not ours"));
+    const int fd = open(QFile::encodeName(inCorso).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(flock(fd, LOCK_EX), 0);
+
+    QCOMPARE(esegui({"--copie", "1", "--pdf", file(QStringLiteral("nuovo.pdf"))}).stato, 0);
+    close(fd);
+    QVERIFY(!QFile::exists(abbandonato));
+    QVERIFY(QFile::exists(inCorso));
+    for (const QString &e : estranei)
+        QVERIFY2(QFile::exists(file(e)), qPrintable(e));
+    QCOMPARE(pagineDel(file(QStringLiteral("nuovo.pdf"))), 2);
+}
+
+// A name that is not UTF-8 (Latin-1 "é") is written under the very bytes it was given.
+void TstVortenoClasse::nomeNonUtf8()
+{
+    const Esito e = eseguiDaShell(
+        QStringLiteral(R"sh(exec "$0" --codice S45SM-B31AN --pdf "$(printf 'scheda-\351.pdf')")sh"),
+        m_cartella->path());
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    const QByteArray nome = QFile::encodeName(m_cartella->path()) + "/scheda-\xe9.pdf";
+    QCOMPARE(access(nome.constData(), F_OK), 0);
+    // Qt does not list or remove such a name: the test does it by its bytes.
+    QCOMPARE(unlink(nome.constData()), 0);
+    QVERIFY(
+        QDir(m_cartella->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+void TstVortenoClasse::spaziNeiNumeri_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<int>("pagine");
+    QTest::newRow("copie") << QStringList {"--copie", " 2"} << 4;
+    QTest::newRow("copie, dopo") << QStringList {"--copie", "2\t"} << 4;
+    QTest::newRow("copie, con =") << QStringList {"--copie= 2 "} << 4;
+    QTest::newRow("tabelline") << QStringList {"--copie", "2", "--tabelline", " 7"} << 4;
+    QTest::newRow("livello ed esercizi")
+        << QStringList {"--copie", "1", "--livello", "2 ", "--esercizi", " 8"} << 2;
+}
+
+// Blanks around a number do not count, for every number alike; inside one they do (usoErrato).
+void TstVortenoClasse::spaziNeiNumeri()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(int, pagine);
+    const QString pdf = file(QStringLiteral("spazi.pdf"));
+    const Esito e = esegui(argomenti + QStringList {"--pdf", pdf});
+    QCOMPARE(e.errori, QString());
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(pagineDel(pdf), pagine);
 }
 
 void TstVortenoClasse::sulloStandardOutput()
@@ -501,6 +766,31 @@ void TstVortenoClasse::stampaRifiutata()
              QStringLiteral("vorteno-classe: Problema di stampa nella stampante utilizzata.\n"));
     QCOMPARE(server.lavoriInAttesa(), 0);
     QVERIFY(!server.uscitaPresente());
+}
+
+// Standard output closed by the shell: the reason, not a stray "Invalid argument"; a reader that
+// stops early: a quiet status 1, not a death by SIGPIPE.
+void TstVortenoClasse::uscitaChiusaOInterrotta()
+{
+    const Esito chiusa = eseguiDaShell(
+        QStringLiteral(R"sh("$0" --codice S45SM-B31AN --pdf - >&-; echo "$?" >&2)sh"));
+    QVERIFY2(
+        chiusa.errori.startsWith(QStringLiteral("vorteno-classe: lo standard output è chiuso")),
+        qPrintable(chiusa.errori));
+    QVERIFY(chiusa.errori.endsWith("\n1\n"));
+
+    QProcess programma;
+    QProcess lettore;
+    programma.setStandardOutputProcess(&lettore);
+    lettore.setStandardOutputFile(QProcess::nullDevice());
+    lettore.start(QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("10")});
+    // 40 sheets: far more than a pipe holds, so the write meets the closed end.
+    programma.start(QStringLiteral(VORTENO_CLASSE), {"--copie", "40", "--pdf", "-"});
+    QVERIFY(programma.waitForFinished(60000));
+    QVERIFY(lettore.waitForFinished(60000));
+    QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programma.exitCode(), 1);
+    QCOMPARE(programma.readAllStandardError(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TstVortenoClasse)

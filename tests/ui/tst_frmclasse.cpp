@@ -5,6 +5,7 @@
 #include "AiutiFinestre.h"
 #include "CodiceScheda.h"
 #include "Controlli.h"
+#include "DiscoPiccolo.h"
 #include "FabbricaStampante.h"
 #include "StampanteRegistratrice.h"
 
@@ -140,6 +141,7 @@ private slots:
     void stampaFallita();
     void salvaPdf();
     void salvaPdfFallito();
+    void salvaPdfDiscoPieno();
 
 private:
     aiuti::Messaggi m_messaggi;
@@ -443,9 +445,19 @@ void TestFrmClasse::codiceNonValido_data()
 {
     QTest::addColumn<QString>("codice");
     QTest::addColumn<QByteArray>("pulsante");
-    QTest::newRow("carattere sbagliato, Stampa") << "S45SM-B31AM" << QByteArray("CmdStampa");
-    QTest::newRow("vicini scambiati, Salva PDF") << "S45SM-B3A1N" << QByteArray("CmdSalvaPdf");
-    QTest::newRow("incompleto, Stampa") << "S45SM" << QByteArray("CmdStampa");
+    QTest::addColumn<QString>("messaggio");
+    const QString battitura = QString::fromUtf8(kMessaggioCodiceNonValido);
+    QTest::newRow("carattere sbagliato, Stampa")
+        << "S45SM-B31AM" << QByteArray("CmdStampa") << battitura;
+    QTest::newRow("vicini scambiati, Salva PDF")
+        << "S45SM-B3A1N" << QByteArray("CmdSalvaPdf") << battitura;
+    QTest::newRow("incompleto, Stampa") << "S45SM" << QByteArray("CmdStampa") << battitura;
+    // Check character right, format version the last the format has room for: a later program's.
+    RicettaScheda futura;
+    futura.versione = 7;
+    QTest::newRow("versione futura, Salva PDF")
+        << QString::fromStdString(codiceScheda(futura)) << QByteArray("CmdSalvaPdf")
+        << QString::fromUtf8(kMessaggioCodiceVersioneNuova);
 }
 
 // The message in the window and at the button; nothing printed or asked; the text stays for
@@ -454,6 +466,7 @@ void TestFrmClasse::codiceNonValido()
 {
     QFETCH(QString, codice);
     QFETCH(QByteArray, pulsante);
+    QFETCH(QString, messaggio);
     bool chiesto = false;
     FrmClasse::impostaSceltaFile([&](QWidget *, const QString &) {
         chiesto = true;
@@ -461,9 +474,9 @@ void TestFrmClasse::codiceNonValido()
     });
     const std::size_t lavori = m_stampante.lavori().size();
     scriviCodice(codice);
-    QCOMPARE(stato(), QString::fromUtf8(kMessaggioCodiceNonValido));
+    QCOMPARE(stato(), messaggio);
     clicca(classe().pulsante(pulsante.constData()));
-    QCOMPARE(m_messaggi.ricevuti, QStringList {QString::fromUtf8(kMessaggioCodiceNonValido)});
+    QCOMPARE(m_messaggi.ricevuti, QStringList {messaggio});
     QCOMPARE(m_stampante.lavori().size(), lavori);
     QVERIFY(!chiesto);
     QCOMPARE(classe().campo("Text1")->text(), codice);
@@ -536,11 +549,40 @@ void TestFrmClasse::salvaPdfFallito()
     const auto prima = classe().schede();
     clicca(classe().pulsante("CmdSalvaPdf"));
     QCOMPARE(m_messaggi.ricevuti.size(), 1);
-    QVERIFY2(m_messaggi.ricevuti.front().startsWith("Il PDF non è stato salvato: "),
+    QVERIFY2(m_messaggi.ricevuti.front().startsWith("Impossibile salvare il file: "),
              qPrintable(m_messaggi.ricevuti.front()));
     QVERIFY(!QFile::exists(QStringLiteral("/proc/schede.pdf")));
     QCOMPARE(classe().schede()->front().codice, prima->front().codice);
     QVERIFY(classe().visibile());
+}
+
+// A disk with no room: the message says so, yesterday's file is as it was, the next save
+// (room made) works.
+void TestFrmClasse::salvaPdfDiscoPieno()
+{
+    prova::DiscoPiccolo disco;
+    if (!disco.errore().isEmpty())
+        QSKIP(qPrintable(disco.errore()));
+    const QString percorso = disco.percorso(QStringLiteral("schede.pdf"));
+    QFile vecchio(percorso);
+    QVERIFY(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("%PDF-1.4 yesterday's");
+    vecchio.close();
+    QVERIFY(disco.lascia(0));
+    FrmClasse::impostaSceltaFile([&](QWidget *, const QString &) { return percorso; });
+    clicca(classe().pulsante("CmdSalvaPdf"));
+    QCOMPARE(m_messaggi.ricevuti, QStringList {"Impossibile salvare il file: disco pieno?"});
+    QVERIFY(vecchio.open(QIODevice::ReadOnly));
+    QCOMPARE(vecchio.readAll(), QByteArray("%PDF-1.4 yesterday's"));
+    vecchio.close();
+    QVERIFY(classe().visibile());
+
+    QVERIFY(QFile::remove(disco.percorso(QStringLiteral("riempitivo"))));
+    clicca(classe().pulsante("CmdSalvaPdf"));
+    QCOMPARE(m_messaggi.ricevuti.size(), 1);
+    QVERIFY(vecchio.open(QIODevice::ReadOnly));
+    const QByteArray nuovo = vecchio.readAll();
+    QVERIFY(nuovo.startsWith("%PDF-") && nuovo.trimmed().endsWith("%%EOF"));
 }
 
 QTEST_MAIN(TestFrmClasse)
