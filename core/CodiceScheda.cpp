@@ -47,6 +47,11 @@ constexpr int kCifreColonna = 6;
 constexpr int kRiportiColonna = 3;
 constexpr int kQuadrettiColonna = 3;
 
+// Sheets of a level or of tables printed for high readability share version 0's fields and draw:
+// the version field tells them apart, with or without the times table, at no cost in seed bits.
+constexpr std::uint64_t kCampoAltaLeggibilita = 2;
+constexpr std::uint64_t kCampoAltaLeggibilitaTavola = 3;
+
 constexpr std::array<std::int16_t, 3> kEserciziAmmessi = {4, 8, 12};
 constexpr std::array<std::int16_t, 2> kOperazioniAmmesse = {5, 10};
 constexpr int kCalcoli = 3;
@@ -224,7 +229,7 @@ bool ricettaValida(const RicettaScheda &r)
     if (r.versione == kVersioneColonna || r.fonte == FonteScheda::Colonna)
         return r.versione == kVersioneColonna && r.fonte == FonteScheda::Colonna
             && soloCampiDellaColonna(r) && ricettaColonnaValida(r);
-    if (r.versione != kVersioneCorrente || r.altaLeggibilita || r.tavolaPitagorica
+    if (r.versione != kVersioneCorrente || (r.tavolaPitagorica && !r.altaLeggibilita)
         || !soloCampiDelleSchede(r) || r.calcolo < 0 || r.calcolo >= kCalcoli
         || posizione(kEserciziAmmessi, r.esercizi) < 0
         || posizione(kOperazioniAmmesse, r.operazioni) < 0
@@ -244,7 +249,11 @@ bool ricettaValida(const RicettaScheda &r)
 std::uint64_t numeroRicetta(const RicettaScheda &r)
 {
     Campi c;
-    c.scrivi(kBitVersione, r.versione);
+    if (r.versione == kVersioneCorrente && r.altaLeggibilita)
+        c.scrivi(kBitVersione,
+                 r.tavolaPitagorica ? kCampoAltaLeggibilitaTavola : kCampoAltaLeggibilita);
+    else
+        c.scrivi(kBitVersione, r.versione);
     if (r.versione == kVersioneColonna) {
         c.scrivi(kBitCifre, static_cast<std::uint64_t>(r.colonna.cifre));
         c.scrivi(kBitRiporti, static_cast<std::uint64_t>(r.colonna.riporti));
@@ -268,6 +277,13 @@ std::uint64_t numeroRicetta(const RicettaScheda &r)
         c.scrivi(kBitTabelline, r.tabelline);
     c.scrivi(bitSeme(r.fonte), r.seme);
     return c.numero();
+}
+
+RicettaScheda ricettaDelSorteggio(RicettaScheda ricetta)
+{
+    ricetta.altaLeggibilita = false;
+    ricetta.tavolaPitagorica = false;
+    return ricetta;
 }
 
 std::string codiceScheda(const RicettaScheda &ricetta)
@@ -324,6 +340,11 @@ std::optional<RicettaScheda> leggiCodice(std::string_view testo)
         if (!ricettaValida(r))
             return std::nullopt;
         return r;
+    }
+    if (r.versione == kCampoAltaLeggibilita || r.versione == kCampoAltaLeggibilitaTavola) {
+        r.altaLeggibilita = true;
+        r.tavolaPitagorica = r.versione == kCampoAltaLeggibilitaTavola;
+        r.versione = kVersioneCorrente;
     }
     r.calcolo = static_cast<std::int16_t>(c.leggi(kBitCalcolo));
     const auto esercizi = c.leggi(kBitEsercizi);

@@ -30,9 +30,14 @@ inline constexpr const char *kMessaggioCodiceVersioneNuova
 // the other kind stay as a new recipe has them.
 bool ricettaValida(const RicettaScheda &ricetta);
 
-// The recipe as one number of kBitCodice bits: what a code carries, and the seed of the
-// sheet's random source. The recipe must be valid.
+// The recipe as one number of kBitCodice bits: what a code carries, and (for the recipe without
+// its layout, ricettaDelSorteggio) the seed of the sheet's random source. The recipe must be
+// valid. A sheet of a level or of tables takes the times table only with high readability.
 std::uint64_t numeroRicetta(const RicettaScheda &ricetta);
+
+// The recipe whose draw a sheet shares: the layout changes the page, never the items, so a
+// sheet for high readability holds the same draw as the sheet it stands for.
+RicettaScheda ricettaDelSorteggio(RicettaScheda ricetta);
 
 // The code of a valid recipe, with its dash.
 std::string codiceScheda(const RicettaScheda &ricetta);

@@ -33,7 +33,7 @@ SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale)
     s.codice = codiceScheda(ricetta);
     s.numero = static_cast<int>(ricetta.seme & ((1u << kBitNumeroScheda) - 1)) + 1;
     s.totale = totale;
-    SorgenteRiproducibile sorgente(numeroRicetta(ricetta));
+    SorgenteRiproducibile sorgente(numeroRicetta(ricettaDelSorteggio(ricetta)));
     if (ricetta.fonte == FonteScheda::Colonna) {
         s.moltiplicazioni = generaColonna(sorgente, ricetta.colonna);
         s.impostazioni.Consegna = kConsegnaColonna;
@@ -47,13 +47,18 @@ SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale)
     return s;
 }
 
-std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie)
+std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie,
+                                       const ImpaginazioneSerie &impaginazione)
 {
     std::vector<SchedaClasse> serie;
     serie.reserve(static_cast<std::size_t>(copie));
     for (int k = 0; k < copie; ++k) {
         RicettaScheda r = base;
         r.seme = base.seme + static_cast<std::uint64_t>(k);
+        if (impaginazione.altaLeggibilita.test(static_cast<std::size_t>(k))) {
+            r.altaLeggibilita = true;
+            r.tavolaPitagorica = impaginazione.tavolaPitagorica;
+        }
         serie.push_back(componiScheda(r, copie));
     }
     return serie;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DatiScheda.h"
+#include "ElencoSchede.h"
 #include "GeneraColonna.h"
 #include "Modulo1.h"
 #include "RicettaScheda.h"
@@ -31,9 +32,19 @@ struct SchedaClasse
 // with the recipe's number, with the counts set for printing and Scheda holding nothing yet.
 SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale = 0);
 
+// Which sheets of a set are printed for high readability, by number, and whether those carry
+// the times table.
+struct ImpaginazioneSerie
+{
+    InsiemeSchede altaLeggibilita;
+    bool tavolaPitagorica = false;
+};
+
 // The sheets of a set: `copie` recipes like `base` whose seeds follow base.seme, which must have
 // its low kBitNumeroScheda bits clear (as semeNuovaSerie gives). 1 <= copie <= kCopieMassime.
-std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie);
+// The sheets the layout names get it; their items are those of the set without it.
+std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie,
+                                       const ImpaginazioneSerie &impaginazione = {});
 
 // The first seed of a new set for the given source: the moment in seconds, so that sets made at
 // different seconds get different codes (for about four years of level sets, six days of table

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // High-readability sheets in the core: which sheets a teacher's list names, and which items an
 // adapted sheet holds.
+#include "CodiceScheda.h"
 #include "ElencoSchede.h"
 #include "SchedaAdattata.h"
 #include "SchedaClasse.h"
@@ -48,6 +49,8 @@ private slots:
     void elencoRifiutato();
     void vociDellaScheda_data();
     void vociDellaScheda();
+    void serieConSchedeAdattate();
+    void codiceFissato();
 };
 
 void TestAltaLeggibilita::elenco_data()
@@ -165,6 +168,58 @@ void TestAltaLeggibilita::vociDellaScheda()
         QCOMPARE(fattori, kVociAdattate);
     else
         QVERIFY(fattori > 0 && fattori < kVociAdattate);
+}
+
+// Adapted sheets keep their number and their draw; only their codes change, and a code gives
+// the adapted sheet back. The other sheets are exactly those of the set without the option.
+void TestAltaLeggibilita::serieConSchedeAdattate()
+{
+    for (const bool tavola : {false, true}) {
+        RicettaScheda base = ricetta(2, 4, 12, 10);
+        const std::vector<SchedaClasse> senza = componiSerie(base, kCopieIniziali);
+        const std::vector<SchedaClasse> con
+            = componiSerie(base, kCopieIniziali, {schede({3, 17}), tavola});
+        QCOMPARE(con.size(), senza.size());
+        for (std::size_t k = 0; k < con.size(); ++k) {
+            const SchedaClasse &s = con[k];
+            const bool adattata = k == 2 || k == 16;
+            QCOMPARE(s.numero, senza[k].numero);
+            QCOMPARE(s.totale, kCopieIniziali);
+            QVERIFY(s.dati.TestoDocenti == senza[k].dati.TestoDocenti);
+            QVERIFY(s.dati.TestoAlunni == senza[k].dati.TestoAlunni);
+            QCOMPARE(s.ricetta.altaLeggibilita, adattata);
+            QCOMPARE(s.ricetta.tavolaPitagorica, adattata && tavola);
+            QCOMPARE(s.codice == senza[k].codice, !adattata);
+            const auto daCodice = leggiCodice(s.codice);
+            QVERIFY(daCodice);
+            QCOMPARE(*daCodice, s.ricetta);
+            const SchedaClasse rifatta = componiScheda(*daCodice);
+            QVERIFY(rifatta.dati.TestoDocenti == s.dati.TestoDocenti);
+            QCOMPARE(rifatta.numero, s.numero);
+        }
+    }
+}
+
+// A code of an adapted sheet made today makes the same adapted sheet in every later program.
+void TestAltaLeggibilita::codiceFissato()
+{
+    const auto r = leggiCodice("99K4X-5HXJ5");
+    QVERIFY(r);
+    QVERIFY(r->altaLeggibilita);
+    QVERIFY(r->tavolaPitagorica);
+    QCOMPARE(int(r->calcolo), 2);
+    QCOMPARE(int(r->livello), 4);
+    const SchedaClasse s = componiScheda(*r);
+    QCOMPARE(s.numero, 17);
+    // The same items as the sheet it stands for, whose code is another.
+    RicettaScheda semplice = *r;
+    semplice.altaLeggibilita = semplice.tavolaPitagorica = false;
+    QCOMPARE(codiceScheda(semplice), std::string("K09R7-QPQS1"));
+    QVERIFY(componiScheda(semplice).dati.TestoDocenti == s.dati.TestoDocenti);
+    QCOMPARE(QString::fromStdString(s.dati.TestoDocenti[1][1]),
+             QStringLiteral(" . x 12 = 12  ( 1)"));
+    QCOMPARE(QString::fromStdString(s.dati.TestoDocenti[4][5]),
+             QStringLiteral(" 8 x  . = 32  ( 4)"));
 }
 
 QTEST_APPLESS_MAIN(TestAltaLeggibilita)

@@ -65,6 +65,19 @@ void TestCodiceScheda::andataRitorno_data()
     QTest::newRow("causale, livello 3, 4 x 10") << ricetta(2, 3, 4, 10, 987654321);
     QTest::newRow("causale, livello 4, 4 x 5, seme massimo") << ricetta(2, 4, 4, 5, kSemeMassimo);
     QTest::newRow("prodotto, livello 4, scheda 40") << ricetta(0, 4, 12, 10, (77u << 6) + 39);
+    RicettaScheda leggibile = ricetta(1, 2, 8, 5, kSemeMassimo);
+    leggibile.altaLeggibilita = true;
+    QTest::newRow("alta leggibilità, seme massimo") << leggibile;
+    leggibile.tavolaPitagorica = true;
+    QTest::newRow("alta leggibilità con la tavola") << leggibile;
+    RicettaScheda tabelline = ricetta(2, 1, 12, 10, (std::uint64_t(1) << kBitSemeTabelline) - 1);
+    tabelline.fonte = FonteScheda::Tabelline;
+    tabelline.livello = RicettaScheda().livello;
+    tabelline.tabelline = 0x2a5;
+    tabelline.senzaRipetizioni = true;
+    tabelline.altaLeggibilita = true;
+    tabelline.tavolaPitagorica = true;
+    QTest::newRow("tabelline in alta leggibilità con la tavola") << tabelline;
 }
 
 // A code is ten characters of the alphabet with a dash after the fifth, and gives its recipe
@@ -117,6 +130,13 @@ void TestCodiceScheda::ricetteNonValide_data()
     QTest::newRow("6 esercizi") << ricetta(0, 1, 6, 10, 0);
     QTest::newRow("7 operazioni") << ricetta(0, 1, 12, 7, 0);
     QTest::newRow("seme troppo grande") << ricetta(0, 1, 12, 10, kSemeMassimo + 1);
+    RicettaScheda soloTavola = ricetta(0, 1, 12, 10, 0);
+    soloTavola.tavolaPitagorica = true;
+    QTest::newRow("tavola senza alta leggibilità") << soloTavola;
+    // A code's version field tells high readability apart; a recipe's version is its draw's.
+    RicettaScheda campo = ricetta(0, 1, 12, 10, 0);
+    campo.versione = 2;
+    QTest::newRow("versione 2") << campo;
     RicettaScheda futura = ricetta(0, 1, 12, 10, 0);
     futura.versione = kVersioneCorrente + 1;
     QTest::newRow("versione futura") << futura;

@@ -505,8 +505,8 @@ void TstColonna::ricetteNonValide_data()
     r.colonna.perScheda = 4;
     QTest::newRow("scheda con una scelta della colonna") << r;
     r = RicettaScheda {};
-    r.altaLeggibilita = true;
-    QTest::newRow("scheda alta leggibilità nella versione 0") << r;
+    r.tavolaPitagorica = true; // a drill sheet has the times table only with high readability
+    QTest::newRow("scheda con la sola tavola nella versione 0") << r;
 }
 
 void TstColonna::ricetteNonValide()
