@@ -31,22 +31,36 @@ namespace {
 constexpr int kTentativi = 60;
 constexpr int kPausaMs = 50;
 
-// The user's own runtime folder, or a folder of ours in /tmp that only the user can enter;
-// empty when neither can be trusted.
-std::string cartellaPrivata()
+constexpr const char *kAvvisoSenzaBlocco
+    = "Vorteno.1: nessuna cartella privata per il blocco di avvio; un secondo avvio aprirà una "
+      "seconda copia del programma.\n";
+
+// The user's runtime folder, then folders of the user's own: one in /tmp (as where the runtime
+// folder is unset) and one in the user's cache, for a /tmp name that someone else took.
+std::vector<std::string> cartelleCandidate()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    std::string cartella
-        = runtime.isEmpty() ? "/tmp/vorteno-" + std::to_string(getuid()) : runtime.toStdString();
-    if (runtime.isEmpty())
-        mkdir(cartella.c_str(), 0700);
+    std::vector<std::string> cartelle;
+    if (const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"); !runtime.isEmpty())
+        cartelle.push_back(runtime.toStdString());
+    cartelle.push_back("/tmp/vorteno-" + std::to_string(getuid()));
+    QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    if (cache.isEmpty() && !qgetenv("HOME").isEmpty())
+        cache = qgetenv("HOME") + "/.cache";
+    if (!cache.isEmpty()) {
+        mkdir(cache.constData(), 0700);
+        cartelle.push_back(cache.toStdString() + "/vorteno-istanza");
+    }
+    return cartelle;
+}
+
+// A folder only the user can enter and write, owned by the user, not a link.
+bool privata(const std::string &cartella)
+{
     struct stat st
     {
     };
-    if (lstat(cartella.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()
-        || (st.st_mode & 0077) != 0)
-        return {};
-    return cartella;
+    return lstat(cartella.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()
+        && (st.st_mode & 0077) == 0 && access(cartella.c_str(), W_OK | X_OK) == 0;
 }
 
 // The display this run shows its windows on, as a file name.
@@ -98,41 +112,69 @@ bool chiamaAltra(const std::string &percorso)
 } // namespace
 
 IstanzaUnica::IstanzaUnica()
+    : IstanzaUnica(cartelleCandidate())
+{ }
+
+IstanzaUnica::IstanzaUnica(const std::vector<std::string> &cartelle)
 {
-    const std::string cartella = cartellaPrivata();
-    if (cartella.empty())
-        return;
+    for (const std::string &c : cartelle) {
+        mkdir(c.c_str(), 0700);
+        if (privata(c) && usa(c))
+            return;
+    }
+    std::fputs(kAvvisoSenzaBlocco, stderr);
+}
+
+// True when the folder decided this start: the lock taken and the socket listening, or the
+// lock held by the running program (which was called).
+bool IstanzaUnica::usa(const std::string &cartella)
+{
     const std::string base = cartella + "/vorteno-" + nomeSchermo();
-    m_blocco = open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_blocco < 0)
-        return;
+    const int blocco
+        = open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (blocco < 0)
+        return false;
+    // A lock file of someone else's (root's, after a start with sudo) would let a stranger
+    // decide whether this program starts.
+    struct stat st
+    {
+    };
+    if (fstat(blocco, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid()) {
+        close(blocco);
+        return false;
+    }
     const std::string percorso = base + ".sock";
-    if (flock(m_blocco, LOCK_EX | LOCK_NB) != 0) {
-        close(m_blocco);
-        m_blocco = -1;
+    sockaddr_un a;
+    if (!indirizzo(percorso, a)) {
+        close(blocco);
+        return false;
+    }
+    if (flock(blocco, LOCK_EX | LOCK_NB) != 0) {
+        close(blocco);
         m_altra = true;
+        m_cartella = cartella;
         if (!chiamaAltra(percorso))
             std::fputs("Vorteno.1 è già in esecuzione su questo schermo ma non risponde.\n",
                        stderr);
-        return;
+        return true;
     }
 
     // The lock is ours: a socket left there is a crashed run's.
-    sockaddr_un a;
-    if (!indirizzo(percorso, a))
-        return;
     unlink(percorso.c_str());
-    m_ascolto = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (m_ascolto < 0)
-        return;
-    if (bind(m_ascolto, reinterpret_cast<const sockaddr *>(&a), sizeof a) != 0
-        || listen(m_ascolto, 4) != 0) {
-        close(m_ascolto);
-        m_ascolto = -1;
-        return;
+    const int ascolto = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (ascolto < 0 || bind(ascolto, reinterpret_cast<const sockaddr *>(&a), sizeof a) != 0
+        || listen(ascolto, 4) != 0) {
+        if (ascolto >= 0)
+            close(ascolto);
+        close(blocco);
+        return false;
     }
+    m_blocco = blocco;
+    m_ascolto = ascolto;
+    m_cartella = cartella;
     m_notifica = new QSocketNotifier(m_ascolto, QSocketNotifier::Read, this);
     connect(m_notifica, &QSocketNotifier::activated, this, &IstanzaUnica::richiesta);
+    return true;
 }
 
 IstanzaUnica::~IstanzaUnica()
@@ -155,6 +197,11 @@ void IstanzaUnica::richiesta()
 #else
 
 IstanzaUnica::IstanzaUnica() = default;
+IstanzaUnica::IstanzaUnica(const std::vector<std::string> &) { }
+bool IstanzaUnica::usa(const std::string &)
+{
+    return false;
+}
 IstanzaUnica::~IstanzaUnica() = default;
 void IstanzaUnica::richiesta() { }
 

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The single-instance guard's folders: a runtime folder that cannot be trusted is passed over
+// for the user's own, both starts meet in the same place, and where no place is private the
+// program starts with one line of warning.
+#include "IstanzaUnica.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using vorteno::ui::IstanzaUnica;
+
+namespace {
+
+constexpr uid_t kAltroUtente = 65534; // nobody
+
+// What a piece of code writes on standard error.
+class ErroriCatturati
+{
+public:
+    ErroriCatturati()
+    {
+        std::fflush(stderr);
+        m_vecchio = dup(2);
+        if (pipe(m_tubo) == 0) {
+            fcntl(m_tubo[0], F_SETFL, O_NONBLOCK);
+            dup2(m_tubo[1], 2);
+        }
+    }
+    ~ErroriCatturati() { fine(); }
+    QByteArray fine()
+    {
+        if (m_vecchio >= 0) {
+            std::fflush(stderr);
+            dup2(m_vecchio, 2);
+            close(m_vecchio);
+            close(m_tubo[1]);
+            m_vecchio = -1;
+            char buffer[4096];
+            for (ssize_t n; (n = read(m_tubo[0], buffer, sizeof buffer)) > 0;)
+                m_letto.append(buffer, n);
+            close(m_tubo[0]);
+        }
+        return m_letto;
+    }
+
+private:
+    int m_vecchio = -1;
+    int m_tubo[2] = {-1, -1};
+    QByteArray m_letto;
+};
+
+std::string nativo(const QString &percorso)
+{
+    return QFile::encodeName(percorso).toStdString();
+}
+
+} // namespace
+
+class TstIstanzaUnica : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { qputenv("DISPLAY", ":prova"); }
+    void cartelle_data();
+    void cartelle();
+};
+
+void TstIstanzaUnica::cartelle_data()
+{
+    QTest::addColumn<QString>("guasto"); // what is wrong with the runtime folder
+    QTest::addColumn<bool>("ripiego");   // the user's own folder is used instead
+    QTest::newRow("privata") << "" << false;
+    QTest::newRow("aperta a tutti") << "0755" << true;
+    QTest::newRow("di un altro utente") << "proprietario" << true;
+    QTest::newRow("un collegamento") << "collegamento" << true;
+    QTest::newRow("blocco di un altro utente") << "blocco altrui" << true;
+    QTest::newRow("blocco che è un collegamento") << "blocco collegamento" << true;
+    QTest::newRow("nessun posto privato") << "0755, ripiego 0755" << false;
+}
+
+// Two starts with the same folders: the second finds the first wherever the first went, and
+// never a place someone else could decide for it.
+void TstIstanzaUnica::cartelle()
+{
+    QFETCH(QString, guasto);
+    QFETCH(bool, ripiego);
+    QTemporaryDir radice;
+    const QString runtime = radice.filePath(QStringLiteral("runtime"));
+    const QString proprio = radice.filePath(QStringLiteral("proprio"));
+    const QString altrove = radice.filePath(QStringLiteral("altrove"));
+    QVERIFY(QDir().mkdir(runtime) && QDir().mkdir(altrove));
+    QCOMPARE(chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    QCOMPARE(chmod(QFile::encodeName(altrove).constData(), 0700), 0);
+    const QString blocco = runtime + QStringLiteral("/vorteno-_prova.lock");
+    QString usata = runtime;
+    if (guasto.startsWith("0755")) {
+        QCOMPARE(chmod(QFile::encodeName(runtime).constData(), 0755), 0);
+    } else if (guasto == "proprietario") {
+        if (chown(QFile::encodeName(runtime).constData(), kAltroUtente, kAltroUtente) != 0)
+            QSKIP("giving a folder to another user needs root");
+    } else if (guasto == "collegamento") {
+        QVERIFY(QDir(runtime).removeRecursively());
+        QVERIFY(QFile::link(altrove, runtime));
+    } else if (guasto == "blocco altrui") {
+        QFile f(blocco);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        if (chown(QFile::encodeName(blocco).constData(), kAltroUtente, kAltroUtente) != 0)
+            QSKIP("giving a file to another user needs root");
+    } else if (guasto == "blocco collegamento") {
+        QVERIFY(QFile::link(altrove + "/qualcosa", blocco));
+    }
+    if (guasto.endsWith("ripiego 0755")) {
+        QVERIFY(QDir().mkdir(proprio));
+        QCOMPARE(chmod(QFile::encodeName(proprio).constData(), 0755), 0);
+    }
+    if (ripiego)
+        usata = proprio;
+    const std::vector<std::string> cartelle {nativo(runtime), nativo(proprio)};
+    const bool nessuno = guasto.endsWith("ripiego 0755");
+
+    ErroriCatturati errori;
+    auto prima = std::make_unique<IstanzaUnica>(cartelle);
+    auto seconda = std::make_unique<IstanzaUnica>(cartelle);
+    const QByteArray scritto = errori.fine();
+    QVERIFY(!prima->giaInEsecuzione());
+    if (nessuno) {
+        QVERIFY(!seconda->giaInEsecuzione());
+        QVERIFY(prima->cartella().empty());
+        QCOMPARE(scritto.count('\n'), 2); // one line each
+        QVERIFY2(scritto.contains("un secondo avvio aprirà una seconda copia"), scritto);
+        return;
+    }
+    QVERIFY(scritto.isEmpty());
+    QVERIFY(seconda->giaInEsecuzione());
+    QCOMPARE(QString::fromStdString(prima->cartella()), usata);
+    QCOMPARE(QString::fromStdString(seconda->cartella()), usata);
+    struct stat st
+    {
+    };
+    QCOMPARE(lstat(QFile::encodeName(usata).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0700));
+    QVERIFY(QFile::exists(usata + QStringLiteral("/vorteno-_prova.sock")));
+
+    // Once the first has ended, a new start is the first again.
+    prima.reset();
+    seconda.reset();
+    IstanzaUnica terza(cartelle);
+    QVERIFY(!terza.giaInEsecuzione());
+    QCOMPARE(QString::fromStdString(terza.cartella()), usata);
+}
+
+QTEST_MAIN(TstIstanzaUnica)
+#include "tst_istanzaunica.moc"
