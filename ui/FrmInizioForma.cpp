@@ -59,7 +59,8 @@ constexpr DescrizioneControllo kControlli[] = {
 };
 // clang-format on
 
-constexpr ui::VoceMenu kMenu[] = {{"MnuEsci", "Esci"}, {"mnuClasse", "Classe"}, {"mnuInfo", "?"}};
+constexpr ui::VoceMenu kMenu[]
+    = {{"MnuEsci", "Esci", 'E'}, {"mnuClasse", "Classe", 'C'}, {"mnuInfo", "?"}};
 
 constexpr const char *kOrdineFocus[] = {
     "Command1", "Command3", "Command2", "Command4", "Combo1", "Command9",

@@ -189,7 +189,7 @@ void TestFrmClasse::cleanupTestCase()
 // first kind and level, its first sheet previewed with its code.
 void TestFrmClasse::apertura()
 {
-    QCOMPARE(inizio().voceMenu("mnuClasse")->text(), QStringLiteral("Classe"));
+    QCOMPARE(inizio().voceMenu("mnuClasse")->iconText(), QStringLiteral("Classe"));
     QVERIFY(!inizio().visibile());
     QVERIFY(classe().visibile());
     QCOMPARE(classe().widget()->windowTitle(), QStringLiteral("SCHEDE PER LA CLASSE"));

@@ -3,6 +3,7 @@
 // the companion program and the exits.
 
 #include "AiutiFinestre.h"
+#include "BarraMenu.h"
 #include "Controlli.h"
 #include "Modulo1.h"
 #include "Twip.h"
@@ -60,6 +61,11 @@ private slots:
     void compagnoAvviato();
     void uscita_data();
     void uscita();
+    void tastiera_data();
+    void tastiera();
+    void lettereSoloConAlt();
+    void secondoAvvioRipristina_data();
+    void secondoAvvioRipristina();
 
 private:
     aiuti::Messaggi m_messaggi;
@@ -75,6 +81,8 @@ void TestFrmInizio::cleanup()
 {
     if (FrmStampa::istanza().caricata())
         FrmStampa::istanza().Unload();
+    if (FrmClasse::istanza().caricata())
+        FrmClasse::istanza().Unload();
     aiuti::eliminaRimasti();
 }
 
@@ -133,8 +141,10 @@ void TestFrmInizio::aspetto()
     QVERIFY(sfondo->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     QCOMPARE(sfondo->palette().color(QPalette::Window), QColor(192, 255, 192));
 
-    QCOMPARE(inizio().voceMenu("MnuEsci")->text(), "Esci");
-    QCOMPARE(inizio().voceMenu("mnuInfo")->text(), "?");
+    // The captions as shown; Alt's letters are marked in the items' texts.
+    QCOMPARE(inizio().voceMenu("MnuEsci")->iconText(), "Esci");
+    QCOMPARE(inizio().voceMenu("mnuClasse")->iconText(), "Classe");
+    QCOMPARE(inizio().voceMenu("mnuInfo")->iconText(), "?");
     QCOMPARE(inizio().etichetta("Label4")->text(), " VORTENO . 1");
     QCOMPARE(inizio().pulsante("Command2")->text(), "NUMERO  DA 30 A 60");
     QCOMPARE(inizio().pulsante("Command4")->text(), "NUMERO DA 1 a 99");
@@ -364,6 +374,139 @@ void TestFrmInizio::uscita()
     QVERIFY(!FrmStampa::istanza().caricata());
     QVERIFY(m_messaggi.ricevuti.isEmpty());
     aiuti::eliminaRimasti();
+}
+
+// Keys, as "F10 Right Return" or "Alt+E", and the menu item they choose ("" for none: the focus
+// goes back where it was).
+void TestFrmInizio::tastiera_data()
+{
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<QString>("voce");
+
+    QTest::newRow("F10, Invio") << "F10 Return"
+                                << "MnuEsci";
+    QTest::newRow("F10, destra, Invio") << "F10 Right Return"
+                                        << "mnuClasse";
+    QTest::newRow("F10, destra due volte, Invio") << "F10 Right Right Return"
+                                                  << "mnuInfo";
+    QTest::newRow("F10, sinistra, spazio") << "F10 Left Space"
+                                           << "mnuInfo";
+    QTest::newRow("F10, Esc") << "F10 Escape"
+                              << "";
+    QTest::newRow("F10 due volte") << "F10 F10"
+                                   << "";
+    QTest::newRow("F10 dall'elenco, Esc") << "Tab Tab Tab Tab F10 Escape"
+                                          << "";
+    QTest::newRow("Alt+E") << "Alt+E"
+                           << "MnuEsci";
+    QTest::newRow("Alt+C") << "Alt+C"
+                           << "mnuClasse";
+    QTest::newRow("Alt+C dall'elenco") << "Tab Tab Tab Tab Alt+C"
+                                       << "mnuClasse";
+}
+
+void TestFrmInizio::tastiera()
+{
+    QFETCH(QString, tasti);
+    QFETCH(QString, voce);
+    // "?" finds no companion program here: its message tells that it was chosen.
+    const QByteArray vecchioPath = qgetenv("PATH");
+    const auto ripristina = qScopeGuard([&] { qputenv("PATH", vecchioPath); });
+    qputenv("PATH", "/nessuna");
+
+    std::map<QString, int> scelte;
+    QObject contesto; // the counting ends with this row
+    for (const char *nome : {"MnuEsci", "mnuClasse", "mnuInfo"})
+        connect(inizio().voceMenu(nome), &QAction::triggered, &contesto,
+                [&scelte, nome] { ++scelte[QString::fromLatin1(nome)]; });
+    QWidget *primaDelMenu = nullptr;
+    for (const QString &tasto : tasti.split(' ')) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (tasto == "F10" && !qobject_cast<QMenuBar *>(focus))
+            primaDelMenu = focus;
+        const QKeySequence sequenza(tasto);
+        QTest::keyClick(focus, sequenza[0].key(), sequenza[0].keyboardModifiers());
+    }
+
+    if (voce.isEmpty()) {
+        QVERIFY(scelte.empty());
+        QVERIFY(primaDelMenu);
+        QCOMPARE(QApplication::focusWidget(), primaDelMenu);
+        QVERIFY(inizio().visibile());
+        return;
+    }
+    QCOMPARE(scelte, (std::map<QString, int> {{voce, 1}}));
+    if (voce == "MnuEsci") {
+        QVERIFY(!inizio().caricata());
+        QVERIFY(!frmSfondo::istanza().caricata());
+    } else if (voce == "mnuClasse") {
+        QVERIFY(aiuti::attendiAttiva(FrmClasse::istanza()));
+    } else {
+        QCOMPARE(m_messaggi.ricevuti, QStringList {" File mancante"});
+    }
+}
+
+// Alt's letters are underlined while Alt is held, and the bar is drawn as before otherwise.
+void TestFrmInizio::lettereSoloConAlt()
+{
+    auto *barra = inizio().widget()->findChild<ui::BarraMenu *>();
+    QVERIFY(barra);
+    const QImage prima = barra->grab().toImage();
+    QVERIFY(!barra->lettereMostrate());
+
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(barra->lettereMostrate());
+    QVERIFY(barra->grab().toImage() != prima);
+    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+    QVERIFY(!barra->lettereMostrate());
+    QCOMPARE(barra->grab().toImage(), prima);
+    // A lone Alt entered the bar, as F10 does; Escape leaves it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), focus);
+
+    // The same captions without letters draw the same.
+    QWidget finta;
+    finta.setPalette(inizio().widget()->palette());
+    QMenuBar semplice(&finta);
+    semplice.setStyle(barra->style());
+    semplice.setFont(barra->font());
+    for (const char *t : {"Esci", "Classe", "?"})
+        semplice.addAction(QString::fromLatin1(t));
+    semplice.resize(barra->size());
+    QCOMPARE(semplice.grab().toImage().convertToFormat(prima.format()), prima);
+}
+
+// A second start finds a window of ours minimised: it comes back, in front, with the focus.
+void TestFrmInizio::secondoAvvioRipristina_data()
+{
+    QTest::addColumn<QString>("finestra");
+    QTest::newRow("finestra di avvio") << "FrmInizio";
+    QTest::newRow("scheda") << "FrmStampa";
+    QTest::newRow("classe") << "FrmClasse";
+}
+
+void TestFrmInizio::secondoAvvioRipristina()
+{
+    QFETCH(QString, finestra);
+    ui::Finestra *f = &inizio();
+    if (finestra == "FrmStampa") {
+        clicca(inizio().pulsante("Command1"));
+        f = &FrmStampa::istanza();
+    } else if (finestra == "FrmClasse") {
+        aiuti::voce(inizio(), "mnuClasse");
+        f = &FrmClasse::istanza();
+    }
+    QVERIFY(aiuti::attendiAttiva(*f));
+    f->widget()->showMinimized();
+    QTRY_VERIFY(f->widget()->isMinimized());
+
+    ui::GestoreFinestre::istanza().portaInPrimoPiano();
+    QVERIFY(!f->widget()->isMinimized());
+    QVERIFY(f->visibile());
+    QVERIFY(aiuti::attendiAttiva(*f));
+    QCOMPARE(ui::GestoreFinestre::istanza().attiva(), f);
 }
 
 QTEST_MAIN(TestFrmInizio)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2317 # the checks are called through x11_check
-# istanza.sh VORTENO: a second start brings the running program's current window (start window
-# or worksheet) to the front and ends with status 0, opening nothing; after the first was killed
-# outright, the next start opens as usual.
+# istanza.sh VORTENO: a second start brings the running program's current window (start window,
+# worksheet, or a minimised class window, restored) to the front and ends with status 0, opening
+# nothing; after the first was killed outright, the next start opens as usual.
 set -u
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=tests/x11/lib.sh
@@ -34,6 +34,33 @@ x11_check "a second start ends with status 0" seconda_avvio "$1"
 sleep 0.5
 x11_check "one backdrop, one start window" una_di_ciascuna 1 0
 x11_check "the start window is in front" vorteno_in_primo_piano "$WID_INIZIO"
+
+echo "# -- the class window, opened by keyboard and minimised"
+TITOLO_CLASSE='^SCHEDE PER LA CLASSE$'
+iconica() { xprop -id "$1" WM_STATE | grep -q Iconic; }
+non_iconica() { ! iconica "$1"; }
+apri_classe_con_alt_c() {
+    xdotool key alt+c
+    WID_CLASSE=$(x11_wait_window "$TITOLO_CLASSE" "$ATTESA")
+    [ -n "$WID_CLASSE" ]
+}
+x11_require "Alt+C opens the class window" apri_classe_con_alt_c
+xdotool windowminimize "$WID_CLASSE"
+x11_check "the class window is minimised" x11_poll 10 iconica "$WID_CLASSE"
+x11_check "a second start with the class window minimised ends with status 0" seconda_avvio "$1"
+x11_check "the class window is restored" x11_poll 10 non_iconica "$WID_CLASSE"
+x11_check "the class window comes to the front with the focus" vorteno_in_primo_piano "$WID_CLASSE"
+wmctrl -i -c "$WID_CLASSE"
+x11_require "closing it brings the start window back" vorteno_inizio_torna
+apri_classe_con_f10() {
+    x11_poll 5 x11_is_active "$WID_INIZIO" || return 1
+    xdotool key F10 Right Return
+    WID_CLASSE=$(x11_wait_window "$TITOLO_CLASSE" "$ATTESA")
+    [ -n "$WID_CLASSE" ]
+}
+x11_check "F10, Right, Return on the menu bar opens it again" apri_classe_con_f10
+wmctrl -i -c "$WID_CLASSE"
+x11_require "the start window is back" vorteno_inizio_torna
 
 x11_require "a worksheet opens" vorteno_apri_scheda
 # Another program's window takes the front; the second start brings the worksheet back.

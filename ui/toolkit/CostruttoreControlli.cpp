@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CostruttoreControlli.h"
 
+#include "BarraMenu.h"
+
 #include "Controlli.h"
 #include "FontFinestre.h"
 #include "StilePiatto.h"
@@ -11,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace vorteno::ui {
@@ -179,9 +180,10 @@ ControlliCostruiti costruisciControlli(QWidget *finestra, const DescrizioneFines
         impaginazione->setSpacing(0);
         impaginazione->setSizeConstraint(QLayout::SetFixedSize);
         if (!d.menu.empty()) {
-            auto *barra = new QMenuBar(finestra);
+            auto *barra = new BarraMenu(finestra);
             for (const VoceMenu &voce : d.menu) {
-                QAction *azione = barra->addAction(testo(voce.didascalia));
+                QAction *azione
+                    = barra->addAction(testoConTasto(testo(voce.didascalia), voce.tasto));
                 const std::string_view nome = voce.nome;
                 QObject::connect(azione, &QAction::triggered, contesto,
                                  [segnala, nome] { segnala(nome, Evento::Click); });

@@ -90,11 +90,13 @@ struct DescrizioneControllo
     const char *descrizioneAccessibile = nullptr;
 };
 
-// A top-level item of the menu bar; it acts on click and has no submenu.
+// A top-level item of the menu bar; it acts on click and has no submenu. Alt with its letter
+// `tasto` (a letter of the caption, 0 for none) chooses it.
 struct VoceMenu
 {
     const char *nome;
     const char *didascalia;
+    char tasto = 0;
 };
 
 enum class StileFinestra {

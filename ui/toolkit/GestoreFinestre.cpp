@@ -106,8 +106,13 @@ void GestoreFinestre::portaInPrimoPiano()
         if ((*it)->visibile() && (*it)->abilitata())
             corrente = *it;
     }
-    if (corrente)
-        corrente->Show();
+    if (!corrente)
+        return;
+    // A minimised window is still visible to Qt: Show alone would raise it behind its icon.
+    QWidget *w = corrente->widget();
+    if (w->windowState() & Qt::WindowMinimized)
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    corrente->Show();
 }
 
 void GestoreFinestre::rilasciaTutte()

@@ -30,8 +30,8 @@ public:
     // The top-level widget of the loaded full-screen backdrop, if any.
     QWidget *widgetSfondo() const;
 
-    // Shows the current window again in front of the others: the active one, or else the
-    // last loaded window that can take the focus.
+    // Shows the current window again in front of the others, restored if minimised, with the
+    // focus: the active one, or else the last loaded window that can take the focus.
     void portaInPrimoPiano();
 
     // The run is over: the controls of every window still loaded go now, with no event, while

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BarraMenu.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QShortcut>
+#include <QStyleFactory>
+
+namespace vorteno::ui {
+
+namespace {
+
+constexpr char kLettereMostrate[] = "vorteno-lettere-mostrate";
+
+// The application's style, with the items' letters underlined only while the bar says so.
+class StileBarra : public QProxyStyle
+{
+public:
+    StileBarra()
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    { }
+
+    int styleHint(StyleHint suggerimento, const QStyleOption *opzione, const QWidget *widget,
+                  QStyleHintReturn *ritorno) const override
+    {
+        if (suggerimento == SH_UnderlineShortcut)
+            return widget && widget->property(kLettereMostrate).toBool();
+        return QProxyStyle::styleHint(suggerimento, opzione, widget, ritorno);
+    }
+};
+
+QStyle *stileBarra()
+{
+    // Owned by the application object, so that it goes with the widgets that use it.
+    static QPointer<StileBarra> stile;
+    if (!stile) {
+        stile = new StileBarra;
+        stile->setParent(QCoreApplication::instance());
+    }
+    return stile;
+}
+
+bool eTastoAlt(const QKeyEvent *tasto)
+{
+    return tasto->key() == Qt::Key_Alt || tasto->key() == Qt::Key_AltGr;
+}
+
+} // namespace
+
+// Watches every key for Alt: the bar underlines its letters while Alt is down, whichever widget
+// has the focus. Apart from the bar, whose own filter Qt installs and removes on the
+// application as it pleases.
+class OsservaAlt final : public QObject
+{
+public:
+    explicit OsservaAlt(BarraMenu *barra)
+        : QObject(barra)
+        , m_barra(barra)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto *tasto = static_cast<QKeyEvent *>(evento);
+            if (eTastoAlt(tasto))
+                m_barra->impostaAlt(evento->type() == QEvent::KeyPress);
+            else if (!(tasto->modifiers() & Qt::AltModifier))
+                m_barra->impostaAlt(false); // its release went to another program
+            break;
+        }
+        case QEvent::ApplicationDeactivate:
+            m_barra->impostaAlt(false);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    BarraMenu *m_barra;
+};
+
+BarraMenu::BarraMenu(QWidget *finestra)
+    : QMenuBar(finestra)
+{
+    setStyle(stileBarra());
+    setProperty(kLettereMostrate, false);
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), finestra);
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, &BarraMenu::entraDaTastiera);
+    new OsservaAlt(this);
+}
+
+void BarraMenu::entraDaTastiera()
+{
+    if (m_daTastiera) {
+        esci();
+        return;
+    }
+    QAction *prima = nullptr;
+    for (QAction *a : actions()) {
+        if (a->isVisible() && a->isEnabled()) {
+            prima = a;
+            break;
+        }
+    }
+    if (!prima)
+        return;
+    m_focusPrima = QApplication::focusWidget();
+    m_daTastiera = true;
+    setFocus(Qt::MenuBarFocusReason);
+    setActiveAction(prima);
+}
+
+void BarraMenu::esci()
+{
+    m_daTastiera = false;
+    setActiveAction(nullptr);
+    if (m_focusPrima && hasFocus())
+        m_focusPrima->setFocus(Qt::MenuBarFocusReason);
+    m_focusPrima = nullptr;
+}
+
+// The arrows are the bar's own; choosing and leaving give the focus back first, so that the
+// chosen item's handler finds the window as it was.
+void BarraMenu::keyPressEvent(QKeyEvent *evento)
+{
+    if (!m_daTastiera) {
+        QMenuBar::keyPressEvent(evento);
+        return;
+    }
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        QPointer<QAction> scelta = activeAction();
+        esci();
+        if (scelta)
+            scelta->trigger();
+        return;
+    }
+    case Qt::Key_Escape:
+        esci();
+        return;
+    default:
+        QMenuBar::keyPressEvent(evento);
+    }
+}
+
+void BarraMenu::focusOutEvent(QFocusEvent *evento)
+{
+    if (m_daTastiera) {
+        m_daTastiera = false;
+        m_focusPrima = nullptr;
+    }
+    QMenuBar::focusOutEvent(evento);
+}
+
+void BarraMenu::impostaAlt(bool premuto)
+{
+    if (premuto == m_altPremuto)
+        return;
+    m_altPremuto = premuto;
+    setProperty(kLettereMostrate, premuto);
+    update();
+}
+
+QString testoConTasto(const QString &didascalia, char tasto)
+{
+    if (!tasto)
+        return didascalia;
+    const qsizetype dove = didascalia.indexOf(QLatin1Char(tasto), 0, Qt::CaseInsensitive);
+    if (dove < 0)
+        return didascalia;
+    QString testo = didascalia;
+    testo.insert(dove, QLatin1Char('&'));
+    return testo;
+}
+
+} // namespace vorteno::ui
