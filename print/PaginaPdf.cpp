@@ -3,6 +3,7 @@
 
 #include "AdattaPagina.h"
 #include "ErroreStampa.h"
+#include "StampanteDisegnata.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,11 +12,13 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorteno {
 
 namespace {
 constexpr double kMmPerPollice = 25.4;
+constexpr double kTwipPerPunto = 20;
 
 double inTwip(double mm)
 {
@@ -124,6 +127,18 @@ PaginaPdf::Misure PaginaPdf::scrivi(const std::string &famiglia, double punti, d
     return {larghezza, c.interlinea};
 }
 
+void PaginaPdf::traccia(double x1, double y1, double x2, double y2, const Tratto &tratto)
+{
+    if (m_chiusa)
+        throw ErroreStampa("la pagina è già chiusa");
+    Pagina &pagina = m_pagine.back();
+    // The half of the width that stands out of the line counts as room taken.
+    const double mezzo = tratto.punti * kTwipPerPunto / 2;
+    pagina.destra = std::max(pagina.destra, std::max(x1, x2) + mezzo);
+    pagina.basso = std::max(pagina.basso, std::max(y1, y2) + mezzo);
+    pagina.linee.push_back({QLineF(x1, y1, x2, y2), tratto, pagina.testi.size()});
+}
+
 void PaginaPdf::nuovaPagina()
 {
     if (m_chiusa)
@@ -157,7 +172,21 @@ void PaginaPdf::disegna(QPainter &painter, const Pagina &pagina, const FormatoPa
     painter.translate(inTwip(formato.sinistraMm), inTwip(formato.altoMm));
     if (scala != 1)
         painter.scale(scala, scala);
-    for (const Testo &t : pagina.testi) {
+    // Lines and texts in the order they were drawn.
+    auto linea = pagina.linee.begin();
+    bool penna = false; // a line's pen is set
+    const auto tracciaFinoA = [&](std::size_t testi) {
+        for (; linea != pagina.linee.end() && linea->testiPrima <= testi; ++linea) {
+            painter.setPen(pennaDelTratto(linea->tratto, kTwipPerPunto));
+            painter.drawLine(linea->linea);
+            penna = true;
+        }
+    };
+    for (std::size_t n = 0; n < pagina.testi.size(); ++n) {
+        tracciaFinoA(n);
+        const Testo &t = pagina.testi[n];
+        if (std::exchange(penna, false))
+            painter.setPen(Qt::black);
         if (!t.glifi.glyphIndexes().isEmpty()) {
             painter.drawGlyphRun(t.origine, t.glifi);
         } else if (!t.testo.isEmpty()) {
@@ -165,6 +194,7 @@ void PaginaPdf::disegna(QPainter &painter, const Pagina &pagina, const FormatoPa
             painter.drawText(t.origine, t.testo);
         }
     }
+    tracciaFinoA(pagina.testi.size());
     painter.restore();
 }
 

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "FormatoPagina.h"
+#include "ServizioStampante.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
 #include <QGlyphRun>
+#include <QLineF>
 #include <QPdfWriter>
 #include <QRawFont>
 
@@ -44,6 +46,9 @@ public:
     Misure scrivi(const std::string &famiglia, double punti, double x, double y,
                   const std::string &testo);
 
+    // Draws a line from (x1, y1) to (x2, y2), above what the page has so far.
+    void traccia(double x1, double y1, double x2, double y2, const Tratto &tratto);
+
     // Ends the page and begins the next one.
     void nuovaPagina();
 
@@ -52,7 +57,7 @@ public:
     QByteArray chiudi(const FormatoPagina &formato);
 
     // How much room the pages take from the origin, twips: the largest right and bottom edge
-    // of any text.
+    // of any text or line.
     double larghezzaUsata() const;
     double altezzaUsata() const;
 
@@ -76,9 +81,16 @@ private:
         QFont font;
         QString testo;
     };
+    struct Linea
+    {
+        QLineF linea;
+        Tratto tratto;
+        std::size_t testiPrima; // drawn after this many texts of the page
+    };
     struct Pagina
     {
         std::vector<Testo> testi;
+        std::vector<Linea> linee;
         double destra = 0;
         double basso = 0;
     };

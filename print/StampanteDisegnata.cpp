@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StampanteDisegnata.h"
 
+#include <QPen>
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vorteno {
@@ -70,6 +73,33 @@ void StampanteDisegnata::Print(const std::string &testo, bool aCapo)
     } else {
         m_x += static_cast<float>(m.larghezza);
     }
+}
+
+void StampanteDisegnata::Line(float x1, float y1, float x2, float y2, const Tratto &tratto)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        throw ErroreStampa("estremi della linea non validi");
+    if (!(tratto.punti > 0) || !std::isfinite(tratto.punti))
+        throw ErroreStampa("spessore della linea non valido");
+    if (!(tratto.nero >= 0 && tratto.nero <= 1))
+        throw ErroreStampa("grigio della linea non valido");
+    traccia(x1, y1, x2, y2, tratto);
+}
+
+QPen pennaDelTratto(const Tratto &tratto, double unitaPerPunto)
+{
+    const float chiaro = 1 - tratto.nero;
+    QPen p(QColor::fromRgbF(chiaro, chiaro, chiaro));
+    const double larghezza = tratto.punti * unitaPerPunto;
+    p.setWidthF(larghezza);
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    if (tratto.tratteggiato) {
+        // Qt measures dashes in pen widths.
+        p.setDashPattern({kTrattinoPunti * unitaPerPunto / larghezza,
+                          kSpazioTrattinoPunti * unitaPerPunto / larghezza});
+    }
+    return p;
 }
 
 void StampanteDisegnata::NewPage()

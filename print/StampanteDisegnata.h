@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QPen;
+
 namespace vorteno {
 
 // A printer service that draws its pages itself (into a PDF, onto an image): the font list of the
@@ -22,6 +24,7 @@ public:
     void SetCurrentX(float twip) override;
     void SetCurrentY(float twip) override;
     void Print(const std::string &testo, bool aCapo) override;
+    void Line(float x1, float y1, float x2, float y2, const Tratto &tratto) override;
     void NewPage() override;
 
 protected:
@@ -34,6 +37,8 @@ protected:
     virtual Misure disegna(const std::string &famiglia, double punti, double x, double y,
                            const std::string &testo)
         = 0;
+    // Draws a line already checked, from (x1, y1) to (x2, y2) twips.
+    virtual void traccia(double x1, double y1, double x2, double y2, const Tratto &tratto) = 0;
     virtual void paginaNuova() = 0;
 
 private:
@@ -45,5 +50,8 @@ private:
     float m_x = 0;
     float m_y = 0;
 };
+
+// The pen that draws tratto on a device of unitaPerPunto units to the point.
+QPen pennaDelTratto(const Tratto &tratto, double unitaPerPunto);
 
 } // namespace vorteno

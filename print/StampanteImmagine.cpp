@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kMmPerPollice = 25.4;
 constexpr double kTwipPerPollice = 1440;
+constexpr double kPuntiTipograficiPerPollice = 72;
 constexpr double kCmPerMetro = 100;
 
 } // namespace
@@ -74,6 +75,18 @@ StampanteDisegnata::Misure StampanteImmagine::disegna(const std::string &famigli
     const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
     p.drawText(QPointF(x * scala, y * scala + metriche.ascent()), t);
     return {metriche.horizontalAdvance(t) / scala, metriche.lineSpacing() / scala};
+}
+
+void StampanteImmagine::traccia(double x1, double y1, double x2, double y2, const Tratto &tratto)
+{
+    QPainter &p = pittore();
+    const double scala = m_puntiPerPollice / kTwipPerPollice;
+    p.save();
+    // A hairline of the paper is a fraction of a pixel here: its grey, not a black pixel.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pennaDelTratto(tratto, m_puntiPerPollice / kPuntiTipograficiPerPollice));
+    p.drawLine(QPointF(x1 * scala, y1 * scala), QPointF(x2 * scala, y2 * scala));
+    p.restore();
 }
 
 void StampanteImmagine::paginaNuova()

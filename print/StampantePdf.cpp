@@ -34,6 +34,11 @@ StampanteDisegnata::Misure StampantePdf::disegna(const std::string &famiglia, do
     return {m.larghezza, m.interlinea};
 }
 
+void StampantePdf::traccia(double x1, double y1, double x2, double y2, const Tratto &tratto)
+{
+    pagina().traccia(x1, y1, x2, y2, tratto);
+}
+
 void StampantePdf::paginaNuova()
 {
     pagina().nuovaPagina();

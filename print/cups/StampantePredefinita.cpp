@@ -48,6 +48,11 @@ StampanteDisegnata::Misure StampantePredefinita::disegna(const std::string &fami
     return {m.larghezza, m.interlinea};
 }
 
+void StampantePredefinita::traccia(double x1, double y1, double x2, double y2, const Tratto &tratto)
+{
+    pagina().traccia(x1, y1, x2, y2, tratto);
+}
+
 void StampantePredefinita::paginaNuova()
 {
     pagina().nuovaPagina();

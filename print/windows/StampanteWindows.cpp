@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char *kTitoloLavoro = "Vorteno.1 - scheda";
 constexpr double kTwipPerPollice = 1440;
+constexpr double kPuntiTipograficiPerPollice = 72;
 
 // The printer's own settings at its finest resolution: GDI places text on whole device pixels,
 // and at the usual 300 dpi a pixel is almost five twips. Null when the driver gives none.
@@ -109,6 +110,19 @@ StampanteWindows::Misure StampanteWindows::disegna(const std::string &famiglia, 
     p.setFont(font);
     p.drawText(QPointF(x * scalaX, y * scalaY + metriche.ascent()), t);
     return {metriche.horizontalAdvance(t) / scalaX, metriche.lineSpacing() / scalaY};
+}
+
+void StampanteWindows::traccia(double x1, double y1, double x2, double y2, const Tratto &tratto)
+{
+    QPainter &p = pittore();
+    if (m_stampante->printerState() == QPrinter::Error)
+        throw ErroreStampa("errore della stampante");
+    const double scalaX = m_stampante->logicalDpiX() / kTwipPerPollice;
+    const double scalaY = m_stampante->logicalDpiY() / kTwipPerPollice;
+    p.save();
+    p.setPen(pennaDelTratto(tratto, m_stampante->logicalDpiY() / kPuntiTipograficiPerPollice));
+    p.drawLine(QPointF(x1 * scalaX, y1 * scalaY), QPointF(x2 * scalaX, y2 * scalaY));
+    p.restore();
 }
 
 void StampanteWindows::paginaNuova()

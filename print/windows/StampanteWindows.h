@@ -27,6 +27,7 @@ public:
 protected:
     Misure disegna(const std::string &famiglia, double punti, double x, double y,
                    const std::string &testo) override;
+    void traccia(double x1, double y1, double x2, double y2, const Tratto &tratto) override;
     void paginaNuova() override;
 
 private:

@@ -21,6 +21,10 @@ public:
     void SetCurrentX(float twip) override { m_s.SetCurrentX(twip); }
     void SetCurrentY(float twip) override { m_s.SetCurrentY(twip); }
     void Print(const std::string &testo, bool aCapo) override { m_s.Print(testo, aCapo); }
+    void Line(float x1, float y1, float x2, float y2, const Tratto &tratto) override
+    {
+        m_s.Line(x1, y1, x2, y2, tratto);
+    }
     void NewPage() override { m_s.NewPage(); }
     void EndDoc() override { m_s.EndDoc(); }
     void KillDoc() override { m_s.KillDoc(); }
@@ -118,6 +122,16 @@ void StampanteRegistratrice::Print(const std::string &testo, bool aCapo)
     }
 }
 
+void StampanteRegistratrice::Line(float x1, float y1, float x2, float y2, const Tratto &tratto)
+{
+    passo(Operazione::Line);
+    // As strict as the real printers, so a page that passes here prints.
+    if (!(tratto.punti > 0) || !(tratto.nero >= 0 && tratto.nero <= 1))
+        throw ErroreStampa("tratto non valido");
+    m_registro.push_back({Operazione::Line, m_nome, tratto.punti, x1, y1, {}, false});
+    m_linee.push_back({x1, y1, x2, y2, tratto});
+}
+
 void StampanteRegistratrice::NewPage()
 {
     passo(Operazione::NewPage);
@@ -125,6 +139,7 @@ void StampanteRegistratrice::NewPage()
     m_y = 0;
     annota(Operazione::NewPage);
     m_pagineFinite.push_back(std::exchange(m_documento, {}));
+    m_lineeFinite.push_back(std::exchange(m_linee, {}));
 }
 
 void StampanteRegistratrice::EndDoc()
@@ -132,10 +147,14 @@ void StampanteRegistratrice::EndDoc()
     passo(Operazione::EndDoc);
     annota(Operazione::EndDoc);
     m_pagineFinite.push_back(std::exchange(m_documento, {}));
+    m_lineeFinite.push_back(std::exchange(m_linee, {}));
     m_lavori.push_back(static_cast<int>(m_pagineFinite.size()));
     for (auto &pagina : m_pagineFinite)
         m_pagine.push_back(std::move(pagina));
+    for (auto &linee : m_lineeFinite)
+        m_lineePagine.push_back(std::move(linee));
     m_pagineFinite.clear();
+    m_lineeFinite.clear();
 }
 
 void StampanteRegistratrice::KillDoc()
@@ -144,6 +163,8 @@ void StampanteRegistratrice::KillDoc()
     annota(Operazione::KillDoc);
     m_documento.clear();
     m_pagineFinite.clear();
+    m_linee.clear();
+    m_lineeFinite.clear();
     ++m_abbandonati;
 }
 
@@ -170,6 +191,8 @@ const char *nomeOperazione(StampanteRegistratrice::Operazione operazione)
         return "CurrentY";
     case O::Print:
         return "Print";
+    case O::Line:
+        return "Line";
     case O::NewPage:
         return "NewPage";
     case O::EndDoc:

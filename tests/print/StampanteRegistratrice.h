@@ -11,7 +11,8 @@
 namespace vorteno::prova {
 
 // A printer for tests: it offers a given font list, records every operation with the state it
-// leaves (font, size, position, text) and can be told to fail at any operation.
+// leaves (font, size, position, text), keeps the lines of each page and can be told to fail at
+// any operation.
 class StampanteRegistratrice final : public ServizioStampante
 {
 public:
@@ -23,6 +24,7 @@ public:
         CurrentX,
         CurrentY,
         Print,
+        Line,
         NewPage,
         EndDoc,
         KillDoc
@@ -41,6 +43,17 @@ public:
         bool operator==(const Voce &) const = default;
     };
 
+    struct Linea
+    {
+        float x1;
+        float y1;
+        float x2;
+        float y2;
+        Tratto tratto;
+
+        bool operator==(const Linea &) const = default;
+    };
+
     explicit StampanteRegistratrice(std::vector<std::string> font = {"Arial", "Courier New"});
 
     void impostaFont(std::vector<std::string> font) { m_font = std::move(font); }
@@ -54,6 +67,8 @@ public:
     const std::vector<Voce> &documento() const { return m_documento; }
     // The pages that reached the printer, texts only, in order.
     const std::vector<std::vector<Voce>> &pagine() const { return m_pagine; }
+    // The lines of the same pages, page by page.
+    const std::vector<std::vector<Linea>> &lineePagine() const { return m_lineePagine; }
     // The number of pages of each document that reached the printer (one per EndDoc).
     const std::vector<int> &lavori() const { return m_lavori; }
     int documentiAbbandonati() const { return m_abbandonati; }
@@ -68,6 +83,7 @@ public:
     void SetCurrentX(float twip) override;
     void SetCurrentY(float twip) override;
     void Print(const std::string &testo, bool aCapo) override;
+    void Line(float x1, float y1, float x2, float y2, const Tratto &tratto) override;
     void NewPage() override;
     void EndDoc() override;
     void KillDoc() override;
@@ -91,6 +107,9 @@ private:
     std::vector<Voce> m_documento;
     std::vector<std::vector<Voce>> m_pagineFinite; // of the document not yet ended
     std::vector<std::vector<Voce>> m_pagine;
+    std::vector<Linea> m_linee; // of the page in progress
+    std::vector<std::vector<Linea>> m_lineeFinite;
+    std::vector<std::vector<Linea>> m_lineePagine;
     std::vector<int> m_lavori;
     int m_abbandonati = 0;
 };

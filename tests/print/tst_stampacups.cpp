@@ -234,6 +234,10 @@ public:
     void SetCurrentX(float twip) override { m_s.SetCurrentX(twip); }
     void SetCurrentY(float twip) override { m_s.SetCurrentY(twip); }
     void Print(const std::string &testo, bool aCapo) override { m_s.Print(testo, aCapo); }
+    void Line(float x1, float y1, float x2, float y2, const Tratto &tratto) override
+    {
+        m_s.Line(x1, y1, x2, y2, tratto);
+    }
     void NewPage() override { m_s.NewPage(); }
     void EndDoc() override
     {

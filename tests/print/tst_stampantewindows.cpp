@@ -22,6 +22,7 @@ private slots:
     void senzaStampante_data();
     void senzaStampante();
     void schedaSenzaStampante();
+    void lineaSenzaStampante();
 };
 
 void TestStampanteWindows::elencoFont()
@@ -88,6 +89,19 @@ void TestStampanteWindows::senzaStampante()
     s.KillDoc();
     s.EndDoc();
     QVERIFY_THROWS_EXCEPTION(ErroreStampa, s.Print("Cognome e nome:", aCapo));
+}
+
+void TestStampanteWindows::lineaSenzaStampante()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this system has a default printer");
+    StampanteWindows s;
+    // A stroke that cannot be drawn is refused before a document is begun; a good one finds
+    // no printer, and the next try fails the same way.
+    QVERIFY_THROWS_EXCEPTION(ErroreStampa, s.Line(0, 0, 1440, 0, {0, 1, false}));
+    QVERIFY_THROWS_EXCEPTION(ErroreStampa, s.Line(0, 0, 1440, 0, {0.3f, 0.6f, true}));
+    s.KillDoc();
+    QVERIFY_THROWS_EXCEPTION(ErroreStampa, s.Line(0, 0, 1440, 0, {0.3f, 0.6f, true}));
 }
 
 void TestStampanteWindows::schedaSenzaStampante()

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LetturaPdf.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <optional>
+
+namespace vorteno::prova {
+
+namespace {
+
+// The output of a program, or nothing when it did not run to a good end.
+std::optional<QByteArray> uscita(const QString &programma, const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return p.readAllStandardOutput();
+}
+
+QStringList pagine(int da, int a)
+{
+    return {QStringLiteral("-f"), QString::number(da), QStringLiteral("-l"), QString::number(a)};
+}
+
+// A property of an SVG style attribute ("stroke-width:20;stroke:rgb(…)").
+QString proprieta(const QString &stile, QStringView nome)
+{
+    for (const QString &voce : stile.split(u';')) {
+        const qsizetype duePunti = voce.indexOf(u':');
+        if (duePunti > 0 && QStringView(voce).left(duePunti).trimmed() == nome)
+            return voce.mid(duePunti + 1).trimmed();
+    }
+    return {};
+}
+
+} // namespace
+
+QList<ParolaPdf> parolePdf(const QString &pdf, int pagina)
+{
+    QStringList argomenti = {QStringLiteral("-bbox"), pdf, QStringLiteral("-")};
+    if (pagina > 0)
+        argomenti = pagine(pagina, pagina) + argomenti;
+    // One <page> element per page, its words inside.
+    static const QRegularExpression voce(QString::fromLatin1(
+        R"re(<page |<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)re"));
+    QList<ParolaPdf> r;
+    int n = pagina > 0 ? pagina - 1 : 0;
+    const QString testo
+        = QString::fromUtf8(uscita(QStringLiteral("pdftotext"), argomenti).value_or(QByteArray()));
+    for (auto m = voce.globalMatch(testo); m.hasNext();) {
+        const auto w = m.next();
+        if (w.captured(1).isEmpty()) {
+            ++n;
+            continue;
+        }
+        QString parola = w.captured(5);
+        parola.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        r.append({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                  w.captured(4).toDouble(), parola, n});
+    }
+    return r;
+}
+
+QList<LineaPdf> lineePdf(const QString &pdf, int pagina)
+{
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("pagina.svg"));
+    QList<LineaPdf> r;
+    QFile f(svg);
+    if (!uscita(QStringLiteral("pdftocairo"),
+                pagine(pagina, pagina) + QStringList {QStringLiteral("-svg"), pdf, svg})
+        || !f.open(QIODevice::ReadOnly))
+        return r;
+    static const QRegularExpression segmento(QString::fromLatin1(
+        R"re(^\s*M\s+(-?[\d.]+)\s+(-?[\d.]+)\s+L\s+(-?[\d.]+)\s+(-?[\d.]+)\s*$)re"));
+    static const QRegularExpression matrice(QString::fromLatin1(
+        R"re(matrix\((-?[\d.]+),(-?[\d.]+),(-?[\d.]+),(-?[\d.]+),(-?[\d.]+),(-?[\d.]+)\))re"));
+    static const QRegularExpression rgb(
+        QString::fromLatin1(R"re(rgb\(([\d.]+)%,([\d.]+)%,([\d.]+)%\))re"));
+    QXmlStreamReader xml(&f);
+    // Glyph outlines live in <defs>; what the page strokes is outside it.
+    int dentroDefs = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"defs")
+            ++dentroDefs;
+        else if (xml.isEndElement() && xml.name() == u"defs")
+            --dentroDefs;
+        if (!xml.isStartElement() || xml.name() != u"path" || dentroDefs > 0)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const QString stile = a.value(QStringLiteral("style")).toString();
+        const QString larghezza = proprieta(stile, u"stroke-width");
+        const auto d = segmento.match(a.value(QStringLiteral("d")));
+        if (larghezza.isEmpty() || !d.hasMatch())
+            continue;
+        QTransform t;
+        if (const auto m = matrice.match(a.value(QStringLiteral("transform"))); m.hasMatch())
+            t = QTransform(m.captured(1).toDouble(), m.captured(2).toDouble(),
+                           m.captured(3).toDouble(), m.captured(4).toDouble(),
+                           m.captured(5).toDouble(), m.captured(6).toDouble());
+        // Pens are scaled uniformly: the matrix's x scale is the pen's.
+        const double scala = std::hypot(t.m11(), t.m12());
+        LineaPdf linea {t.map(QPointF(d.captured(1).toDouble(), d.captured(2).toDouble())),
+                        t.map(QPointF(d.captured(3).toDouble(), d.captured(4).toDouble())),
+                        larghezza.toDouble() * scala,
+                        1,
+                        {}};
+        if (const auto c = rgb.match(proprieta(stile, u"stroke")); c.hasMatch())
+            linea.nero = 1 - c.captured(1).toDouble() / 100;
+        const QString trattini = proprieta(stile, u"stroke-dasharray");
+        if (!trattini.isEmpty() && trattini != u"none")
+            for (const QString &v : trattini.split(u','))
+                linea.trattini.append(v.toDouble() * scala);
+        r.append(linea);
+    }
+    return r;
+}
+
+} // namespace vorteno::prova
