@@ -9,9 +9,11 @@
 #include "GeneraSchedaDaMazzo.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
+#include "PannelloEsercizi.h"
+#include "PannelloLivelli.h"
+#include "PannelloTabelline.h"
 #include "StampantePdf.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -68,40 +70,32 @@ void FrmClasse::impostaSceltaFile(SceltaFile scelta)
 FrmClasse::FrmClasse()
     : Finestra(kFormaFrmClasse)
 {
+    OspitePannelli &ospite = *this;
+    m_pannelli.push_back(std::make_unique<PannelloLivelli>(ospite));
+    m_pannelli.push_back(std::make_unique<PannelloTabelline>(ospite));
+    m_pannelli.push_back(std::make_unique<PannelloEsercizi>(ospite));
+
     using ui::Evento;
     gestisci(Evento::Load, [this] { FrmClasse_Load(); });
     gestisci(Evento::QueryUnload, [this] { FrmClasse_QueryUnload(); });
-    gestisci(Evento::Unload, [this] { FrmClasse_Unload(); });
     gestisci("Combo1", Evento::Change, [this] { Combo1_Change(); });
     gestisci("Combo2", Evento::Change, [this] { Combo2_Change(); });
-    gestisci("OptLivello1", Evento::Click, [this] { OptLivello1_Click(); });
-    gestisci("OptLivello2", Evento::Click, [this] { OptLivello2_Click(); });
-    gestisci("OptLivello3", Evento::Click, [this] { OptLivello3_Click(); });
-    gestisci("OptLivello4", Evento::Click, [this] { OptLivello4_Click(); });
-    gestisci("OptTabelline", Evento::Click, [this] { OptTabelline_Click(); });
-    gestisci("Chk1", Evento::Click, [this] { Chk1_Click(); });
-    gestisci("Chk2", Evento::Click, [this] { Chk2_Click(); });
-    gestisci("Chk3", Evento::Click, [this] { Chk3_Click(); });
-    gestisci("Chk4", Evento::Click, [this] { Chk4_Click(); });
-    gestisci("Chk5", Evento::Click, [this] { Chk5_Click(); });
-    gestisci("Chk6", Evento::Click, [this] { Chk6_Click(); });
-    gestisci("Chk7", Evento::Click, [this] { Chk7_Click(); });
-    gestisci("Chk8", Evento::Click, [this] { Chk8_Click(); });
-    gestisci("Chk9", Evento::Click, [this] { Chk9_Click(); });
-    gestisci("Chk10", Evento::Click, [this] { Chk10_Click(); });
-    gestisci("ChkSenzaRipetizioni", Evento::Click, [this] { ChkSenzaRipetizioni_Click(); });
-    gestisci("Opt4", Evento::Click, [this] { Opt4_Click(); });
-    gestisci("Opt8", Evento::Click, [this] { Opt8_Click(); });
-    gestisci("Opt12", Evento::Click, [this] { Opt12_Click(); });
-    gestisci("Opt5", Evento::Click, [this] { Opt5_Click(); });
-    gestisci("Opt10", Evento::Click, [this] { Opt10_Click(); });
-    gestisci("OptPagine", Evento::Click, [this] { OptPagine_Click(); });
-    gestisci("OptCompatte", Evento::Click, [this] { OptCompatte_Click(); });
-    gestisci("OptNessuna", Evento::Click, [this] { OptNessuna_Click(); });
+    collega("OptPagine", Evento::Click, [this](int) { OptPagine_Click(); });
+    collega("OptCompatte", Evento::Click, [this](int) { OptCompatte_Click(); });
+    collega("OptNessuna", Evento::Click, [this](int) { OptNessuna_Click(); });
     gestisci("Text1", Evento::Change, [this] { Text1_Change(); });
     gestisci("CmdStampa", Evento::Click, [this] { CmdStampa_Click(); });
     gestisci("CmdSalvaPdf", Evento::Click, [this] { CmdSalvaPdf_Click(); });
     gestisci("CmdChiudi", Evento::Click, [this] { CmdChiudi_Click(); });
+}
+
+void FrmClasse::collega(std::string_view controllo, ui::Evento evento,
+                        std::function<void(int)> gestore)
+{
+    gestisci(controllo, evento, [this, gestore = std::move(gestore)](int indice) {
+        if (!m_mostrando)
+            gestore(indice);
+    });
 }
 
 // Every opening makes a new set: its codes are none of an earlier set's.
@@ -123,13 +117,6 @@ void FrmClasse::FrmClasse_Load()
 void FrmClasse::FrmClasse_QueryUnload()
 {
     FrmInizio::istanza().Show();
-    Unload();
-}
-
-void FrmClasse::FrmClasse_Unload()
-{
-    FrmInizio::istanza().Show();
-    Unload();
 }
 
 void FrmClasse::CmdChiudi_Click()
@@ -137,23 +124,16 @@ void FrmClasse::CmdChiudi_Click()
     Unload();
 }
 
-// The controls as the choices kept from the last opening say.
+// The controls as the choices kept from the last opening say; the panels of the kind chosen.
 void FrmClasse::MostraScelte()
 {
     m_mostrando = true;
     elenco("Combo1")->SetText(elenco("Combo1")->List(m_calcolo));
     elenco("Combo2")->SetText(QString::number(m_copie));
-    opzione(m_fonte == FonteScheda::Tabelline ? "OptTabelline"
-                : m_livello == 1              ? "OptLivello1"
-                : m_livello == 2              ? "OptLivello2"
-                : m_livello == 3              ? "OptLivello3"
-                                              : "OptLivello4")
-        ->setChecked(true);
-    for (int t = 1; t <= kTabellaMassima; ++t)
-        casella("Chk" + std::to_string(t))->setChecked((m_tabelline >> (t - 1)) & 1u);
-    casella("ChkSenzaRipetizioni")->setChecked(m_senzaRipetizioni);
-    opzione(m_esercizi == 4 ? "Opt4" : m_esercizi == 8 ? "Opt8" : "Opt12")->setChecked(true);
-    opzione(m_operazioni == 5 ? "Opt5" : "Opt10")->setChecked(true);
+    for (const auto &pannello : m_pannelli) {
+        pannello->presenta(pannello->serve(m_calcolo), true);
+        pannello->mostraScelte();
+    }
     opzione(m_soluzioni == Soluzioni::PaginaPerScheda ? "OptPagine"
                 : m_soluzioni == Soluzioni::Compatte  ? "OptCompatte"
                                                       : "OptNessuna")
@@ -161,164 +141,30 @@ void FrmClasse::MostraScelte()
     m_mostrando = false;
 }
 
+void FrmClasse::scelteCambiate()
+{
+    MostraScelte();
+    AggiornaAnteprima();
+}
+
+void FrmClasse::scegliFonte(FonteScheda fonte)
+{
+    if (fonte == m_fonte)
+        return;
+    m_fonte = fonte;
+    for (const auto &pannello : m_pannelli)
+        pannello->fonteScelta(fonte);
+}
+
 void FrmClasse::Combo1_Change()
 {
     m_calcolo = static_cast<std::int16_t>(elenco("Combo1")->ListIndex());
-    AggiornaAnteprima();
+    scelteCambiate();
 }
 
 void FrmClasse::Combo2_Change()
 {
     m_copie = elenco("Combo2")->ListIndex() + 1;
-    AggiornaAnteprima();
-}
-
-void FrmClasse::OptLivello1_Click()
-{
-    m_livello = 1;
-    ScegliFonte(FonteScheda::Livello);
-    AggiornaAnteprima();
-}
-
-void FrmClasse::OptLivello2_Click()
-{
-    m_livello = 2;
-    ScegliFonte(FonteScheda::Livello);
-    AggiornaAnteprima();
-}
-
-void FrmClasse::OptLivello3_Click()
-{
-    m_livello = 3;
-    ScegliFonte(FonteScheda::Livello);
-    AggiornaAnteprima();
-}
-
-void FrmClasse::OptLivello4_Click()
-{
-    m_livello = 4;
-    ScegliFonte(FonteScheda::Livello);
-    AggiornaAnteprima();
-}
-
-// All ten until the teacher narrows them, if none is ticked yet.
-void FrmClasse::OptTabelline_Click()
-{
-    if (m_tabelline == 0) {
-        m_tabelline = kTabellineTutte;
-        MostraScelte();
-    }
-    ScegliFonte(FonteScheda::Tabelline);
-    AggiornaAnteprima();
-}
-
-void FrmClasse::Chk1_Click()
-{
-    CambiaTabellina(1);
-}
-
-void FrmClasse::Chk2_Click()
-{
-    CambiaTabellina(2);
-}
-
-void FrmClasse::Chk3_Click()
-{
-    CambiaTabellina(3);
-}
-
-void FrmClasse::Chk4_Click()
-{
-    CambiaTabellina(4);
-}
-
-void FrmClasse::Chk5_Click()
-{
-    CambiaTabellina(5);
-}
-
-void FrmClasse::Chk6_Click()
-{
-    CambiaTabellina(6);
-}
-
-void FrmClasse::Chk7_Click()
-{
-    CambiaTabellina(7);
-}
-
-void FrmClasse::Chk8_Click()
-{
-    CambiaTabellina(8);
-}
-
-void FrmClasse::Chk9_Click()
-{
-    CambiaTabellina(9);
-}
-
-void FrmClasse::Chk10_Click()
-{
-    CambiaTabellina(10);
-}
-
-void FrmClasse::ChkSenzaRipetizioni_Click()
-{
-    m_senzaRipetizioni = casella("ChkSenzaRipetizioni")->isChecked();
-    AggiornaAnteprima();
-}
-
-// A change of source brings its own default: tables without repeats, levels with them.
-void FrmClasse::ScegliFonte(FonteScheda fonte)
-{
-    if (m_mostrando || fonte == m_fonte)
-        return;
-    m_fonte = fonte;
-    m_senzaRipetizioni = fonte == FonteScheda::Tabelline;
-    casella("ChkSenzaRipetizioni")->setChecked(m_senzaRipetizioni);
-}
-
-// A box ticked or cleared chooses the tables; the last one ticked stays, as a sheet needs one.
-void FrmClasse::CambiaTabellina(int tabellina)
-{
-    const auto bit = static_cast<std::uint16_t>(1u << (tabellina - 1));
-    if (casella("Chk" + std::to_string(tabellina))->isChecked())
-        m_tabelline |= bit;
-    else if (m_tabelline != bit)
-        m_tabelline &= static_cast<std::uint16_t>(~bit);
-    if (m_fonte != FonteScheda::Tabelline)
-        opzione("OptTabelline")->setChecked(true); // its Click chooses the source
-    MostraScelte();
-    AggiornaAnteprima();
-}
-
-void FrmClasse::Opt4_Click()
-{
-    m_esercizi = 4;
-    AggiornaAnteprima();
-}
-
-void FrmClasse::Opt8_Click()
-{
-    m_esercizi = 8;
-    AggiornaAnteprima();
-}
-
-void FrmClasse::Opt12_Click()
-{
-    m_esercizi = 12;
-    AggiornaAnteprima();
-}
-
-void FrmClasse::Opt5_Click()
-{
-    m_operazioni = 5;
-    AggiornaAnteprima();
-}
-
-void FrmClasse::Opt10_Click()
-{
-    m_operazioni = 10;
     AggiornaAnteprima();
 }
 
@@ -348,13 +194,10 @@ RicettaScheda FrmClasse::ricetta() const
     RicettaScheda r;
     r.calcolo = m_calcolo;
     r.fonte = m_fonte;
-    if (m_fonte == FonteScheda::Tabelline)
-        r.tabelline = m_tabelline; // the level stays at its default, which a code leaves out
-    else
-        r.livello = m_livello;
-    r.senzaRipetizioni = m_senzaRipetizioni;
-    r.esercizi = m_esercizi;
-    r.operazioni = m_operazioni;
+    for (const auto &pannello : m_pannelli) {
+        if (pannello->serve(m_calcolo))
+            pannello->componi(r);
+    }
     r.seme = m_fonte == FonteScheda::Tabelline ? m_semeTabelline : m_seme;
     return r;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Finestra.h"
+#include "PannelloClasse.h"
 #include "RicettaScheda.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,12 +21,12 @@ namespace vorteno {
 // The class window's controls and focus order (FrmClasseForma.cpp).
 extern const ui::DescrizioneFinestra kFormaFrmClasse;
 
-// The class window: a set of different sheets of one kind and level (or chosen times tables, with
-// or without repeats), each with its code, or one
-// sheet made again from a code typed in; a preview of the first sheet painted by the page code;
-// printed as one job or saved as one PDF. The start window hides while it is open. Its choices
-// and the folder of the last PDF stay for the run.
-class FrmClasse final : public ui::Finestra
+// The class window: a set of different sheets of one kind, each with its code, or one sheet made
+// again from a code typed in; a preview of the first sheet painted by the page code; printed as
+// one job or saved as one PDF. The choices that belong to a kind of sheet are its panels'
+// (PannelloClasse.h); the window keeps its lifecycle, the kind, the set and its output. The start
+// window hides while it is open. Its choices and the folder of the last PDF stay for the run.
+class FrmClasse final : public ui::Finestra, private OspitePannelli
 {
 public:
     static FrmClasse &istanza();
@@ -49,30 +51,8 @@ private:
 
     void FrmClasse_Load();
     void FrmClasse_QueryUnload();
-    void FrmClasse_Unload();
     void Combo1_Change();
     void Combo2_Change();
-    void OptLivello1_Click();
-    void OptLivello2_Click();
-    void OptLivello3_Click();
-    void OptLivello4_Click();
-    void OptTabelline_Click();
-    void Chk1_Click();
-    void Chk2_Click();
-    void Chk3_Click();
-    void Chk4_Click();
-    void Chk5_Click();
-    void Chk6_Click();
-    void Chk7_Click();
-    void Chk8_Click();
-    void Chk9_Click();
-    void Chk10_Click();
-    void ChkSenzaRipetizioni_Click();
-    void Opt4_Click();
-    void Opt8_Click();
-    void Opt12_Click();
-    void Opt5_Click();
-    void Opt10_Click();
     void OptPagine_Click();
     void OptCompatte_Click();
     void OptNessuna_Click();
@@ -83,16 +63,17 @@ private:
 
     void MostraScelte();
     void AggiornaAnteprima();
-    void ScegliFonte(FonteScheda fonte);
-    void CambiaTabellina(int tabellina);
 
-    std::int16_t m_calcolo = 0;
-    std::int16_t m_livello = 1;
+    void collega(std::string_view controllo, ui::Evento evento,
+                 std::function<void(int)> gestore) override;
+    ui::Finestra &finestra() override { return *this; }
+    FonteScheda fonte() const override { return m_fonte; }
+    void scegliFonte(FonteScheda fonte) override;
+    void scelteCambiate() override;
+
+    std::vector<std::unique_ptr<PannelloClasse>> m_pannelli;
+    std::int16_t m_calcolo = 0; // the kind: a position in the list
     FonteScheda m_fonte = FonteScheda::Livello;
-    std::uint16_t m_tabelline = 0; // the boxes ticked; none until the tables are first chosen
-    bool m_senzaRipetizioni = false;
-    std::int16_t m_esercizi = 12;
-    std::int16_t m_operazioni = 10;
     int m_copie = kCopieIniziali;
     Soluzioni m_soluzioni = Soluzioni::PaginaPerScheda;
     std::uint64_t m_seme = 0;          // of this opening's set of a level

@@ -62,13 +62,11 @@ void FrmStampa::FrmStampa_Load()
 void FrmStampa::FrmStampa_QueryUnload()
 {
     FrmInizio::istanza().Show();
-    Unload();
 }
 
 void FrmStampa::FrmStampa_Unload()
 {
     FrmInizio::istanza().Show();
-    Unload();
 }
 
 void FrmStampa::Command1_Click()

@@ -94,11 +94,24 @@ constexpr DescrizioneControllo kControlli[] = {
      .didascalia = "Spunta",
      .rettangolo = {3000, 2400, 1500, 300},
      .selezionato = true},
+    // A control array of three boxes, Fila(1..3): one handler, one name in the focus order.
+    {.nome = "Fila",
+     .indice = 1,
+     .tipo = TipoControllo::Casella,
+     .rettangolo = {4800, 2400, 600, 300}},
+    {.nome = "Fila",
+     .indice = 2,
+     .tipo = TipoControllo::Casella,
+     .rettangolo = {5400, 2400, 600, 300}},
+    {.nome = "Fila",
+     .indice = 3,
+     .tipo = TipoControllo::Casella,
+     .rettangolo = {6000, 2400, 600, 300}},
 };
 
 constexpr VoceMenu kMenu[] = {{"MnuVoce", "Voce"}};
 constexpr const char *kOrdine[]
-    = {"Primo", "Nascosto", "Secondo", "A1", "A2", "B1", "B2", "Elenco"};
+    = {"Primo", "Nascosto", "Secondo", "A1", "A2", "B1", "B2", "Elenco", "Fila"};
 
 constexpr DescrizioneFinestra kProva {
     .nome = "Prova",
@@ -142,6 +155,9 @@ public:
         }
         for (const char *opzione : {"A1", "A2", "B1", "B2", "MnuVoce", "Spunta"})
             gestisci(opzione, Evento::Click, [this, opzione] { annota(opzione, "_Click"); });
+        gestisci("Fila", Evento::Click, [this](int indice) {
+            annota("Fila", qPrintable(QStringLiteral("_Click(%1)").arg(indice)));
+        });
     }
 
     int campo = 0;
@@ -201,6 +217,7 @@ private slots:
     void focusDeiPulsanti();
     void opzioniPerCornice();
     void casellaDaSola();
+    void arrayDiControlli();
     void elencoSenzaScrittura();
     void menu();
     void twip_data();
@@ -464,6 +481,31 @@ void TestFinestra::casellaDaSola()
     QVERIFY(spunta->isChecked());
     spunta->setChecked(false);
     QCOMPARE(m_registro, (QStringList {"A.Spunta_Click", "A.Spunta_Click"}));
+}
+
+// Each element of an array reports its own index to the array's one handler; the array's name
+// in the focus order stands for its elements by index.
+void TestFinestra::arrayDiControlli()
+{
+    m_a.Show();
+    QVERIFY(aiuti::attendiAttiva(m_a));
+    m_registro.clear();
+    const QPoint quadratino(m_a.casella("Fila", 1)->height() / 2,
+                            m_a.casella("Fila", 1)->height() / 2);
+    QTest::mouseClick(m_a.casella("Fila", 3), Qt::LeftButton, {}, quadratino);
+    QTest::mouseClick(m_a.casella("Fila", 1), Qt::LeftButton, {}, quadratino);
+    QCOMPARE(m_registro, (QStringList {"A.Fila_Click(3)", "A.Fila_Click(1)"}));
+    QVERIFY(m_a.casella("Fila", 3)->isChecked() && !m_a.casella("Fila", 2)->isChecked());
+    QCOMPARE(m_a.casella("Fila", 2)->objectName(), QStringLiteral("Fila(2)"));
+    QVERIFY(!m_a.casella("Fila") && !m_a.casella("Fila", 4));
+
+    m_a.elenco("Elenco")->setFocus();
+    QStringList giro;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        giro << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(giro, (QStringList {"Fila(1)", "Fila(2)", "Fila(3)"}));
 }
 
 void TestFinestra::elencoSenzaScrittura()

@@ -59,9 +59,15 @@ void scegliVoce(const char *elenco, int posizione)
     emit e->activated(posizione);
 }
 
-QCheckBox *casella(const std::string &nome)
+QCheckBox *casella(const char *nome)
 {
     return classe().casella(nome);
+}
+
+// The box of a table, an element of the control array Chk(1..10).
+QCheckBox *tabella(int t)
+{
+    return classe().casella("Chk", t);
 }
 
 // Ticks or clears a box as the user does, clicking on its square.
@@ -84,11 +90,11 @@ std::uint16_t maschera(std::initializer_list<int> tabelline)
 void scegliTabelline(std::uint16_t tabelline)
 {
     for (int t = 1; t <= 10; ++t)
-        if ((tabelline >> (t - 1)) & 1u && !casella("Chk" + std::to_string(t))->isChecked())
-            spunta(casella("Chk" + std::to_string(t)));
+        if ((tabelline >> (t - 1)) & 1u && !tabella(t)->isChecked())
+            spunta(tabella(t));
     for (int t = 1; t <= 10; ++t)
-        if (!((tabelline >> (t - 1)) & 1u) && casella("Chk" + std::to_string(t))->isChecked())
-            spunta(casella("Chk" + std::to_string(t)));
+        if (!((tabelline >> (t - 1)) & 1u) && tabella(t)->isChecked())
+            spunta(tabella(t));
 }
 
 // Every sheet draws from its tables, with no fact twice in an exercise.
@@ -160,7 +166,7 @@ void TestFrmClasse::init()
     aiuti::voce(inizio(), "mnuClasse");
     QVERIFY(aiuti::attendiAttiva(classe()));
     // The window keeps its choices for the run: every test starts from the first ones.
-    clicca(classe().opzione("OptLivello1"));
+    clicca(classe().opzione("OptLivello", 1));
     clicca(classe().opzione("Opt12"));
     clicca(classe().opzione("Opt10"));
     clicca(classe().opzione("OptPagine"));
@@ -219,22 +225,24 @@ void TestFrmClasse::sceltaDelleTabelline()
 {
     QVERIFY(!casella("ChkSenzaRipetizioni")->isChecked());
     clicca(classe().opzione("OptTabelline"));
+    QVERIFY(classe().opzione("OptTabelline")->isChecked());
+    QVERIFY(!classe().opzione("OptLivello", 1)->isChecked());
     RicettaScheda r = classe().ricetta();
     QCOMPARE(r.fonte, FonteScheda::Tabelline);
     QCOMPARE(r.tabelline, kTabellineTutte);
     QVERIFY(r.senzaRipetizioni);
     QVERIFY(casella("ChkSenzaRipetizioni")->isChecked());
     for (int t = 1; t <= 10; ++t)
-        QVERIFY(casella("Chk" + std::to_string(t))->isChecked());
+        QVERIFY(tabella(t)->isChecked());
 
     for (int t = 1; t <= 9; ++t)
-        spunta(casella("Chk" + std::to_string(t)));
+        spunta(tabella(t));
     QCOMPARE(classe().ricetta().tabelline, maschera({10}));
-    spunta(casella("Chk10"));
-    QVERIFY(casella("Chk10")->isChecked());
+    spunta(tabella(10));
+    QVERIFY(tabella(10)->isChecked());
     QCOMPARE(classe().ricetta().tabelline, maschera({10}));
 
-    clicca(classe().opzione("OptLivello2"));
+    clicca(classe().opzione("OptLivello", 2));
     r = classe().ricetta();
     QCOMPARE(r.fonte, FonteScheda::Livello);
     QCOMPARE(int(r.livello), 2);
@@ -247,13 +255,13 @@ void TestFrmClasse::sceltaDelleTabelline()
     verificaSenzaRipetizioni(*schede, 0);
     QVERIFY(!stato().contains('\n'));
 
-    spunta(casella("Chk3"));
+    spunta(tabella(3));
     r = classe().ricetta();
     QCOMPARE(r.fonte, FonteScheda::Tabelline);
     QCOMPARE(r.tabelline, maschera({3, 10}));
     QVERIFY(r.senzaRipetizioni);
     QVERIFY(classe().opzione("OptTabelline")->isChecked());
-    QVERIFY(!classe().opzione("OptLivello2")->isChecked());
+    QVERIFY(!classe().opzione("OptLivello", 2)->isChecked());
     QVERIFY(m_messaggi.ricevuti.isEmpty());
 }
 
@@ -348,22 +356,24 @@ void TestFrmClasse::chiusura()
 void TestFrmClasse::scelte_data()
 {
     QTest::addColumn<QByteArray>("controllo");
+    QTest::addColumn<int>("indice"); // within a control array
     QTest::addColumn<int>("calcolo");
     QTest::addColumn<int>("livello");
     QTest::addColumn<int>("esercizi");
     QTest::addColumn<int>("operazioni");
-    QTest::newRow("livello 3") << QByteArray("OptLivello3") << 0 << 3 << 12 << 10;
-    QTest::newRow("livello 4") << QByteArray("OptLivello4") << 0 << 4 << 12 << 10;
-    QTest::newRow("4 esercizi") << QByteArray("Opt4") << 0 << 1 << 4 << 10;
-    QTest::newRow("8 esercizi") << QByteArray("Opt8") << 0 << 1 << 8 << 10;
-    QTest::newRow("5 operazioni") << QByteArray("Opt5") << 0 << 1 << 12 << 5;
-    QTest::newRow("calcolo di un fattore") << QByteArray("Combo1") << 1 << 1 << 12 << 10;
+    QTest::newRow("livello 3") << QByteArray("OptLivello") << 3 << 0 << 3 << 12 << 10;
+    QTest::newRow("livello 4") << QByteArray("OptLivello") << 4 << 0 << 4 << 12 << 10;
+    QTest::newRow("4 esercizi") << QByteArray("Opt4") << 0 << 0 << 1 << 4 << 10;
+    QTest::newRow("8 esercizi") << QByteArray("Opt8") << 0 << 0 << 1 << 8 << 10;
+    QTest::newRow("5 operazioni") << QByteArray("Opt5") << 0 << 0 << 1 << 12 << 5;
+    QTest::newRow("calcolo di un fattore") << QByteArray("Combo1") << 0 << 1 << 1 << 12 << 10;
 }
 
 // Each choice changes the set's recipe and the previewed sheet with its code.
 void TestFrmClasse::scelte()
 {
     QFETCH(QByteArray, controllo);
+    QFETCH(int, indice);
     QFETCH(int, calcolo);
     QFETCH(int, livello);
     QFETCH(int, esercizi);
@@ -373,7 +383,7 @@ void TestFrmClasse::scelte()
     if (controllo == "Combo1")
         scegliVoce("Combo1", calcolo);
     else
-        clicca(classe().opzione(controllo.constData()));
+        clicca(classe().opzione(controllo.constData(), indice));
     const RicettaScheda r = classe().ricetta();
     QCOMPARE(int(r.calcolo), calcolo);
     QCOMPARE(int(r.livello), livello);
@@ -386,7 +396,7 @@ void TestFrmClasse::scelte()
 // The choices stay from one opening to the next; every opening makes a set of new codes.
 void TestFrmClasse::scelteRestanoNuoveSchede()
 {
-    clicca(classe().opzione("OptLivello2"));
+    clicca(classe().opzione("OptLivello", 2));
     clicca(classe().opzione("Opt8"));
     clicca(classe().opzione("OptCompatte"));
     scegliVoce("Combo2", 29);
@@ -397,7 +407,7 @@ void TestFrmClasse::scelteRestanoNuoveSchede()
     aiuti::voce(inizio(), "mnuClasse");
     QVERIFY(aiuti::attendiAttiva(classe()));
 
-    QVERIFY(classe().opzione("OptLivello2")->isChecked());
+    QVERIFY(classe().opzione("OptLivello", 2)->isChecked());
     QVERIFY(classe().opzione("Opt8")->isChecked());
     QVERIFY(classe().opzione("OptCompatte")->isChecked());
     QCOMPARE(classe().elenco("Combo2")->Text(), QStringLiteral("30"));

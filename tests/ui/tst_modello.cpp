@@ -177,12 +177,17 @@ void TestModello::azioneInizio()
 // A choice in the class window, or one of its closes; it leaves the worksheet's data alone.
 void TestModello::azioneClasse()
 {
-    static const char *const opzioni[] = {"OptLivello1", "OptLivello3", "Opt4",       "Opt12",
-                                          "Opt5",        "Opt10",       "OptNessuna", "OptPagine"};
+    static const struct
+    {
+        const char *nome;
+        int indice;
+    } opzioni[] = {{"OptLivello", 1}, {"OptLivello", 3}, {"Opt4", 0},       {"Opt12", 0},
+                   {"Opt5", 0},       {"Opt10", 0},      {"OptNessuna", 0}, {"OptPagine", 0}};
     if (tra(0, 2) > 0) {
-        const char *nome = opzioni[tra(0, 7)];
-        m_contesto += QStringLiteral(": %1").arg(nome);
-        clicca(classe().opzione(nome));
+        const auto &o = opzioni[tra(0, 7)];
+        m_contesto += o.indice ? QStringLiteral(": %1(%2)").arg(o.nome).arg(o.indice)
+                               : QStringLiteral(": %1").arg(o.nome);
+        clicca(classe().opzione(o.nome, o.indice));
         return;
     }
     chiudiClasse(tra(0, 2));

@@ -38,6 +38,7 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
 {
     QWidget *w = nullptr;
     const std::string_view nome = c.nome;
+    const int indice = c.indice;
     switch (c.tipo) {
     case TipoControllo::Etichetta: {
         auto *etichetta = new QLabel(testo(c.didascalia), genitore);
@@ -59,8 +60,8 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         if (c.sfondo.valido())
             coloraPiatto(pulsante);
         QObject::connect(pulsante, &QPushButton::clicked, contesto,
-                         [segnala, nome] { segnala(nome, Evento::Click); });
-        pulsante->alFocus = [segnala, nome] { segnala(nome, Evento::GotFocus); };
+                         [segnala, nome, indice] { segnala(nome, indice, Evento::Click); });
+        pulsante->alFocus = [segnala, nome, indice] { segnala(nome, indice, Evento::GotFocus); };
         w = pulsante;
         break;
     }
@@ -69,10 +70,11 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         riempiSfondo(opzione, c.sfondo);
         colora(opzione, QPalette::WindowText, c.testo);
         opzione->setChecked(c.selezionato);
-        QObject::connect(opzione, &QRadioButton::toggled, contesto, [segnala, nome](bool si) {
-            if (si)
-                segnala(nome, Evento::Click);
-        });
+        QObject::connect(opzione, &QRadioButton::toggled, contesto,
+                         [segnala, nome, indice](bool si) {
+                             if (si)
+                                 segnala(nome, indice, Evento::Click);
+                         });
         w = opzione;
         break;
     }
@@ -92,7 +94,7 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
             coloraPiatto(elenco);
         // The user's pick only: filling or selecting from the program raises nothing.
         QObject::connect(elenco, &QComboBox::activated, contesto,
-                         [segnala, nome] { segnala(nome, Evento::Change); });
+                         [segnala, nome, indice] { segnala(nome, indice, Evento::Change); });
         w = elenco;
         break;
     }
@@ -103,7 +105,7 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         if (c.lunghezzaMassima > 0)
             campo->setMaxLength(c.lunghezzaMassima);
         QObject::connect(campo, &QLineEdit::textEdited, contesto,
-                         [segnala, nome] { segnala(nome, Evento::Change); });
+                         [segnala, nome, indice] { segnala(nome, indice, Evento::Change); });
         w = campo;
         break;
     }
@@ -114,7 +116,7 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         casella->setChecked(c.selezionato);
         // The user's click only: the program's own setChecked raises nothing.
         QObject::connect(casella, &QCheckBox::clicked, contesto,
-                         [segnala, nome] { segnala(nome, Evento::Click); });
+                         [segnala, nome, indice] { segnala(nome, indice, Evento::Click); });
         w = casella;
         break;
     }
@@ -145,6 +147,18 @@ QWidget *controllo(const ControlliCostruiti &costruiti, std::string_view nome)
 {
     const auto it = costruiti.controlli.find({nome, 0});
     return it == costruiti.controlli.end() ? nullptr : it->second;
+}
+
+// The control of that name, or every element of the control array of that name by index.
+std::vector<QWidget *> perNome(const ControlliCostruiti &costruiti, std::string_view nome)
+{
+    if (QWidget *w = controllo(costruiti, nome))
+        return {w};
+    std::vector<QWidget *> elementi;
+    for (auto it = costruiti.controlli.lower_bound({nome, 1});
+         it != costruiti.controlli.end() && it->first.first == nome; ++it)
+        elementi.push_back(it->second);
+    return elementi;
 }
 
 // An option group is one stop of the Tab key, on its selected option: the others take the
@@ -186,7 +200,7 @@ ControlliCostruiti costruisciControlli(QWidget *finestra, const DescrizioneFines
                     = barra->addAction(testoConTasto(testo(voce.didascalia), voce.tasto));
                 const std::string_view nome = voce.nome;
                 QObject::connect(azione, &QAction::triggered, contesto,
-                                 [segnala, nome] { segnala(nome, Evento::Click); });
+                                 [segnala, nome] { segnala(nome, 0, Evento::Click); });
                 costruiti.voci[nome] = azione;
             }
             impaginazione->setMenuBar(barra);
@@ -206,11 +220,12 @@ ControlliCostruiti costruisciControlli(QWidget *finestra, const DescrizioneFines
     // Only the listed controls take the focus, in the listed order.
     for (const auto &[chiave, w] : costruiti.controlli)
         w->setFocusPolicy(Qt::NoFocus);
-    QWidget *precedente = nullptr;
     for (const char *nome : d.ordineFocus) {
-        QWidget *w = controllo(costruiti, nome);
-        if (!w)
-            continue;
+        for (QWidget *w : perNome(costruiti, nome))
+            costruiti.ordineFocus.push_back(w);
+    }
+    QWidget *precedente = nullptr;
+    for (QWidget *w : costruiti.ordineFocus) {
         if (auto *opzione = qobject_cast<QRadioButton *>(w))
             fermataDelGruppo(opzione);
         else

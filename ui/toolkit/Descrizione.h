@@ -3,7 +3,11 @@
 
 #include <QPixmap>
 
+#include <array>
+#include <cstddef>
 #include <span>
+#include <tuple>
+#include <type_traits>
 
 namespace vorteno::ui {
 
@@ -122,5 +126,25 @@ struct DescrizioneFinestra
     std::span<const DescrizioneControllo> controlli; // creation order: later ones lie above
     std::span<const char *const> ordineFocus;        // the controls that can take the focus
 };
+
+// Tables (built-in arrays or std::array) joined in order at compile time: a window's controls
+// or focus order made of the tables of its parts.
+template<class Tabella> inline constexpr std::size_t kRighe = std::tuple_size_v<Tabella>;
+template<class Riga, std::size_t N> inline constexpr std::size_t kRighe<Riga[N]> = N;
+
+template<class Prima, class... Altre>
+constexpr auto unisciTabelle(const Prima &prima, const Altre &...altre)
+{
+    std::array<std::remove_cvref_t<decltype(prima[0])>, (kRighe<Prima> + ... + kRighe<Altre>)>
+        tutte {};
+    std::size_t n = 0;
+    const auto aggiungi = [&](const auto &tabella) {
+        for (const auto &riga : tabella)
+            tutte[n++] = riga;
+    };
+    aggiungi(prima);
+    (aggiungi(altre), ...);
+    return tutte;
+}
 
 } // namespace vorteno::ui

@@ -130,18 +130,23 @@ void Finestra::rilascia()
 
 void Finestra::gestisci(Evento evento, std::function<void()> gestore)
 {
-    m_gestori[{std::string_view {}, evento}] = std::move(gestore);
+    gestisci(std::string_view {}, evento, std::move(gestore));
 }
 
 void Finestra::gestisci(std::string_view controllo, Evento evento, std::function<void()> gestore)
 {
+    gestisci(controllo, evento, [gestore = std::move(gestore)](int) { gestore(); });
+}
+
+void Finestra::gestisci(std::string_view controllo, Evento evento, std::function<void(int)> gestore)
+{
     m_gestori[{controllo, evento}] = std::move(gestore);
 }
 
-void Finestra::lancia(std::string_view controllo, Evento evento)
+void Finestra::lancia(std::string_view controllo, Evento evento, int indice)
 {
     if (const auto it = m_gestori.find({controllo, evento}); it != m_gestori.end())
-        it->second();
+        it->second(indice);
 }
 
 bool Finestra::visibile() const
@@ -269,10 +274,12 @@ void Finestra::costruisci()
     finestra->setWindowTitle(QString::fromUtf8(d.didascalia));
     riempiSfondo(finestra, d.sfondo);
     ControlliCostruiti costruiti = costruisciControlli(
-        finestra, d, m_collegamenti,
-        [this](std::string_view controllo, Evento evento) { lancia(controllo, evento); });
+        finestra, d, m_collegamenti, [this](std::string_view controllo, int indice, Evento evento) {
+            lancia(controllo, evento, indice);
+        });
     m_controlli = std::move(costruiti.controlli);
     m_voci = std::move(costruiti.voci);
+    m_ordineFocus = std::move(costruiti.ordineFocus);
 }
 
 QWidget *Finestra::staccaControlli()
@@ -287,6 +294,7 @@ QWidget *Finestra::staccaControlli()
     }
     m_controlli.clear();
     m_voci.clear();
+    m_ordineFocus.clear();
     m_widget = nullptr;
     return w;
 }
@@ -306,9 +314,8 @@ void Finestra::primaComparsa()
 
     // The first control of the focus order that can take it; in an option group, the
     // selected option.
-    for (const char *nome : m_descrizione.ordineFocus) {
-        QWidget *w = controllo(nome);
-        if (!w || !w->isVisibleTo(m_widget) || !w->isEnabled())
+    for (QWidget *w : m_ordineFocus) {
+        if (!w->isVisibleTo(m_widget) || !w->isEnabled())
             continue;
         if (auto *opzione = qobject_cast<QRadioButton *>(w); opzione && !opzione->isChecked()) {
             const auto fratelli = opzione->parentWidget()->findChildren<QRadioButton *>(
@@ -340,34 +347,34 @@ QLabel *Finestra::etichetta(std::string_view nome, int indice) const
     return qobject_cast<QLabel *>(controllo(nome, indice));
 }
 
-PulsanteComando *Finestra::pulsante(std::string_view nome) const
+PulsanteComando *Finestra::pulsante(std::string_view nome, int indice) const
 {
-    return dynamic_cast<PulsanteComando *>(controllo(nome));
+    return dynamic_cast<PulsanteComando *>(controllo(nome, indice));
 }
 
-QRadioButton *Finestra::opzione(std::string_view nome) const
+QRadioButton *Finestra::opzione(std::string_view nome, int indice) const
 {
-    return qobject_cast<QRadioButton *>(controllo(nome));
+    return qobject_cast<QRadioButton *>(controllo(nome, indice));
 }
 
-QGroupBox *Finestra::cornice(std::string_view nome) const
+QGroupBox *Finestra::cornice(std::string_view nome, int indice) const
 {
-    return qobject_cast<QGroupBox *>(controllo(nome));
+    return qobject_cast<QGroupBox *>(controllo(nome, indice));
 }
 
-ElencoDiscesa *Finestra::elenco(std::string_view nome) const
+ElencoDiscesa *Finestra::elenco(std::string_view nome, int indice) const
 {
-    return dynamic_cast<ElencoDiscesa *>(controllo(nome));
+    return dynamic_cast<ElencoDiscesa *>(controllo(nome, indice));
 }
 
-QLineEdit *Finestra::campo(std::string_view nome) const
+QLineEdit *Finestra::campo(std::string_view nome, int indice) const
 {
-    return qobject_cast<QLineEdit *>(controllo(nome));
+    return qobject_cast<QLineEdit *>(controllo(nome, indice));
 }
 
-QCheckBox *Finestra::casella(std::string_view nome) const
+QCheckBox *Finestra::casella(std::string_view nome, int indice) const
 {
-    return qobject_cast<QCheckBox *>(controllo(nome));
+    return qobject_cast<QCheckBox *>(controllo(nome, indice));
 }
 
 QAction *Finestra::voceMenu(std::string_view nome) const

@@ -9,6 +9,7 @@
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -59,14 +60,15 @@ public:
 
     // The top-level widget and the controls, while the window is loaded (nullptr otherwise).
     QWidget *widget() const { return m_widget; }
+    // An element of a control array by its index, any other control by index 0.
     QWidget *controllo(std::string_view nome, int indice = 0) const;
     QLabel *etichetta(std::string_view nome, int indice = 0) const;
-    PulsanteComando *pulsante(std::string_view nome) const;
-    QRadioButton *opzione(std::string_view nome) const;
-    QGroupBox *cornice(std::string_view nome) const;
-    ElencoDiscesa *elenco(std::string_view nome) const;
-    QLineEdit *campo(std::string_view nome) const;
-    QCheckBox *casella(std::string_view nome) const;
+    PulsanteComando *pulsante(std::string_view nome, int indice = 0) const;
+    QRadioButton *opzione(std::string_view nome, int indice = 0) const;
+    QGroupBox *cornice(std::string_view nome, int indice = 0) const;
+    ElencoDiscesa *elenco(std::string_view nome, int indice = 0) const;
+    QLineEdit *campo(std::string_view nome, int indice = 0) const;
+    QCheckBox *casella(std::string_view nome, int indice = 0) const;
     QAction *voceMenu(std::string_view nome) const;
 
     // The handlers that name no control or menu item of the description, or an event that
@@ -78,12 +80,15 @@ protected:
     // the named control or menu item.
     void gestisci(Evento evento, std::function<void()> gestore);
     void gestisci(std::string_view controllo, Evento evento, std::function<void()> gestore);
+    // One handler for every element of a control array: it receives the element's index (0 for
+    // a control that is not in an array).
+    void gestisci(std::string_view controllo, Evento evento, std::function<void(int)> gestore);
 
 private:
     friend class GestoreFinestre;
     friend class WidgetFinestra;
 
-    void lancia(std::string_view controllo, Evento evento);
+    void lancia(std::string_view controllo, Evento evento, int indice = 0);
     void costruisci();
     QWidget *staccaControlli();
     void distruggi();
@@ -94,7 +99,7 @@ private:
     void rilascia();
 
     const DescrizioneFinestra &m_descrizione;
-    std::map<std::pair<std::string_view, Evento>, std::function<void()>> m_gestori;
+    std::map<std::pair<std::string_view, Evento>, std::function<void(int)>> m_gestori;
 
     bool m_caricata = false;
     bool m_scaricamento = false;
@@ -104,6 +109,7 @@ private:
     QObject *m_collegamenti = nullptr; // context of this load's signal connections
     std::map<std::pair<std::string_view, int>, QWidget *> m_controlli;
     std::map<std::string_view, QAction *> m_voci;
+    std::vector<QWidget *> m_ordineFocus;
 };
 
 } // namespace vorteno::ui

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PannelloTabelline.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace vorteno {
+
+namespace {
+
+std::uint16_t bit(int tabellina)
+{
+    return static_cast<std::uint16_t>(1u << (tabellina - 1));
+}
+
+} // namespace
+
+PannelloTabelline::PannelloTabelline(OspitePannelli &ospite)
+    : PannelloClasse(ospite, formaClasse::kControlliTabelline)
+{
+    using ui::Evento;
+    m_ospite.collega("OptTabelline", Evento::Click, [this](int) { OptTabelline_Click(); });
+    m_ospite.collega("Chk", Evento::Click, [this](int tabellina) { Chk_Click(tabellina); });
+}
+
+bool PannelloTabelline::serve(int tipo) const
+{
+    return tipoDiCalcolo(tipo);
+}
+
+// All ten until the teacher narrows them, if none is ticked yet.
+void PannelloTabelline::OptTabelline_Click()
+{
+    if (m_tabelline == 0)
+        m_tabelline = kTabellineTutte;
+    m_ospite.scegliFonte(FonteScheda::Tabelline);
+    m_ospite.scelteCambiate();
+}
+
+// A box ticked or cleared chooses the tables; the last one ticked stays, as a sheet needs one.
+void PannelloTabelline::Chk_Click(int tabellina)
+{
+    if (casella("Chk", tabellina)->isChecked())
+        m_tabelline |= bit(tabellina);
+    else if (m_tabelline != bit(tabellina))
+        m_tabelline &= static_cast<std::uint16_t>(~bit(tabellina));
+    m_ospite.scegliFonte(FonteScheda::Tabelline);
+    m_ospite.scelteCambiate();
+}
+
+void PannelloTabelline::mostra(FonteScheda fonte, std::uint16_t tabelline)
+{
+    if (fonte == FonteScheda::Tabelline)
+        opzione("OptTabelline")->setChecked(true);
+    for (int t = 1; t <= kTabellaMassima; ++t)
+        casella("Chk", t)->setChecked(tabelline & bit(t));
+}
+
+// The boxes keep the tables chosen last while a level is chosen.
+void PannelloTabelline::mostraScelte()
+{
+    mostra(m_ospite.fonte(), m_tabelline);
+}
+
+void PannelloTabelline::mostraRicetta(const RicettaScheda &r)
+{
+    mostra(r.fonte, r.fonte == FonteScheda::Tabelline ? r.tabelline : 0);
+}
+
+void PannelloTabelline::componi(RicettaScheda &r) const
+{
+    if (r.fonte == FonteScheda::Tabelline)
+        r.tabelline = m_tabelline; // the level stays at its default, which a code leaves out
+}
+
+} // namespace vorteno
