@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmClasse.h"
 
-#include "AttesaStampa.h"
 #include "CodiceScheda.h"
 #include "Controlli.h"
-#include "FabbricaStampante.h"
 #include "FrmInizio.h"
 #include "GeneraSchedaDaMazzo.h"
 #include "Modulo1.h"
@@ -12,10 +10,9 @@
 #include "PannelloEsercizi.h"
 #include "PannelloLivelli.h"
 #include "PannelloTabelline.h"
-#include "StampantePdf.h"
+#include "UscitaClasse.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,25 +26,6 @@ namespace vorteno {
 namespace {
 
 constexpr double kPolliciFoglio = 297 / 25.4; // the preview shows A4 upright
-
-constexpr const char *kTitoloSalva = "Salva PDF";
-constexpr const char *kFiltroPdf = "Documenti PDF (*.pdf)";
-constexpr const char *kEstensionePdf = ".pdf";
-constexpr const char *kMessaggioNonSalvato = "Impossibile salvare il file: %1";
-
-FrmClasse::SceltaFile &sceltaFile()
-{
-    static FrmClasse::SceltaFile scelta;
-    return scelta;
-}
-
-QString chiediFile(QWidget *finestra, const QString &proposta)
-{
-    if (sceltaFile())
-        return sceltaFile()(finestra, proposta);
-    return QFileDialog::getSaveFileName(finestra, QString::fromUtf8(kTitoloSalva), proposta,
-                                        QString::fromUtf8(kFiltroPdf));
-}
 
 QString testo(const std::string &s)
 {
@@ -64,7 +42,7 @@ FrmClasse &FrmClasse::istanza()
 
 void FrmClasse::impostaSceltaFile(SceltaFile scelta)
 {
-    sceltaFile() = std::move(scelta);
+    vorteno::impostaSceltaFile(std::move(scelta));
 }
 
 FrmClasse::FrmClasse()
@@ -251,11 +229,8 @@ void FrmClasse::CmdStampa_Click()
             QString::fromUtf8(messaggioCodiceNonLetto(campo("Text1")->text().toStdString())));
         return;
     }
-    ui::collegaStampa();
-    const auto stampante = stampantePredefinita();
-    const EsitoStampa esito = StampaClasse(*stampante, *daStampare, m_soluzioni);
-    if (const char *messaggio = messaggioEsito(esito); *messaggio)
-        ui::MsgBox(QString::fromUtf8(messaggio));
+    if (const QString messaggio = stampaSchede(*daStampare, m_soluzioni); !messaggio.isEmpty())
+        ui::MsgBox(messaggio);
 }
 
 QString FrmClasse::cartellaPdf() const
@@ -274,25 +249,11 @@ void FrmClasse::CmdSalvaPdf_Click()
             QString::fromUtf8(messaggioCodiceNonLetto(campo("Text1")->text().toStdString())));
         return;
     }
-    const QString proposta = QDir(cartellaPdf())
-                                 .filePath(QStringLiteral("schede-%1%2")
-                                               .arg(testo(daSalvare->front().codice),
-                                                    QString::fromUtf8(kEstensionePdf)));
-    QString percorso = chiediFile(widget(), proposta);
-    if (percorso.isEmpty())
-        return;
-    if (QFileInfo(percorso).suffix().isEmpty())
-        percorso += QString::fromUtf8(kEstensionePdf);
-    m_cartella = QFileInfo(percorso).absolutePath();
-
-    StampantePdf pdf;
-    if (const char *messaggio = messaggioEsito(StampaClasse(pdf, *daSalvare, m_soluzioni));
-        *messaggio) {
-        ui::MsgBox(QString::fromUtf8(messaggio));
-        return;
-    }
-    if (const QString errore = salvaDocumento(percorso, pdf.documento()); !errore.isEmpty())
-        ui::MsgBox(QString::fromUtf8(kMessaggioNonSalvato).arg(errore));
+    const PdfSalvato esito = salvaSchede(widget(), cartellaPdf(), *daSalvare, m_soluzioni);
+    if (!esito.percorso.isEmpty())
+        m_cartella = QFileInfo(esito.percorso).absolutePath();
+    if (!esito.messaggio.isEmpty())
+        ui::MsgBox(esito.messaggio);
 }
 
 } // namespace vorteno

@@ -6,6 +6,7 @@
 #include "RicettaScheda.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
+#include "UscitaClasse.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ public:
 
     // Asks where to save a PDF, proposing a path; an empty answer saves nothing. Tests plug in
     // their own answer; an empty function restores the file dialog.
-    using SceltaFile = std::function<QString(QWidget *finestra, const QString &proposta)>;
+    using SceltaFile = vorteno::SceltaFile;
     static void impostaSceltaFile(SceltaFile scelta);
 
     // What "Stampa" and "Salva PDF..." would put out now: the set, or the sheet of the code
