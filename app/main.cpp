@@ -175,7 +175,9 @@ int main(int argc, char *argv[])
     QApplication::setPalette(QApplication::style()->standardPalette());
 
     // A second start only brings the running program's current window to the front.
-    vorteno::ui::IstanzaUnica istanza;
+    vorteno::ui::IstanzaUnica istanza(
+        "vorteno", "Vorteno.1 è già in esecuzione su questo schermo ma non risponde.",
+        [](const QByteArray &) { vorteno::ui::GestoreFinestre::istanza().portaInPrimoPiano(); });
     if (istanza.giaInEsecuzione())
         return 0;
 

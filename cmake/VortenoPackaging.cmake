@@ -37,7 +37,8 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "the products, previews the pupils' or the teachers' version and prints the\n"
     "sheet as one page on the default printer. The program speaks Italian.\n"
     "A command-line tool, vorteno-classe, makes class sets: a different sheet for\n"
-    "every pupil, each with a code that makes it again, and their answer keys.")
+    "every pupil, each with a code that makes it again, and their answer keys.\n"
+    "Its guide, vedix, opens from the start window's \"?\" menu and with F1.")
 # Linked libraries come from the binary. Besides them: the print client, loaded at the first
 # print rather than linked (1.7.0 has every function the program calls); the fonts the windows
 # and sheets ask for, and DejaVu, without which fontconfig answers a plain "sans-serif" (menus,

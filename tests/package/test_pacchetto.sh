@@ -54,13 +54,13 @@ contenuto() {
     local list
     list=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|') || fail "dpkg-deb -c"
     local f missing=0
-    for f in /usr/bin/vorteno /usr/bin/vorteno-classe \
+    for f in /usr/bin/vorteno /usr/bin/vorteno-classe /usr/bin/vedix \
         /usr/share/applications/$app_id.desktop \
         /usr/share/metainfo/$app_id.metainfo.xml \
         /usr/share/icons/hicolor/scalable/apps/$app_id.svg \
         /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png \
         /usr/share/doc/vorteno/copyright /usr/share/doc/vorteno/changelog.Debian.gz \
-        /usr/share/man/{,en/}man1/{vorteno,vorteno-classe}.1.gz \
+        /usr/share/man/{,en/}man1/{vorteno,vorteno-classe,vedix}.1.gz \
         /usr/share/lintian/overrides/vorteno; do
         grep -qxF "$f" <<<"$list" || { echo "missing from the package: $f" >&2; missing=1; }
     done
