@@ -43,11 +43,12 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
 # print rather than linked (1.7.0 has every function the program calls); the fonts the windows
 # and sheets ask for, and DejaVu, without which fontconfig answers a plain "sans-serif" (menus,
 # message boxes) with Liberation Mono; Qt's platform plugins, loaded at run time; the icon theme
-# whose folders the menu icon sits in.
+# whose folders the menu icon sits in; Qt's Italian texts (file dialog, context menus).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
     "libcups2 (>= 1.7.0), "
-    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, hicolor-icon-theme")
+    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, hicolor-icon-theme, "
+    "qt6-translations-l10n")
 # Printing goes through a CUPS server, local or on the network; high-readability sheets are
 # printed in Andika unless a type a school licenses is installed.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, fonts-sil-andika")

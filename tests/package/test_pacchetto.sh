@@ -84,12 +84,12 @@ contenuto() {
     echo "Depends: $depends"
     # Besides the linked libraries: the platform plugin's package (as this system has it), the
     # fonts the windows and sheets ask for, the default sans font, the print client, the menu
-    # icon's theme.
+    # icon's theme, Qt's Italian texts.
     local xcb_pkg
     xcb_pkg=$(dpkg -S "$(find /usr/lib/*/qt6/plugins/platforms -name libqxcb.so | head -1)" | cut -d: -f1)
     local p
     for p in libqt6widgets6 libcups2 fonts-liberation fonts-dejavu-core hicolor-icon-theme \
-        "$xcb_pkg"; do
+        qt6-translations-l10n "$xcb_pkg"; do
         grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
     done
     # Every name resolves and is satisfied as apt would install it (simulated, nothing changes).
