@@ -213,7 +213,7 @@ int main(int argc, char *argv[])
 
     // A second start only brings the running program's current window to the front.
     vorteno::ui::IstanzaUnica istanza(
-        "vorteno", "Vorteno.1 è già in esecuzione su questo schermo ma non risponde.",
+        "vorteno", vorteno::kMessaggioNonRisponde,
         [](const QByteArray &) { vorteno::ui::GestoreFinestre::istanza().portaInPrimoPiano(); });
     if (istanza.giaInEsecuzione())
         return 0;
