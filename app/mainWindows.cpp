@@ -5,7 +5,6 @@
 #include "IconaApplicazione.h"
 #include "IstanzaUnica.h"
 #include "RigaComando.h"
-#include "TraduzioniQt.h"
 #include "frmSfondo.h"
 
 #include <QApplication>
@@ -32,7 +31,6 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorteno"));
-    vorteno::ui::caricaTraduzioniQt(); // qtbase_it.qm beside the program
     if (vorteno::chiesto(argc, argv, "-h", "--help"))
         return risposta(QString::fromUtf8(vorteno::kUso));
     if (vorteno::chiesto(argc, argv, "-v", "--version"))
@@ -44,9 +42,7 @@ int main(int argc, char *argv[])
     QApplication::setPalette(QApplication::style()->standardPalette());
 
     // A second start only brings the running program's current window to the front.
-    vorteno::ui::IstanzaUnica istanza(
-        "vorteno", vorteno::kMessaggioNonRisponde,
-        [](const QByteArray &) { vorteno::ui::GestoreFinestre::istanza().portaInPrimoPiano(); });
+    vorteno::ui::IstanzaUnica istanza;
     if (istanza.giaInEsecuzione())
         return 0;
 

@@ -2,6 +2,7 @@
 // vorteno-classe: a class set (or one sheet made again from its code) to a PDF or the default
 // printer, from a terminal or a script. Needs no display.
 #include "CodiceScheda.h"
+#include "DisposizioneColonna.h"
 #include "FabbricaStampante.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
@@ -46,6 +47,9 @@ constexpr const char *kUso
       "                 [--senza-ripetizioni | --con-ripetizioni] [--esercizi 4|8|12]\n"
       "                 [--operazioni 5|10] [--copie N] [--chiavi pagine|compatte|no]\n"
       "                 (--pdf FILE | --stampa)\n"
+      "  vorteno-classe --colonna 2x1|3x1|4x1|2x2|3x2|3x3 --riporti senza|con|misti\n"
+      "                 --quadretti 10|5|4 [--prova-del-nove] [--per-scheda N] [--copie N]\n"
+      "                 [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
       "  vorteno-classe --codice CODICE [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
       "  vorteno-classe --help | --version\n";
 
@@ -63,6 +67,16 @@ constexpr const char *kAiuto
       "  --con-ripetizioni     ogni operazione estratta a sé (predefinito con --livello)\n"
       "  --esercizi 4|8|12     esercizi per scheda (predefinito 12)\n"
       "  --operazioni 5|10     operazioni per esercizio (predefinito 10)\n"
+      "  --colonna CIFRE       moltiplicazioni in colonna su carta a quadretti: cifre del primo e\n"
+      "                        del secondo fattore (2x1, 3x1, 4x1, 2x2, 3x2, 3x3)\n"
+      "  --riporti senza|con|misti\n"
+      "                        con --colonna: nessun riporto, almeno un riporto in ogni\n"
+      "                        operazione, oppure come vengono\n"
+      "  --quadretti 10|5|4    con --colonna: lato dei quadretti in millimetri\n"
+      "  --prova-del-nove      con --colonna: la croce della prova del nove accanto a ogni\n"
+      "                        operazione\n"
+      "  --per-scheda N        con --colonna: operazioni per scheda, da 1 a quante ne stanno\n"
+      "                        (al massimo 12, predefinito quante ne stanno)\n"
       "  --copie N             schede diverse, da 1 a 40 (predefinito 25)\n"
       "  --codice CODICE       rifà la scheda di quel codice, identica\n"
       "  --chiavi pagine|compatte|no\n"
@@ -123,13 +137,65 @@ constexpr Scelta<Soluzioni> kChiavi[] = {
 
 // Options that describe the sheets, which a code already fixes.
 constexpr std::string_view kOpzioniRicetta[]
-    = {"--calcolo",         "--livello",  "--tabelline",  "--senza-ripetizioni",
-       "--con-ripetizioni", "--esercizi", "--operazioni", "--copie"};
+    = {"--calcolo",   "--livello",        "--tabelline", "--senza-ripetizioni", "--con-ripetizioni",
+       "--esercizi",  "--operazioni",     "--copie",     "--colonna",           "--riporti",
+       "--quadretti", "--prova-del-nove", "--per-scheda"};
 constexpr std::string_view kOpzioniConValore[]
-    = {"--calcolo", "--livello", "--tabelline", "--esercizi", "--operazioni",
-       "--copie",   "--chiavi",  "--codice",    "--pdf"};
+    = {"--calcolo", "--livello",   "--tabelline", "--esercizi", "--operazioni",
+       "--copie",   "--chiavi",    "--codice",    "--pdf",      "--colonna",
+       "--riporti", "--quadretti", "--per-scheda"};
 constexpr std::string_view kOpzioniSenzaValore[]
-    = {"--stampa", "--help", "--version", "--senza-ripetizioni", "--con-ripetizioni"};
+    = {"--stampa",          "--help",          "--version", "--senza-ripetizioni",
+       "--con-ripetizioni", "--prova-del-nove"};
+
+// Options of the drill sheets, and of column sheets only.
+constexpr std::string_view kOpzioniEsercizi[]
+    = {"--calcolo",    "--livello",           "--tabelline",      "--esercizi",
+       "--operazioni", "--senza-ripetizioni", "--con-ripetizioni"};
+constexpr std::string_view kOpzioniColonna[]
+    = {"--riporti", "--quadretti", "--prova-del-nove", "--per-scheda"};
+
+// The value of a column choice among the window's own entries, by their option names.
+template<typename Voce, std::size_t N, typename Campo>
+auto sceltaColonna(std::string_view opzione, std::string_view valore, const Voce (&voci)[N],
+                   Campo campo)
+{
+    std::string ammessi;
+    for (const Voce &v : voci) {
+        if (valore == v.opzione)
+            return v.*campo;
+        ammessi += (ammessi.empty() ? "" : ", ") + std::string(v.opzione);
+    }
+    throw ErroreUso {"valore non valido per " + std::string(opzione) + ": \"" + std::string(valore)
+                     + "\" (ammessi: " + ammessi + ")."};
+}
+
+// Column multiplications: the digits, carries and squares are needed, the check by nines and
+// the count may be left out (every operation that fits).
+void leggiColonna(RicettaScheda &ricetta, const std::map<std::string_view, std::string_view> &dati)
+{
+    for (const auto &o : kOpzioniEsercizi)
+        if (dati.contains(o))
+            throw ErroreUso {"--colonna non si combina con " + std::string(o) + "."};
+    for (const std::string_view o : {"--riporti", "--quadretti"})
+        if (!dati.contains(o))
+            throw ErroreUso {"con --colonna indicare anche " + std::string(o) + "."};
+    RicettaColonna c;
+    c.cifre = sceltaColonna("--colonna", dati.at("--colonna"), kVociCifre, &VoceCifre::cifre);
+    c.riporti
+        = sceltaColonna("--riporti", dati.at("--riporti"), kVociRiporti, &VoceRiporti::riporti);
+    c.quadretti = sceltaColonna("--quadretti", dati.at("--quadretti"), kVociQuadretti,
+                                &VoceQuadretti::quadretti);
+    c.provaDelNove = dati.contains("--prova-del-nove");
+    const int massimo = operazioniCheStanno(c.cifre, c.quadretti, c.provaDelNove);
+    c.perScheda = static_cast<std::int16_t>(massimo);
+    if (const auto v = dati.find("--per-scheda"); v != dati.end())
+        c.perScheda = static_cast<std::int16_t>(intero("--per-scheda", v->second, 1, massimo));
+    ricetta = RicettaScheda {};
+    ricetta.versione = kVersioneColonna;
+    ricetta.fonte = FonteScheda::Colonna;
+    ricetta.colonna = c;
+}
 
 // Tables in place of the level; without repeats unless asked otherwise.
 void leggiFonte(RicettaScheda &ricetta, const std::map<std::string_view, std::string_view> &dati)
@@ -233,6 +299,13 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
             const auto v = dati.find(o);
             return v == dati.end() ? std::nullopt : std::optional(v->second);
         };
+        if (dati.contains("--colonna")) {
+            leggiColonna(r.ricetta, dati);
+        } else {
+            for (const auto &o : kOpzioniColonna)
+                if (dati.contains(o))
+                    throw ErroreUso {std::string(o) + " vale solo con --colonna."};
+        }
         if (const auto v = valore("--calcolo"))
             r.ricetta.calcolo = scegli("--calcolo", *v, kCalcoli);
         if (const auto v = valore("--livello"))

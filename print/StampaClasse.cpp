@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StampaClasse.h"
 
+#include "StampaColonna.h"
 #include "StampanteImmagine.h"
 #include "StampantePdf.h"
 
@@ -45,7 +46,9 @@ Modulo1 impostazioniPagina(const SchedaClasse &scheda, int16_t tipo)
     return m;
 }
 
-void stampaRigaCodice(ServizioStampante &stampante, const std::string &testo)
+} // namespace
+
+void StampaRigaCodice(ServizioStampante &stampante, const std::string &testo)
 {
     stampante.SetFontSize(kPuntiPiePagina);
     stampante.SetCurrentX(kRigaCodiceX);
@@ -53,14 +56,12 @@ void stampaRigaCodice(ServizioStampante &stampante, const std::string &testo)
     stampante.Print(testo, true);
 }
 
-} // namespace
-
 void StampaPaginaAlunni(ServizioStampante &stampante, const SchedaClasse &scheda)
 {
     const SchedaDaStampare pagina {scheda.dati.TestoAlunni, scheda.ricetta.esercizi,
                                    scheda.ricetta.operazioni};
     StampaPagina(stampante, pagina, impostazioniPagina(scheda, kAlunni));
-    stampaRigaCodice(stampante, rigaCodice(scheda));
+    StampaRigaCodice(stampante, rigaCodice(scheda));
 }
 
 void StampaPaginaSoluzioni(ServizioStampante &stampante, const SchedaClasse &scheda)
@@ -68,7 +69,7 @@ void StampaPaginaSoluzioni(ServizioStampante &stampante, const SchedaClasse &sch
     const SchedaDaStampare pagina {scheda.dati.TestoDocenti, scheda.ricetta.esercizi,
                                    scheda.ricetta.operazioni};
     StampaPagina(stampante, pagina, impostazioniPagina(scheda, kDocenti));
-    stampaRigaCodice(stampante, rigaSoluzioni(scheda));
+    StampaRigaCodice(stampante, rigaSoluzioni(scheda));
 }
 
 PosizioneCompatta posizioneCompatta(float inizio, int i, int j, int operazioni)
@@ -128,7 +129,10 @@ void StampaSoluzioniCompatte(ServizioStampante &stampante, std::span<const Sched
 EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaClasse> &serie,
                          Soluzioni soluzioni)
 {
-    return StampaDocumento(stampante, [&] {
+    return StampaDocumento(stampante, [&](const std::string &font) {
+        // Column sheets centre their digits by the face's own measures.
+        const bool colonna = !serie.empty() && serie.front().ricetta.fonte == FonteScheda::Colonna;
+        const MisureCifre misure = colonna ? misureCifre(font) : MisureCifre {};
         bool prima = true;
         const auto nuovaPagina = [&] {
             if (!prima)
@@ -137,23 +141,33 @@ EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaC
         };
         for (const SchedaClasse &s : serie) {
             nuovaPagina();
-            StampaPaginaAlunni(stampante, s);
+            if (colonna)
+                StampaPaginaColonna(stampante, s, false, misure);
+            else
+                StampaPaginaAlunni(stampante, s);
         }
         if (soluzioni == Soluzioni::PaginaPerScheda) {
             for (const SchedaClasse &s : serie) {
                 nuovaPagina();
-                StampaPaginaSoluzioni(stampante, s);
+                if (colonna)
+                    StampaPaginaColonna(stampante, s, true, misure);
+                else
+                    StampaPaginaSoluzioni(stampante, s);
             }
         } else if (soluzioni == Soluzioni::Compatte) {
             const std::span<const SchedaClasse> tutte(serie);
             std::size_t k = 0;
             while (k < tutte.size()) {
                 const auto &r = tutte[k].ricetta;
-                const std::size_t n = std::min<std::size_t>(
-                    static_cast<std::size_t>(schedePerPagina(r.esercizi, r.operazioni)),
-                    tutte.size() - k);
+                const int perPagina = colonna ? schedeColonnaPerPagina(r.colonna)
+                                              : schedePerPagina(r.esercizi, r.operazioni);
+                const std::size_t n
+                    = std::min<std::size_t>(static_cast<std::size_t>(perPagina), tutte.size() - k);
                 nuovaPagina();
-                StampaSoluzioniCompatte(stampante, tutte.subspan(k, n));
+                if (colonna)
+                    StampaSoluzioniColonnaCompatte(stampante, tutte.subspan(k, n), misure);
+                else
+                    StampaSoluzioniCompatte(stampante, tutte.subspan(k, n));
                 k += n;
             }
         }
@@ -167,7 +181,10 @@ QImage anteprimaPaginaAlunni(const SchedaClasse &scheda, double puntiPerPollice)
         const std::string font = FontDellaScheda(immagine);
         if (!font.empty()) {
             immagine.SetFontName(font);
-            StampaPaginaAlunni(immagine, scheda);
+            if (scheda.ricetta.fonte == FonteScheda::Colonna)
+                StampaPaginaColonna(immagine, scheda, false, misureCifre(font));
+            else
+                StampaPaginaAlunni(immagine, scheda);
         } else {
             immagine.NewPage(); // just the sheet
         }

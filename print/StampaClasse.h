@@ -30,6 +30,8 @@ EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaC
 // teachers' page are the single sheet's, with a fourth footer line naming the sheet and its code.
 void StampaPaginaAlunni(ServizioStampante &stampante, const SchedaClasse &scheda);
 void StampaPaginaSoluzioni(ServizioStampante &stampante, const SchedaClasse &scheda);
+// The fourth footer line, naming the sheet and its code.
+void StampaRigaCodice(ServizioStampante &stampante, const std::string &testo);
 // One page of compact keys for the given sheets (no more than fit, see schedePerPagina).
 void StampaSoluzioniCompatte(ServizioStampante &stampante, std::span<const SchedaClasse> schede);
 

@@ -137,10 +137,17 @@ void StampaPagina(ServizioStampante &stampante, const SchedaDaStampare &scheda,
 
 void StampaPiePagina(ServizioStampante &stampante, const Modulo1 &impostazioni)
 {
+    StampaPiePagina(stampante, impostazioni.Obiettivo, impostazioni.PiePagina,
+                    kPrefissoLivello + impostazioni.Livello);
+}
+
+void StampaPiePagina(ServizioStampante &stampante, const std::string &obiettivo,
+                     const std::string &pubblico, const std::string &terza)
+{
     stampante.SetFontSize(kRigaObiettivo.punti);
-    stampaRiga(stampante, kRigaObiettivo, impostazioni.Obiettivo);
-    stampaRiga(stampante, kRigaPiePagina, impostazioni.PiePagina);
-    stampaRiga(stampante, kRigaLivello, kPrefissoLivello + impostazioni.Livello);
+    stampaRiga(stampante, kRigaObiettivo, obiettivo);
+    stampaRiga(stampante, kRigaPiePagina, pubblico);
+    stampaRiga(stampante, kRigaLivello, terza);
 }
 
 EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &scheda,
@@ -151,12 +158,18 @@ EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &s
 
 EsitoStampa StampaDocumento(ServizioStampante &stampante, const std::function<void()> &pagine)
 {
+    return StampaDocumento(stampante, [&](const std::string &) { pagine(); });
+}
+
+EsitoStampa StampaDocumento(ServizioStampante &stampante,
+                            const std::function<void(const std::string &font)> &pagine)
+{
     try {
         const std::string font = FontDellaScheda(stampante);
         if (font.empty())
             return EsitoStampa::FontMancante;
         stampante.SetFontName(font);
-        pagine();
+        pagine(font);
         stampante.EndDoc();
         return EsitoStampa::Stampata;
     } catch (const std::exception &e) {

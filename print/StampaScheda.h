@@ -43,6 +43,9 @@ void StampaPagina(ServizioStampante &stampante, const SchedaDaStampare &scheda,
 
 // The three footer lines (objective, audience, level), in the font already chosen.
 void StampaPiePagina(ServizioStampante &stampante, const Modulo1 &impostazioni);
+// The same lines with a third line of the page's own.
+void StampaPiePagina(ServizioStampante &stampante, const std::string &obiettivo,
+                     const std::string &pubblico, const std::string &terza);
 
 // The name line and the instruction.
 void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazioni);
@@ -51,6 +54,9 @@ void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazion
 // end of the document. No printer failure escapes: it becomes its outcome, with the unfinished
 // document abandoned.
 EsitoStampa StampaDocumento(ServizioStampante &stampante, const std::function<void()> &pagine);
+// The same, telling `pagine` the font chosen.
+EsitoStampa StampaDocumento(ServizioStampante &stampante,
+                            const std::function<void(const std::string &font)> &pagine);
 
 // The message a teacher is shown for an outcome; empty for a printed or cancelled page.
 const char *messaggioEsito(EsitoStampa esito);

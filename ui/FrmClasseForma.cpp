@@ -96,7 +96,6 @@ constexpr ui::DescrizioneFinestra kFormaFrmClasse {
     .menu = {},
     .controlli = kControlli,
     .ordineFocus = kOrdineFocus,
-    .guida = "classe",
 };
 
 } // namespace vorteno

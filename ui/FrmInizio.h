@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Finestra.h"
-#include "Guida.h"
 
 namespace vorteno {
 
@@ -16,9 +15,8 @@ class FrmInizio final : public ui::Finestra
 public:
     static FrmInizio &istanza();
 
-    // The companion program started by the "?" menu, looked up by this bare name: the guide
-    // ("vedix.exe" on Windows, "vedix" elsewhere).
-    static constexpr const char *kProgrammaCompagno = ui::kProgrammaGuida;
+    // The companion program started by the "?" menu, looked up by this bare name.
+    static constexpr const char *kProgrammaCompagno = "vedix.exe";
 
 private:
     FrmInizio();

@@ -78,7 +78,6 @@ constexpr ui::DescrizioneFinestra kFormaFrmInizio {
     .menu = kMenu,
     .controlli = kControlli,
     .ordineFocus = kOrdineFocus,
-    .guida = "inizio",
 };
 
 } // namespace vorteno

@@ -180,7 +180,6 @@ constexpr ui::DescrizioneFinestra kFormaFrmStampa {
     .menu = kMenu,
     .controlli = kControlli,
     .ordineFocus = kOrdineFocus,
-    .guida = "scheda",
 };
 
 } // namespace vorteno

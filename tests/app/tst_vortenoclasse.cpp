@@ -26,6 +26,8 @@
 
 using namespace vorteno;
 using vorteno::prova::DiscoPiccolo;
+
+Q_DECLARE_METATYPE(vorteno::RicettaColonna)
 using vorteno::prova::ServerCupsPrivato;
 
 namespace {
@@ -215,6 +217,8 @@ private slots:
     void tabelline_data();
     void tabelline();
     void soluzioniCompatte();
+    void colonna_data();
+    void colonna();
     void usoErrato_data();
     void usoErrato();
     void fileNonScrivibile_data();
@@ -403,6 +407,57 @@ void TstVortenoClasse::soluzioniCompatte()
     verificaPagina(pdf, 6, attese);
 }
 
+void TstVortenoClasse::colonna_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<RicettaColonna>("attesa");
+    QTest::addColumn<int>("copie");
+    RicettaColonna c;
+    c.cifre = CifreColonna::TrePerDue;
+    c.riporti = RiportiColonna::Con;
+    c.quadretti = QuadrettiColonna::Cinque;
+    c.provaDelNove = true;
+    c.perScheda = 4;
+    QTest::newRow("3x2 con riporto, 5 mm, prova del nove, 4 per scheda") << QStringList {
+        "--colonna",    "3x2", "--riporti", "con", "--quadretti", "5", "--prova-del-nove",
+        "--per-scheda", "4",   "--copie",   "3"} << c << 3;
+    c = RicettaColonna {};
+    c.cifre = CifreColonna::TrePerTre;
+    c.riporti = RiportiColonna::Misti;
+    c.quadretti = QuadrettiColonna::Dieci;
+    c.perScheda = 2; // all that fit
+    QTest::newRow("3x3 misti, 1 cm, quante ne stanno")
+        << QStringList {"--colonna=3x3", "--riporti=misti", "--quadretti=10", "--copie=2"} << c
+        << 2;
+}
+
+// Column sheets: the pupils' pages and their keys, each page's code giving the choices back.
+void TstVortenoClasse::colonna()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(RicettaColonna, attesa);
+    QFETCH(int, copie);
+    const QString pdf = file(QStringLiteral("colonna.pdf"));
+    const Esito e = esegui(argomenti + QStringList {"--pdf", pdf});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    QCOMPARE(pagineDel(pdf), 2 * copie);
+    for (int k = 0; k < copie; ++k) {
+        const auto ricetta = leggiCodice(codiceDellaPagina(pdf, k + 1));
+        QVERIFY(ricetta);
+        QCOMPARE(ricetta->fonte, FonteScheda::Colonna);
+        QVERIFY(ricetta->colonna == attesa);
+        QCOMPARE(codiceDellaPagina(pdf, copie + k + 1), codiceDellaPagina(pdf, k + 1));
+    }
+    // A sheet's code makes its pages again.
+    const QString rifatta = file(QStringLiteral("rifatta.pdf"));
+    QCOMPARE(
+        esegui({"--codice", QString::fromStdString(codiceDellaPagina(pdf, 1)), "--pdf", rifatta})
+            .stato,
+        0);
+    QCOMPARE(pagineDel(rifatta), 2);
+}
+
 void TstVortenoClasse::usoErrato_data()
 {
     QTest::addColumn<QStringList>("argomenti");
@@ -467,6 +522,50 @@ void TstVortenoClasse::usoErrato_data()
         << pdf + QStringList {"--copie", "1 0"} << "un numero da 1 a 40";
     QTest::newRow("segno davanti al numero")
         << pdf + QStringList {"--copie", "+5"} << "un numero da 1 a 40";
+    const QStringList colonna = pdf + QStringList {"--colonna", "3x1", "--riporti", "con"};
+    QTest::newRow("colonna senza valore")
+        << pdf + QStringList {"--colonna"} << "manca il valore di --colonna";
+    QTest::newRow("colonna vuota")
+        << pdf + QStringList {"--colonna=", "--riporti", "con", "--quadretti", "5"}
+        << "valore non valido per --colonna: \"\" (ammessi: 2x1, 3x1, 4x1, 2x2, 3x2, 3x3).";
+    QTest::newRow("colonna 5x1") << pdf
+            + QStringList {"--colonna", "5x1", "--riporti", "con", "--quadretti", "5"}
+                                 << "valore non valido per --colonna: \"5x1\"";
+    QTest::newRow("colonna senza riporti")
+        << pdf + QStringList {"--colonna", "3x1", "--quadretti", "5"}
+        << "con --colonna indicare anche --riporti.";
+    QTest::newRow("colonna senza quadretti")
+        << colonna << "con --colonna indicare anche --quadretti.";
+    QTest::newRow("riporti sconosciuti")
+        << pdf + QStringList {"--colonna", "3x1", "--riporti", "pochi", "--quadretti", "5"}
+        << "valore non valido per --riporti: \"pochi\" (ammessi: senza, con, misti).";
+    QTest::newRow("riporti vuoti")
+        << pdf + QStringList {"--colonna", "3x1", "--riporti=", "--quadretti", "5"}
+        << "valore non valido per --riporti: \"\"";
+    QTest::newRow("quadretti di 6 mm")
+        << colonna + QStringList {"--quadretti", "6"}
+        << "valore non valido per --quadretti: \"6\" (ammessi: 10, 5, 4).";
+    QTest::newRow("0 per scheda")
+        << colonna + QStringList {"--quadretti", "5", "--per-scheda", "0"}
+        << "valore non valido per --per-scheda: \"0\" (ammesso un numero da 1 a 12).";
+    QTest::newRow("più di quante ne stanno")
+        << pdf + QStringList {"--colonna",   "3x3", "--riporti",    "con",
+                              "--quadretti", "10",  "--per-scheda", "3"}
+        << "valore non valido per --per-scheda: \"3\" (ammesso un numero da 1 a 2).";
+    QTest::newRow("prova del nove con un valore")
+        << colonna + QStringList {"--quadretti", "5", "--prova-del-nove=sì"}
+        << "--prova-del-nove non vuole un valore.";
+    for (const QStringList &esercizi :
+         {QStringList {"--livello", "2"}, QStringList {"--tabelline", "7"},
+          QStringList {"--esercizi", "8"}, QStringList {"--operazioni", "5"}})
+        QTest::newRow(qPrintable("colonna e " + esercizi.front()))
+            << colonna + QStringList {"--quadretti", "5"} + esercizi
+            << "--colonna non si combina con " + esercizi.front() + ".";
+    QTest::newRow("riporti senza colonna")
+        << pdf + QStringList {"--riporti", "con"} << "--riporti vale solo con --colonna.";
+    QTest::newRow("codice e colonna")
+        << pdf + QStringList {"--codice", "ZX65H-DFH8C", "--colonna", "2x1"}
+        << "--colonna non è ammesso";
     QTest::newRow("spazio dentro una tabellina")
         << pdf + QStringList {"--tabelline", "1 0"} << "valore non valido per --tabelline";
 }

@@ -49,10 +49,10 @@ QString trovaProgramma(const QString &nomeFile)
     return {};
 }
 
-bool avviaProgramma(const QString &nomeFile, const QStringList &argomenti)
+bool avviaProgramma(const QString &nomeFile)
 {
     const QString percorso = trovaProgramma(nomeFile);
-    return !percorso.isEmpty() && QProcess::startDetached(percorso, argomenti);
+    return !percorso.isEmpty() && QProcess::startDetached(percorso, {});
 }
 
 } // namespace vorteno::ui

@@ -5,7 +5,6 @@
 #include "Controlli.h"
 #include "CostruttoreControlli.h"
 #include "GestoreFinestre.h"
-#include "Guida.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -281,7 +280,6 @@ void Finestra::costruisci()
     m_controlli = std::move(costruiti.controlli);
     m_voci = std::move(costruiti.voci);
     m_ordineFocus = std::move(costruiti.ordineFocus);
-    collegaGuida(finestra, d.guida);
 }
 
 QWidget *Finestra::staccaControlli()

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "SchedaClasse.h"
+#include "ServizioStampante.h"
+
+#include <span>
+#include <string>
+
+namespace vorteno {
+
+// Where a digit's ink lies in its face, in ems: the pages centre each digit in its square by
+// it, whichever of the page's fonts the printer has.
+struct MisureCifre
+{
+    double ascesa = 0.8325; // from the text's top to its baseline
+    double centro = 0.332;  // from the baseline up to the middle of the digits' ink
+    double larghezza = 0.6; // advance of a glyph of the fixed-pitch face
+};
+
+// The measures of the installed face drawn for a page font ("Courier", "Courier New"); those of
+// a Courier-metric face when it cannot be had.
+MisureCifre misureCifre(const std::string &font);
+
+// A column sheet's pages, in the font already chosen; no end of page or document. The pupils'
+// page: header, the squared grid over the body, a block of squares per operation, footer. The
+// key: the same with every square filled.
+void StampaPaginaColonna(ServizioStampante &stampante, const SchedaClasse &scheda, bool soluzioni,
+                         const MisureCifre &misure);
+
+// One page of compact keys of column sheets (no more than schedeColonnaPerPagina): each sheet's
+// heading line, then its filled blocks without the grid.
+void StampaSoluzioniColonnaCompatte(ServizioStampante &stampante,
+                                    std::span<const SchedaClasse> schede,
+                                    const MisureCifre &misure);
+int schedeColonnaPerPagina(const RicettaColonna &ricetta);
+
+// The compact keys' squares: where a sheet's blocks begin below its heading at y `inizio`, how
+// tall its part of the page is.
+double latoCompatto();
+double altezzaColonnaCompatta(const RicettaColonna &ricetta);
+
+} // namespace vorteno
