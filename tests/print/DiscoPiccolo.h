@@ -12,8 +12,10 @@
 
 #include <cerrno>
 #include <cstring>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <sys/statvfs.h>
+#endif
 
 namespace vorteno::prova {
 
@@ -25,6 +27,9 @@ public:
 
     DiscoPiccolo()
     {
+#ifdef _WIN32
+        m_errore = QStringLiteral("no tmpfs on Windows: the full-disk cases run on Linux");
+#else
         if (!m_punto.isValid()) {
             m_errore = QStringLiteral("no temporary folder");
             return;
@@ -39,16 +44,22 @@ public:
             return;
         }
         m_montato = true;
+#endif
     }
     ~DiscoPiccolo()
     {
+#ifndef _WIN32
         if (m_montato)
             umount2(m_punto.path().toLocal8Bit().constData(), MNT_DETACH);
+#endif
     }
     DiscoPiccolo(const DiscoPiccolo &) = delete;
     DiscoPiccolo &operator=(const DiscoPiccolo &) = delete;
 
-    QString errore() const { return m_errore; }
+    QString errore() const
+    {
+        return m_errore;
+    }
 
     // Fills the disk, after the files the test put there, until `liberi` bytes (a multiple of
     // a page) are left.
@@ -62,17 +73,27 @@ public:
             return false;
         return liberiOra() == liberi;
     }
-    QString cartella() const { return m_punto.path(); }
-    QString percorso(const QString &nome) const { return m_punto.filePath(nome); }
+    QString cartella() const
+    {
+        return m_punto.path();
+    }
+    QString percorso(const QString &nome) const
+    {
+        return m_punto.filePath(nome);
+    }
 
     qint64 liberiOra() const
     {
+#ifdef _WIN32
+        return -1;
+#else
         struct statvfs s
         {
         };
         if (statvfs(m_punto.path().toLocal8Bit().constData(), &s) != 0)
             return -1;
         return qint64(s.f_bavail) * qint64(s.f_frsize);
+#endif
     }
 
 private:
