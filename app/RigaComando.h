@@ -14,6 +14,10 @@ inline constexpr const char *kUso
       "  -h, --help     mostra questo aiuto ed esce\n"
       "  -v, --version  mostra la versione ed esce\n";
 
+// What a second start writes when the running program does not answer its call.
+inline constexpr const char *kMessaggioNonRisponde
+    = "Vorteno.1 è già in esecuzione su questo schermo ma non risponde.";
+
 inline bool chiesto(int argc, char *argv[], std::string_view breve, std::string_view lungo)
 {
     for (int i = 1; i < argc; ++i) {

@@ -4,6 +4,7 @@
 #include "IstanzaUnica.h"
 #include "RigaComando.h"
 #include "SostituzioneFont.h"
+#include "TraduzioniQt.h"
 #include "frmSfondo.h"
 
 #include <QApplication>
@@ -70,6 +71,39 @@ SceltaPiattaforma sceltaPiattaforma(int argc, char *argv[])
             "avviare il programma da una sessione grafica."};
 }
 
+// Once the windows are up, Qt's English line about a display that went away (the X server
+// stopped, xkill, a compositor that died), after which Qt ends the program with status 1,
+// becomes one line of ours. Every other message goes out as before.
+struct MessaggiSchermo
+{
+    static inline QtMessageHandler precedente = nullptr;
+    static inline std::string piattaforma;
+
+    static void ricevi(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
+    {
+        if (testo.startsWith(QLatin1String("The X11 connection broke"))
+            || testo.startsWith(QLatin1String("The Wayland connection"))) {
+            static bool detto = false;
+            if (!std::exchange(detto, true)) {
+                if (piattaforma == "xcb")
+                    std::fprintf(stderr,
+                                 "Vorteno.1: il collegamento con lo schermo DISPLAY=%s si è "
+                                 "interrotto; il programma termina.\n",
+                                 qgetenv("DISPLAY").constData());
+                else
+                    std::fprintf(stderr,
+                                 "Vorteno.1: il collegamento con il sistema grafico \"%s\" si "
+                                 "è interrotto; il programma termina.\n",
+                                 piattaforma.c_str());
+                std::fflush(stderr);
+            }
+            return;
+        }
+        if (precedente)
+            precedente(tipo, contesto, testo);
+    }
+};
+
 // While the application object is being made, Qt's messages are held back: a window system
 // that cannot be started ends in Qt with an abort and a page of advice, which becomes one line
 // of ours and status 1. Once it is made, what was held back goes out as usual.
@@ -108,7 +142,9 @@ struct MessaggiAvvio
 
     ~MessaggiAvvio()
     {
-        qInstallMessageHandler(precedente);
+        MessaggiSchermo::piattaforma = QGuiApplication::platformName().toStdString();
+        MessaggiSchermo::precedente = precedente;
+        qInstallMessageHandler(MessaggiSchermo::ricevi);
         for (const auto &[tipo, testo] : std::exchange(trattenuti, {})) {
             switch (tipo) {
             case QtDebugMsg:
@@ -173,9 +209,12 @@ int main(int argc, char *argv[])
     // the desktop's style or dark theme would give.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
+    vorteno::ui::caricaTraduzioniQt();
 
     // A second start only brings the running program's current window to the front.
-    vorteno::ui::IstanzaUnica istanza;
+    vorteno::ui::IstanzaUnica istanza(
+        "vorteno", vorteno::kMessaggioNonRisponde,
+        [](const QByteArray &) { vorteno::ui::GestoreFinestre::istanza().portaInPrimoPiano(); });
     if (istanza.giaInEsecuzione())
         return 0;
 

@@ -5,6 +5,7 @@
 #include "IconaApplicazione.h"
 #include "IstanzaUnica.h"
 #include "RigaComando.h"
+#include "TraduzioniQt.h"
 #include "frmSfondo.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorteno"));
+    vorteno::ui::caricaTraduzioniQt(); // qtbase_it.qm beside the program
     if (vorteno::chiesto(argc, argv, "-h", "--help"))
         return risposta(QString::fromUtf8(vorteno::kUso));
     if (vorteno::chiesto(argc, argv, "-v", "--version"))
@@ -42,7 +44,9 @@ int main(int argc, char *argv[])
     QApplication::setPalette(QApplication::style()->standardPalette());
 
     // A second start only brings the running program's current window to the front.
-    vorteno::ui::IstanzaUnica istanza;
+    vorteno::ui::IstanzaUnica istanza(
+        "vorteno", vorteno::kMessaggioNonRisponde,
+        [](const QByteArray &) { vorteno::ui::GestoreFinestre::istanza().portaInPrimoPiano(); });
     if (istanza.giaInEsecuzione())
         return 0;
 

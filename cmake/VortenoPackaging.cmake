@@ -37,16 +37,18 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "the products, previews the pupils' or the teachers' version and prints the\n"
     "sheet as one page on the default printer. The program speaks Italian.\n"
     "A command-line tool, vorteno-classe, makes class sets: a different sheet for\n"
-    "every pupil, each with a code that makes it again, and their answer keys.")
+    "every pupil, each with a code that makes it again, and their answer keys.\n"
+    "Its guide, vedix, opens from the start window's \"?\" menu and with F1.")
 # Linked libraries come from the binary. Besides them: the print client, loaded at the first
 # print rather than linked (1.7.0 has every function the program calls); the fonts the windows
 # and sheets ask for, and DejaVu, without which fontconfig answers a plain "sans-serif" (menus,
 # message boxes) with Liberation Mono; Qt's platform plugins, loaded at run time; the icon theme
-# whose folders the menu icon sits in.
+# whose folders the menu icon sits in; Qt's Italian texts (file dialog, context menus).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
     "libcups2 (>= 1.7.0), "
-    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, hicolor-icon-theme")
+    "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, hicolor-icon-theme, "
+    "qt6-translations-l10n")
 # Printing goes through a CUPS server, local or on the network; high-readability sheets are
 # printed in Andika unless a type a school licenses is installed.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, fonts-sil-andika")

@@ -14,6 +14,7 @@ BUILD_PKGS=(
 )
 RUN_PKGS=(
   fonts-liberation fonts-dejavu-core qt6-qpa-plugins hicolor-icon-theme
+  qt6-translations-l10n
 )
 # The window-system tests: a private X server, a window manager, tools that drive and photograph;
 # a private session bus on which the program's accessibility bridge starts its bus.
@@ -48,7 +49,7 @@ BENCH_PKGS=(
 # portable folder, wine and python3 for its tests.
 WINDOWS_PKGS=(
   g++-mingw-w64-x86-64-posix dpkg-dev ca-certificates imagemagick
-  nsis zip wine64 python3
+  nsis zip wine64 python3 qt6-translations-l10n
 )
 
 # ensure_packages PKG...: installs what dpkg does not list as installed; quiet and quick when all

@@ -196,6 +196,8 @@ stage() {
   cp "$bw/data/vorteno.ico" "$dir/"
   cp "$qt/plugins/platforms/qwindows.dll" "$dir/platforms/"
   cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dir/styles/"
+  # Qt's own Italian texts, read from beside the program (Debian's catalogue serves any system).
+  cp /usr/share/qt6/translations/qtbase_it.qm "$dir/"
   copy_imported_dlls "$dir" "$dir"
   # The compiler's runtime comes with its debugging symbols.
   find "$dir" -type f \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +

@@ -96,6 +96,7 @@ constexpr ui::DescrizioneFinestra kFormaFrmClasse {
     .menu = {},
     .controlli = kControlli,
     .ordineFocus = kOrdineFocus,
+    .guida = "classe",
 };
 
 } // namespace vorteno

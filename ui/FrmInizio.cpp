@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmInizio.h"
 
-#include "AvviaProgramma.h"
 #include "Controlli.h"
 #include "FrmClasse.h"
 #include "FrmStampa.h"
 #include "Modulo1.h"
-#include "MsgBox.h"
 #include "frmSfondo.h"
 
 namespace vorteno {
@@ -116,10 +114,10 @@ void FrmInizio::mnuClasse_Click()
     FrmClasse::istanza().Show();
 }
 
+// The guide, with no argument: it opens at its start.
 void FrmInizio::mnuInfo_Click()
 {
-    if (!ui::avviaProgramma(QString::fromUtf8(kProgrammaCompagno)))
-        ui::MsgBox(QStringLiteral(" File mancante"));
+    ui::apriGuida(nullptr);
 }
 
 } // namespace vorteno

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Finestra.h"
+#include "Guida.h"
 
 namespace vorteno {
 
@@ -15,8 +16,9 @@ class FrmInizio final : public ui::Finestra
 public:
     static FrmInizio &istanza();
 
-    // The companion program started by the "?" menu, looked up by this bare name.
-    static constexpr const char *kProgrammaCompagno = "vedix.exe";
+    // The companion program started by the "?" menu, looked up by this bare name: the guide
+    // ("vedix.exe" on Windows, "vedix" elsewhere).
+    static constexpr const char *kProgrammaCompagno = ui::kProgrammaGuida;
 
 private:
     FrmInizio();

@@ -78,6 +78,7 @@ constexpr ui::DescrizioneFinestra kFormaFrmInizio {
     .menu = kMenu,
     .controlli = kControlli,
     .ordineFocus = kOrdineFocus,
+    .guida = "inizio",
 };
 
 } // namespace vorteno

@@ -180,6 +180,7 @@ constexpr ui::DescrizioneFinestra kFormaFrmStampa {
     .menu = kMenu,
     .controlli = kControlli,
     .ordineFocus = kOrdineFocus,
+    .guida = "scheda",
 };
 
 } // namespace vorteno

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <strings.h>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,40 @@ struct LavoroDaAnnullare
 std::mutex g_mutexDaAnnullare;
 std::vector<LavoroDaAnnullare> g_daAnnullare;
 
+// The papers people type (lpoptions -o media=a4), whatever the case, by their standard names;
+// B5 as PPDs mean it (JIS; ISO's is ISOB5).
+struct NomeCarta
+{
+    const char *breve;
+    const char *standard;
+};
+constexpr NomeCarta kNomiCarta[] = {
+    {"A3", "iso_a3_297x420mm"},
+    {"A4", "iso_a4_210x297mm"},
+    {"A5", "iso_a5_148x210mm"},
+    {"A6", "iso_a6_105x148mm"},
+    {"B5", "jis_b5_182x257mm"},
+    {"ISOB5", "iso_b5_176x250mm"},
+    {"Letter", "na_letter_8.5x11in"},
+    {"Legal", "na_legal_8.5x14in"},
+    {"Executive", "na_executive_7.25x10.5in"},
+};
+
+// A paper as people or PPDs name it by its standard name, which libcups's media lookup wants
+// (it does not know "A4"); a name nobody knows stays as it is.
+std::string nomeStandard(const LibreriaCups &cups, const char *nome)
+{
+    if (std::strchr(nome, '_'))
+        return nome; // already standard: iso_a4_210x297mm
+    for (const NomeCarta &c : kNomiCarta)
+        if (strcasecmp(nome, c.breve) == 0)
+            return c.standard;
+    const pwg_media_t *m = cups.pwgMediaForPPD(nome);
+    if (!m)
+        m = cups.pwgMediaForLegacy(nome);
+    return m && m->pwg ? m->pwg : nome;
+}
+
 FormatoPagina formatoDaMisura(const cups_size_t &misura)
 {
     FormatoPagina formato;
@@ -144,6 +179,7 @@ struct CodaCups::Dati
     std::string server;
     Http http;
     Dest dest;
+    Info info;
     std::string nome;
     std::string uri;
     FormatoPagina formato;
@@ -154,6 +190,7 @@ struct CodaCups::Dati
         : cups(c)
         , http(nullptr, {&c})
         , dest(nullptr, {&c})
+        , info(nullptr, {&c})
     {
         scadenza.annullato = annullato;
     }
@@ -193,7 +230,10 @@ struct CodaCups::Dati
     }
 
     void leggiAttributi();
-    void leggiFormatoCompleto(const char *media);
+    bool formatoDaColonna(ipp_t *col, const char *media);
+    bool formatoPerNome(const char *media);
+    void usaMisura(const cups_size_t &misura);
+    cups_dinfo_t *informazioni(); // read once, when a paper must be looked up
     void annullaIRimasti();
 };
 
@@ -214,58 +254,81 @@ void CodaCups::Dati::leggiAttributi()
         ferma = cups.ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
 
     // The user's choice of paper (lpoptions) first, then the printer's own default.
-    const char *scelta = cups.cupsGetOption("media", dest->num_options, dest->options);
+    const char *sceltaScritta = cups.cupsGetOption("media", dest->num_options, dest->options);
+    const std::string scelta
+        = sceltaScritta && *sceltaScritta ? nomeStandard(cups, sceltaScritta) : std::string();
     const char *predefinita = nullptr;
     if (ipp_attribute_t *a = cups.ippFindAttribute(r, "media-default", IPP_TAG_ZERO))
         predefinita = cups.ippGetString(a, 0, nullptr);
     ipp_attribute_t *colonna
         = cups.ippFindAttribute(r, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
-    const bool sceltaPropria
-        = scelta && *scelta && (!predefinita || std::strcmp(scelta, predefinita) != 0);
-    if (sceltaPropria || !colonna || !predefinita) {
-        // Another paper than the default: only the whole media database gives its margins.
-        leggiFormatoCompleto(sceltaPropria ? scelta : nullptr);
+    const bool sceltaPropria = !scelta.empty() && (!predefinita || scelta != predefinita);
+    // Another paper than the default: only the whole media database gives its margins. A
+    // chosen paper the printer does not know is not worth a failed print: the default is used.
+    if (sceltaPropria && formatoPerNome(scelta.c_str()))
         return;
-    }
+    if (colonna && predefinita && formatoDaColonna(cups.ippGetCollection(colonna, 0), predefinita))
+        return;
+    if (predefinita && formatoPerNome(predefinita))
+        return;
+    // Without a media name libcups falls back to US Letter, whatever the printer holds: only
+    // for a printer that names no default paper at all.
+    cups_size_t misura {};
+    scadenza.rinnova();
+    if (!cups.cupsGetDestMediaDefault(http.get(), dest.get(), informazioni(),
+                                      CUPS_MEDIA_FLAGS_DEFAULT, &misura))
+        fallisci(cups, "formato della carta di " + nome + " non leggibile");
+    usaMisura(misura);
+}
 
-    ipp_t *col = cups.ippGetCollection(colonna, 0);
+bool CodaCups::Dati::formatoDaColonna(ipp_t *col, const char *media)
+{
     auto intero = [&](ipp_t *c, const char *nomeAttributo) {
         ipp_attribute_t *a = c ? cups.ippFindAttribute(c, nomeAttributo, IPP_TAG_INTEGER) : nullptr;
         return a ? cups.ippGetInteger(a, 0) : -1;
     };
-    ipp_attribute_t *misura = cups.ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION);
+    ipp_attribute_t *misura
+        = col ? cups.ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
     ipp_t *dimensioni = misura ? cups.ippGetCollection(misura, 0) : nullptr;
     cups_size_t m {};
-    std::strncpy(m.media, predefinita, sizeof m.media - 1);
+    std::strncpy(m.media, media, sizeof m.media - 1);
     m.width = intero(dimensioni, "x-dimension");
     m.length = intero(dimensioni, "y-dimension");
     m.left = intero(col, "media-left-margin");
     m.right = intero(col, "media-right-margin");
     m.top = intero(col, "media-top-margin");
     m.bottom = intero(col, "media-bottom-margin");
-    if (m.width <= 0 || m.length <= 0 || m.left < 0 || m.right < 0 || m.top < 0 || m.bottom < 0) {
-        leggiFormatoCompleto(nullptr);
-        return;
-    }
+    if (m.width <= 0 || m.length <= 0 || m.left < 0 || m.right < 0 || m.top < 0 || m.bottom < 0)
+        return false;
     formato = formatoDaMisura(m);
+    return true;
 }
 
-void CodaCups::Dati::leggiFormatoCompleto(const char *media)
+cups_dinfo_t *CodaCups::Dati::informazioni()
 {
-    scadenza.rinnova();
-    const Info info(cups.cupsCopyDestInfo(http.get(), dest.get()), {&cups});
-    if (!info)
-        fallisci(cups, "caratteristiche della stampante " + nome + " non leggibili");
+    if (!info) {
+        scadenza.rinnova();
+        info.reset(cups.cupsCopyDestInfo(http.get(), dest.get()));
+        if (!info)
+            fallisci(cups, "caratteristiche della stampante " + nome + " non leggibili");
+    }
+    return info.get();
+}
+
+bool CodaCups::Dati::formatoPerNome(const char *media)
+{
+    cups_dinfo_t *i = informazioni();
     cups_size_t misura {};
     scadenza.rinnova();
-    // Without a media name libcups falls back to US Letter, whatever the printer holds.
-    const bool trovata = media
-        ? cups.cupsGetDestMediaByName(http.get(), dest.get(), info.get(), media,
-                                      CUPS_MEDIA_FLAGS_DEFAULT, &misura)
-        : cups.cupsGetDestMediaDefault(http.get(), dest.get(), info.get(), CUPS_MEDIA_FLAGS_DEFAULT,
-                                       &misura);
-    if (!trovata)
-        fallisci(cups, "formato della carta di " + nome + " non leggibile");
+    if (!cups.cupsGetDestMediaByName(http.get(), dest.get(), i, media, CUPS_MEDIA_FLAGS_DEFAULT,
+                                     &misura))
+        return false;
+    usaMisura(misura);
+    return true;
+}
+
+void CodaCups::Dati::usaMisura(const cups_size_t &misura)
+{
     if (misura.width <= 0 || misura.length <= 0)
         throw ErroreStampa("formato della carta di " + nome + " non valido");
     formato = formatoDaMisura(misura);

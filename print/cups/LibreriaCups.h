@@ -44,7 +44,9 @@ namespace vorteno {
     X(ippGetString)                                                                                \
     X(ippGetStatusCode)                                                                            \
     X(ippNewRequest)                                                                               \
-    X(ippPort)
+    X(ippPort)                                                                                     \
+    X(pwgMediaForLegacy)                                                                           \
+    X(pwgMediaForPPD)
 
 // libcups, loaded when a print needs it instead of linked: linked, it and its dependencies (TLS,
 // Kerberos, service discovery) would be loaded and initialised at every start of the program,

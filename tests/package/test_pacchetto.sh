@@ -54,13 +54,13 @@ contenuto() {
     local list
     list=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|') || fail "dpkg-deb -c"
     local f missing=0
-    for f in /usr/bin/vorteno /usr/bin/vorteno-classe \
+    for f in /usr/bin/vorteno /usr/bin/vorteno-classe /usr/bin/vedix \
         /usr/share/applications/$app_id.desktop \
         /usr/share/metainfo/$app_id.metainfo.xml \
         /usr/share/icons/hicolor/scalable/apps/$app_id.svg \
         /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png \
         /usr/share/doc/vorteno/copyright /usr/share/doc/vorteno/changelog.Debian.gz \
-        /usr/share/man/{,en/}man1/{vorteno,vorteno-classe}.1.gz \
+        /usr/share/man/{,en/}man1/{vorteno,vorteno-classe,vedix}.1.gz \
         /usr/share/lintian/overrides/vorteno; do
         grep -qxF "$f" <<<"$list" || { echo "missing from the package: $f" >&2; missing=1; }
     done
@@ -84,12 +84,12 @@ contenuto() {
     echo "Depends: $depends"
     # Besides the linked libraries: the platform plugin's package (as this system has it), the
     # fonts the windows and sheets ask for, the default sans font, the print client, the menu
-    # icon's theme.
+    # icon's theme, Qt's Italian texts.
     local xcb_pkg
     xcb_pkg=$(dpkg -S "$(find /usr/lib/*/qt6/plugins/platforms -name libqxcb.so | head -1)" | cut -d: -f1)
     local p
     for p in libqt6widgets6 libcups2 fonts-liberation fonts-dejavu-core hicolor-icon-theme \
-        "$xcb_pkg"; do
+        qt6-translations-l10n "$xcb_pkg"; do
         grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
     done
     # Every name resolves and is satisfied as apt would install it (simulated, nothing changes).

@@ -288,6 +288,8 @@ private slots:
     void piuPagineUnLavoro();
     void carta_data();
     void carta();
+    void cartaScelta_data();
+    void cartaScelta();
     void guasto_data();
     void guasto();
     void libreriaMancante_data();
@@ -477,6 +479,80 @@ void TstStampaCups::carta()
     QVERIFY2(scala >= scalaMinima && scala <= scalaMassima, qPrintable(QString::number(scala)));
     verificaPosizioni(parole, righeAttese(prima.dati, prima.impostazioni),
                       {area[0], area[1], area[2], area[3]}, scala);
+}
+
+void TstStampaCups::cartaScelta_data()
+{
+    QTest::addColumn<QString>("scelta");       // lpoptions -o media=...
+    QTest::addColumn<QString>("della");        // the queue's default PageSize
+    QTest::addColumn<QList<double>>("foglio"); // width, height of the job's page, pt; empty:
+                                               // the paper is too small
+    const QList<double> a4 {595, 842}, letter {612, 792};
+    QTest::newRow("A4") << "A4"
+                        << "Letter" << a4;
+    QTest::newRow("a4, nome IPP di una volta") << "a4"
+                                               << "Letter" << a4;
+    QTest::newRow("A4, come la coda") << "A4"
+                                      << "A4" << a4;
+    QTest::newRow("nome standard") << "iso_a4_210x297mm"
+                                   << "Letter" << a4;
+    QTest::newRow("Letter") << "Letter"
+                            << "A4" << letter;
+    QTest::newRow("Legal") << "Legal"
+                           << "A4" << QList<double> {612, 1008};
+    QTest::newRow("Executive") << "Executive"
+                               << "A4" << QList<double> {522, 756};
+    QTest::newRow("B5 (il nome del PPD: JIS)") << "B5"
+                                               << "A4" << QList<double> {516, 729};
+    QTest::newRow("A5") << "A5"
+                        << "Letter" << QList<double> {};
+    QTest::newRow("sconosciuto: la carta della coda") << "foglio-di-casa"
+                                                      << "Letter" << letter;
+}
+
+// The paper a user chose with lpoptions, by the names people type and PPDs use, is the job's
+// paper; a name nobody knows gives the queue's own paper instead of a failed print.
+void TstStampaCups::cartaScelta()
+{
+    QFETCH(QString, scelta);
+    QFETCH(QString, della);
+    QFETCH(QList<double>, foglio);
+    const QString coda = QString::fromLatin1(ServerCupsPrivato::kCoda);
+    QVERIFY(m_server->comando(
+        QStringLiteral("lpadmin"),
+        {QStringLiteral("-p"), coda, QStringLiteral("-o"), QStringLiteral("PageSize=") + della}));
+    // The user's own options, as lpoptions writes them (HOME is the server's folder).
+    QVERIFY(QDir().mkpath(m_server->cartella() + QStringLiteral("/.cups")));
+    QFile opzioni(m_server->cartella() + QStringLiteral("/.cups/lpoptions"));
+    QVERIFY(opzioni.open(QIODevice::WriteOnly));
+    opzioni.write(QStringLiteral("Default %1 media=%2\n").arg(coda, scelta).toUtf8());
+    opzioni.close();
+    const auto ripristina = qScopeGuard([&] {
+        QFile::remove(opzioni.fileName());
+        m_server->ricreaCoda();
+    });
+
+    Foglio f = schedaAlunni();
+    auto stampante = stampantePredefinita();
+    const EsitoStampa esito = StampaScheda(*stampante, daStampare(f.dati), f.impostazioni);
+    if (foglio.isEmpty()) {
+        QCOMPARE(esito, EsitoStampa::FoglioPiccolo);
+        QCOMPARE(m_server->lavoriInAttesa(), 0);
+        return;
+    }
+    QCOMPARE(esito, EsitoStampa::Stampata);
+    const QString pdf = m_server->attendiLavoro(
+        QStringLiteral("scelta-%1").arg(QTest::currentDataTag()).replace(' ', '-').remove(','));
+    QVERIFY(!pdf.isEmpty());
+    const QString info = esegui(QStringLiteral("pdfinfo"), {pdf});
+    const auto misura
+        = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    QVERIFY2(misura.hasMatch(), qPrintable(info));
+    QVERIFY2(std::abs(misura.captured(1).toDouble() - foglio[0]) < 3
+                 && std::abs(misura.captured(2).toDouble() - foglio[1]) < 3,
+             qPrintable(info));
+    const QString testo = esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(testo.contains(QStringLiteral("Livello di difficoltà Numeri da 60 a 99")));
 }
 
 bool TstStampaCups::provoca(Guasto g)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The single-instance guard's folders: a runtime folder that cannot be trusted is passed over
-// for the user's own, both starts meet in the same place, and where no place is private the
-// program starts with one line of warning.
+// The single-instance guard: a runtime folder that cannot be trusted is passed over for the
+// user's own, both starts meet in the same place, and where no place is private the program
+// starts with one line of warning; a later start hands the running one its message, and
+// programs of different names do not stop each other.
 #include "IstanzaUnica.h"
 
 #include <QDir>
@@ -64,6 +65,13 @@ std::string nativo(const QString &percorso)
     return QFile::encodeName(percorso).toStdString();
 }
 
+constexpr const char *kNonRisponde = "non risponde";
+
+std::unique_ptr<IstanzaUnica> guardia(const std::vector<std::string> &cartelle)
+{
+    return std::make_unique<IstanzaUnica>("vorteno", kNonRisponde, nullptr, QByteArray(), cartelle);
+}
+
 } // namespace
 
 class TstIstanzaUnica : public QObject
@@ -74,6 +82,9 @@ private slots:
     void init() { qputenv("DISPLAY", ":prova"); }
     void cartelle_data();
     void cartelle();
+    void messaggio_data();
+    void messaggio();
+    void nomiDiversi();
 };
 
 void TstIstanzaUnica::cartelle_data()
@@ -131,8 +142,8 @@ void TstIstanzaUnica::cartelle()
     const bool nessuno = guasto.endsWith("ripiego 0755");
 
     ErroriCatturati errori;
-    auto prima = std::make_unique<IstanzaUnica>(cartelle);
-    auto seconda = std::make_unique<IstanzaUnica>(cartelle);
+    auto prima = guardia(cartelle);
+    auto seconda = guardia(cartelle);
     const QByteArray scritto = errori.fine();
     QVERIFY(!prima->giaInEsecuzione());
     if (nessuno) {
@@ -156,9 +167,61 @@ void TstIstanzaUnica::cartelle()
     // Once the first has ended, a new start is the first again.
     prima.reset();
     seconda.reset();
-    IstanzaUnica terza(cartelle);
-    QVERIFY(!terza.giaInEsecuzione());
-    QCOMPARE(QString::fromStdString(terza.cartella()), usata);
+    const auto terza = guardia(cartelle);
+    QVERIFY(!terza->giaInEsecuzione());
+    QCOMPARE(QString::fromStdString(terza->cartella()), usata);
+}
+
+void TstIstanzaUnica::messaggio_data()
+{
+    QTest::addColumn<QByteArray>("messaggio");
+    QTest::newRow("nessuno: solo il primo piano") << QByteArray();
+    QTest::newRow("una sezione") << QByteArray("riga-di-comando");
+    QTest::newRow("testo non ASCII") << QByteArray("perché");
+    // A longer one is cut, never read past its bound.
+    QTest::newRow("troppo lungo") << QByteArray(1000, 'x');
+}
+
+void TstIstanzaUnica::messaggio()
+{
+    QFETCH(QByteArray, messaggio);
+    QTemporaryDir radice;
+    const std::vector<std::string> cartelle {nativo(radice.filePath(QStringLiteral("r")))};
+    QList<QByteArray> ricevuti;
+    IstanzaUnica prima(
+        "prova", kNonRisponde, [&](const QByteArray &m) { ricevuti << m; }, QByteArray(), cartelle);
+    QVERIFY(!prima.giaInEsecuzione());
+
+    ErroriCatturati errori;
+    IstanzaUnica seconda(
+        "prova", kNonRisponde,
+        [](const QByteArray &) { QFAIL("the later start is not the one called"); }, messaggio,
+        cartelle);
+    QVERIFY(errori.fine().isEmpty());
+    QVERIFY(seconda.giaInEsecuzione());
+    QTRY_COMPARE(ricevuti.size(), 1);
+    if (messaggio.size() < 255)
+        QCOMPARE(ricevuti.first(), messaggio);
+    else
+        QVERIFY(messaggio.startsWith(ricevuti.first()) && ricevuti.first().size() == 255);
+}
+
+// The program and its guide: each holds its own lock in the same folder.
+void TstIstanzaUnica::nomiDiversi()
+{
+    QTemporaryDir radice;
+    const std::vector<std::string> cartelle {nativo(radice.filePath(QStringLiteral("r")))};
+    int chiamate = 0;
+    const auto conta = [&](const QByteArray &) { ++chiamate; };
+    IstanzaUnica programma("vorteno", kNonRisponde, conta, QByteArray(), cartelle);
+    IstanzaUnica guida("vedix", kNonRisponde, conta, QByteArray(), cartelle);
+    QVERIFY(!programma.giaInEsecuzione());
+    QVERIFY(!guida.giaInEsecuzione());
+    IstanzaUnica altraGuida("vedix", kNonRisponde, conta, QByteArray("classe"), cartelle);
+    QVERIFY(altraGuida.giaInEsecuzione());
+    QTRY_COMPARE(chiamate, 1);
+    QTest::qWait(100);
+    QCOMPARE(chiamate, 1);
 }
 
 QTEST_MAIN(TstIstanzaUnica)

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2317 # the causes are called through a variable
 # schermo.sh VORTENO: when the display goes (X server stopped, or xkill on a window of the
-# program), the program ends with Qt's own status 1 for a broken connection: no crash, no core,
-# no sanitizer report; with the accessibility bus on and off.
+# program), the program ends with Qt's own status 1 for a broken connection and one Italian line
+# of its own in place of Qt's English one: no crash, no core, no sanitizer report; with the
+# accessibility bus on and off.
 set -u
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=tests/x11/lib.sh
@@ -27,12 +28,15 @@ ferma_server() { x11_kill "$X11_XVFB_PID"; X11_XVFB_PID=""; }
 xkill_inizio() { xkill -id "$WID_INIZIO" >/dev/null; }
 xkill_scheda() { xkill -id "$WID_SCHEDA" >/dev/null; }
 
-# finisce_con_uno: status 1 and Qt's own line, nothing else gone wrong.
+# finisce_con_uno: status 1 and the program's line (once, and no English one), nothing else
+# gone wrong.
 finisce_con_uno() {
     x11_wait_exit "$ATTESA" || return 1
-    local log
+    local log riga
     log=$(x11_app_log)
-    if [ "$X11_APP_STATUS" -ne 1 ] || ! grep -q 'X11 connection broke' <<<"$log" ||
+    riga="Vorteno.1: il collegamento con lo schermo DISPLAY=$DISPLAY si è interrotto; il programma termina."
+    if [ "$X11_APP_STATUS" -ne 1 ] || [ "$(grep -cxF "$riga" <<<"$log")" -ne 1 ] ||
+        grep -q 'X11 connection broke' <<<"$log" ||
         grep -qE 'Sanitizer|runtime error|Segmentation|core dumped' <<<"$log"; then
         x11_log "status $X11_APP_STATUS, log:"; echo "$log" >&2
         return 1

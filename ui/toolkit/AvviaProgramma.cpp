@@ -49,10 +49,10 @@ QString trovaProgramma(const QString &nomeFile)
     return {};
 }
 
-bool avviaProgramma(const QString &nomeFile)
+bool avviaProgramma(const QString &nomeFile, const QStringList &argomenti)
 {
     const QString percorso = trovaProgramma(nomeFile);
-    return !percorso.isEmpty() && QProcess::startDetached(percorso, {});
+    return !percorso.isEmpty() && QProcess::startDetached(percorso, argomenti);
 }
 
 } // namespace vorteno::ui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vorteno::ui {
 
@@ -10,8 +11,8 @@ namespace vorteno::ui {
 // empty, "." or relative PATH entry. Empty when not found.
 QString trovaProgramma(const QString &nomeFile);
 
-// Starts the program found by trovaProgramma, with no arguments and no shell, detached: it is
-// not awaited. False when it was not found or could not be started.
-bool avviaProgramma(const QString &nomeFile);
+// Starts the program found by trovaProgramma, with the given arguments (none unless asked) and
+// no shell, detached: it is not awaited. False when it was not found or could not be started.
+bool avviaProgramma(const QString &nomeFile, const QStringList &argomenti = {});
 
 } // namespace vorteno::ui

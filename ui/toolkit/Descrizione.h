@@ -125,6 +125,7 @@ struct DescrizioneFinestra
     std::span<const VoceMenu> menu;
     std::span<const DescrizioneControllo> controlli; // creation order: later ones lie above
     std::span<const char *const> ordineFocus;        // the controls that can take the focus
+    const char *guida = nullptr; // the guide's section that F1 opens; nullptr: its start
 };
 
 // Tables (built-in arrays or std::array) joined in order at compile time: a window's controls

@@ -5,6 +5,7 @@
 #include "Controlli.h"
 #include "CostruttoreControlli.h"
 #include "GestoreFinestre.h"
+#include "Guida.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -280,6 +281,7 @@ void Finestra::costruisci()
     m_controlli = std::move(costruiti.controlli);
     m_voci = std::move(costruiti.voci);
     m_ordineFocus = std::move(costruiti.ordineFocus);
+    collegaGuida(finestra, d.guida);
 }
 
 QWidget *Finestra::staccaControlli()

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IstanzaUnica.h"
 
-#include "GestoreFinestre.h"
-
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QThread>
@@ -17,9 +15,12 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
+
+#include <utility>
 
 namespace vorteno::ui {
 
@@ -30,6 +31,9 @@ namespace {
 // How long a second start waits for the first, which may still be setting up its socket.
 constexpr int kTentativi = 60;
 constexpr int kPausaMs = 50;
+// A message is a word or two; the running program reads no more, and waits no longer for it.
+constexpr int kMessaggioMassimo = 256;
+constexpr int kAttesaMessaggioMs = 500;
 
 constexpr const char *kAvvisoSenzaBlocco
     = "Vorteno.1: nessuna cartella privata per il blocco di avvio; un secondo avvio aprirà una "
@@ -85,8 +89,8 @@ bool indirizzo(const std::string &percorso, sockaddr_un &a)
     return true;
 }
 
-// Asks the running program to come to the front; false when it does not answer.
-bool chiamaAltra(const std::string &percorso)
+// Hands the running program the message; false when it does not answer.
+bool chiamaAltra(const std::string &percorso, const QByteArray &messaggio)
 {
     sockaddr_un a;
     if (!indirizzo(percorso, a))
@@ -96,10 +100,10 @@ bool chiamaAltra(const std::string &percorso)
         if (s < 0)
             return false;
         if (connect(s, reinterpret_cast<const sockaddr *>(&a), sizeof a) == 0) {
-            // The connection is the request; the byte only keeps the exchange well-formed,
-            // and the other side may have closed already.
-            const char richiesta = 'M';
-            (void)send(s, &richiesta, 1, MSG_NOSIGNAL);
+            // The connection asks for the front; the leading byte keeps an empty message
+            // well-formed. The other side may have closed already.
+            const QByteArray richiesta = 'M' + messaggio.left(kMessaggioMassimo - 1);
+            (void)send(s, richiesta.constData(), size_t(richiesta.size()), MSG_NOSIGNAL);
             close(s);
             return true;
         }
@@ -111,11 +115,18 @@ bool chiamaAltra(const std::string &percorso)
 
 } // namespace
 
-IstanzaUnica::IstanzaUnica()
-    : IstanzaUnica(cartelleCandidate())
+IstanzaUnica::IstanzaUnica(const char *nome, const char *nonRisponde, Chiamata allaChiamata,
+                           QByteArray messaggio)
+    : IstanzaUnica(nome, nonRisponde, std::move(allaChiamata), std::move(messaggio),
+                   cartelleCandidate())
 { }
 
-IstanzaUnica::IstanzaUnica(const std::vector<std::string> &cartelle)
+IstanzaUnica::IstanzaUnica(const char *nome, const char *nonRisponde, Chiamata allaChiamata,
+                           QByteArray messaggio, const std::vector<std::string> &cartelle)
+    : m_nome(nome)
+    , m_nonRisponde(nonRisponde)
+    , m_messaggio(std::move(messaggio))
+    , m_allaChiamata(std::move(allaChiamata))
 {
     for (const std::string &c : cartelle) {
         mkdir(c.c_str(), 0700);
@@ -129,7 +140,7 @@ IstanzaUnica::IstanzaUnica(const std::vector<std::string> &cartelle)
 // lock held by the running program (which was called).
 bool IstanzaUnica::usa(const std::string &cartella)
 {
-    const std::string base = cartella + "/vorteno-" + nomeSchermo();
+    const std::string base = cartella + "/" + m_nome + "-" + nomeSchermo();
     const int blocco
         = open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (blocco < 0)
@@ -153,9 +164,8 @@ bool IstanzaUnica::usa(const std::string &cartella)
         close(blocco);
         m_altra = true;
         m_cartella = cartella;
-        if (!chiamaAltra(percorso))
-            std::fputs("Vorteno.1 è già in esecuzione su questo schermo ma non risponde.\n",
-                       stderr);
+        if (!chiamaAltra(percorso, m_messaggio))
+            std::fprintf(stderr, "%s\n", m_nonRisponde.c_str());
         return true;
     }
 
@@ -190,14 +200,28 @@ void IstanzaUnica::richiesta()
     const int s = accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
     if (s < 0)
         return;
-    close(s); // what was sent does not matter: any call asks for the front
-    GestoreFinestre::istanza().portaInPrimoPiano();
+    // The caller writes its few bytes and closes at once; one that does not is not waited for.
+    const timeval attesa {0, kAttesaMessaggioMs * 1000};
+    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &attesa, sizeof attesa);
+    QByteArray ricevuto;
+    char blocco[kMessaggioMassimo];
+    while (ricevuto.size() < kMessaggioMassimo) {
+        const ssize_t n = recv(s, blocco, sizeof blocco, 0);
+        if (n <= 0)
+            break;
+        ricevuto.append(blocco, n);
+    }
+    close(s);
+    if (m_allaChiamata)
+        m_allaChiamata(ricevuto.mid(1, kMessaggioMassimo - 1));
 }
 
 #else
 
-IstanzaUnica::IstanzaUnica() = default;
-IstanzaUnica::IstanzaUnica(const std::vector<std::string> &) { }
+IstanzaUnica::IstanzaUnica(const char *, const char *, Chiamata, QByteArray) { }
+IstanzaUnica::IstanzaUnica(const char *, const char *, Chiamata, QByteArray,
+                           const std::vector<std::string> &)
+{ }
 bool IstanzaUnica::usa(const std::string &)
 {
     return false;

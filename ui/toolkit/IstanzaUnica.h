@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,18 +13,26 @@ class QSocketNotifier;
 namespace vorteno::ui {
 
 // One running program per user and display. The first start holds a lock and listens on a
-// socket in the user's runtime folder; a later start finds the lock held, asks the running
-// program to bring its current window to the front, and ends. The lock goes with the process
-// that holds it, however it ends, so a program that crashed never blocks the next start.
-// A runtime folder that is not private or not writable, or a lock that is not the user's own,
-// is passed over for a folder of the user's own; where no private place exists the program
-// starts anyway and says, in one line, that a second start will open a second copy.
+// socket in the user's runtime folder; a later start finds the lock held, hands the running
+// program its message (which asks it to come to the front), and ends. The lock goes with the
+// process that holds it, however it ends, so a program that crashed never blocks the next start. A
+// runtime folder that is not private or not writable, or a lock that is not the user's own, is
+// passed over for a folder of the user's own; where no private place exists the program starts
+// anyway and says, in one line, that a second start will open a second copy.
 class IstanzaUnica : public QObject
 {
 public:
-    IstanzaUnica();
-    // The folders tried in turn, each made private (0700) when missing.
-    explicit IstanzaUnica(const std::vector<std::string> &cartelle);
+    // What the running program does when a later start calls, with that start's message.
+    using Chiamata = std::function<void(const QByteArray &messaggio)>;
+
+    // nome: the program's file name, which names its lock (the program and its guide do not
+    // stop each other); nonRisponde: the line a later start writes when the running program
+    // does not answer.
+    IstanzaUnica(const char *nome, const char *nonRisponde, Chiamata allaChiamata,
+                 QByteArray messaggio = {});
+    // The same, with the folders tried in turn, each made private (0700) when missing.
+    IstanzaUnica(const char *nome, const char *nonRisponde, Chiamata allaChiamata,
+                 QByteArray messaggio, const std::vector<std::string> &cartelle);
     ~IstanzaUnica() override;
     IstanzaUnica(const IstanzaUnica &) = delete;
     IstanzaUnica &operator=(const IstanzaUnica &) = delete;
@@ -40,11 +50,16 @@ private:
 
     bool usa(const std::string &cartella);
 
+    std::string m_nome;
+    std::string m_nonRisponde;
+    QByteArray m_messaggio;
+    Chiamata m_allaChiamata;
     bool m_altra = false;
     std::string m_cartella;
     int m_blocco = -1;
     int m_ascolto = -1;
     QSocketNotifier *m_notifica = nullptr;
+    void *m_mutex = nullptr; // Windows: the lock
 };
 
 } // namespace vorteno::ui

@@ -4,12 +4,12 @@
 // socket, carries a later start's request to come to the front.
 #include "IstanzaUnica.h"
 
-#include "GestoreFinestre.h"
-
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QString>
 #include <QThread>
+
+#include <utility>
 
 #include <windows.h>
 
@@ -21,21 +21,24 @@ namespace {
 constexpr int kTentativi = 60;
 constexpr int kPausaMs = 50;
 constexpr int kAttesaMs = 2000;
+constexpr int kMessaggioMassimo = 256;
+constexpr int kAttesaMessaggioMs = 500;
 
-HANDLE s_blocco = nullptr;
-
-// The user's name and the session: a pipe's name is seen by the whole machine.
-QString nomeProprio()
+// The program, the user's name and the session: a pipe's name is seen by the whole machine.
+QString nomeProprio(const char *programma)
 {
     DWORD sessione = 0;
     ProcessIdToSessionId(GetCurrentProcessId(), &sessione);
     wchar_t utente[256] = {};
     DWORD lunghezza = 256;
     GetUserNameW(utente, &lunghezza);
-    return QStringLiteral("Vorteno.1-%1-%2").arg(sessione).arg(QString::fromWCharArray(utente));
+    return QStringLiteral("%1-%2-%3")
+        .arg(QString::fromUtf8(programma))
+        .arg(sessione)
+        .arg(QString::fromWCharArray(utente));
 }
 
-bool chiamaAltra(const QString &nome)
+bool chiamaAltra(const QString &nome, const QByteArray &messaggio)
 {
     // The running program may take the foreground that this start was given.
     AllowSetForegroundWindow(ASFW_ANY);
@@ -43,7 +46,8 @@ bool chiamaAltra(const QString &nome)
         QLocalSocket presa;
         presa.connectToServer(nome);
         if (presa.waitForConnected(kAttesaMs)) {
-            presa.write("1");
+            // The leading byte keeps an empty message well-formed.
+            presa.write('M' + messaggio.left(kMessaggioMassimo - 1));
             const bool scritto = presa.waitForBytesWritten(kAttesaMs);
             presa.disconnectFromServer();
             return scritto;
@@ -55,9 +59,12 @@ bool chiamaAltra(const QString &nome)
 
 } // namespace
 
-IstanzaUnica::IstanzaUnica()
+IstanzaUnica::IstanzaUnica(const char *programma, const char *nonRisponde, Chiamata allaChiamata,
+                           QByteArray messaggio)
+    : m_allaChiamata(std::move(allaChiamata))
 {
-    const QString nome = nomeProprio();
+    (void)nonRisponde; // a program of the windows subsystem has no console to write it to
+    const QString nome = nomeProprio(programma);
     const std::wstring mutex = (QStringLiteral("Local\\") + nome).toStdWString();
     HANDLE blocco = CreateMutexW(nullptr, FALSE, mutex.c_str());
     if (!blocco)
@@ -65,26 +72,35 @@ IstanzaUnica::IstanzaUnica()
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
         CloseHandle(blocco);
         m_altra = true;
-        chiamaAltra(nome);
+        chiamaAltra(nome, messaggio);
         return;
     }
-    s_blocco = blocco;
+    m_mutex = blocco;
     auto *server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(nome))
         return;
-    connect(server, &QLocalServer::newConnection, this, [server] {
-        while (QLocalSocket *chiamata = server->nextPendingConnection())
-            chiamata->deleteLater(); // what was sent does not matter: any call asks for the front
-        GestoreFinestre::istanza().portaInPrimoPiano();
+    connect(server, &QLocalServer::newConnection, this, [this, server] {
+        while (QLocalSocket *chiamata = server->nextPendingConnection()) {
+            // The caller writes its few bytes and closes at once; one that does not is not
+            // waited for long.
+            QByteArray ricevuto = chiamata->readAll();
+            while (ricevuto.size() < kMessaggioMassimo
+                   && chiamata->state() == QLocalSocket::ConnectedState
+                   && chiamata->waitForReadyRead(kAttesaMessaggioMs))
+                ricevuto += chiamata->readAll();
+            ricevuto += chiamata->readAll();
+            chiamata->deleteLater();
+            if (m_allaChiamata)
+                m_allaChiamata(ricevuto.mid(1, kMessaggioMassimo - 1));
+        }
     });
 }
 
 IstanzaUnica::~IstanzaUnica()
 {
-    if (s_blocco)
-        CloseHandle(s_blocco);
-    s_blocco = nullptr;
+    if (m_mutex)
+        CloseHandle(static_cast<HANDLE>(m_mutex));
 }
 
 void IstanzaUnica::richiesta() { }

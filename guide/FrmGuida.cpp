@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FrmGuida.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace vorteno::guida {
+
+namespace {
+
+constexpr const char *kTitolo = "Guida di Vorteno.1";
+constexpr const char *kEtichettaCerca = "&Cerca in tutte le sezioni:";
+constexpr const char *kSuggerimentoCerca = "una parola, poi Invio";
+constexpr const char *kNessunaSezione = "Nessuna sezione contiene «%1».";
+constexpr const char *kUnaSezione = "«%1» si trova in una sezione.";
+constexpr const char *kPiuSezioni = "«%1» si trova in %2 sezioni.";
+constexpr const char *kNomeSezioni = "Sezioni della guida";
+constexpr const char *kNomeTesto = "Testo della sezione";
+
+// Pixels at 96 dots per inch; the window may be resized, the list keeps its width.
+struct Misure
+{
+    int larghezza;
+    int altezza;
+    int larghezzaElenco;
+    int margine;
+    int spaziatura; // between the sections in the list
+};
+constexpr Misure kMisure {960, 680, 250, 8, 3};
+
+// Where the pages find their pictures.
+constexpr const char *kCartellaRisorse = ":/guida";
+constexpr const char *kSchemaSezione = "sezione";
+constexpr const char *kLarghezzaImmagine = "larghezza";
+
+// Found words, marked as a highlighter pen would.
+constexpr QRgb kColoreEvidenziato = qRgb(255, 236, 128);
+
+QString utf8(const char *testo)
+{
+    return QString::fromUtf8(testo);
+}
+
+} // namespace
+
+// The pages' pictures are screenshots and printed pages, shown smaller than they are: scaled
+// here, smoothly, to the width their address asks for ("…png?larghezza=520"), since the text
+// view would scale them pixel by pixel.
+class TestoGuida : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QVariant loadResource(int tipo, const QUrl &nome) override
+    {
+        if (tipo != QTextDocument::ImageResource)
+            return QTextBrowser::loadResource(tipo, nome);
+        QImage immagine(utf8(kCartellaRisorse) + u'/' + nome.path());
+        const int larghezza = QUrlQuery(nome).queryItemValue(utf8(kLarghezzaImmagine)).toInt();
+        if (immagine.isNull() || larghezza <= 0 || larghezza >= immagine.width())
+            return immagine;
+        const qreal rapporto = devicePixelRatioF();
+        immagine = immagine.scaledToWidth(qRound(larghezza * rapporto), Qt::SmoothTransformation);
+        immagine.setDevicePixelRatio(rapporto);
+        return immagine;
+    }
+};
+
+FrmGuida::FrmGuida(QWidget *genitore)
+    : QWidget(genitore)
+{
+    setWindowTitle(utf8(kTitolo));
+    resize(kMisure.larghezza, kMisure.altezza);
+
+    auto *etichetta = new QLabel(utf8(kEtichettaCerca), this);
+    m_cerca = new QLineEdit(this);
+    m_cerca->setObjectName(QStringLiteral("TxtCerca"));
+    m_cerca->setPlaceholderText(utf8(kSuggerimentoCerca));
+    m_cerca->setClearButtonEnabled(true);
+    etichetta->setBuddy(m_cerca);
+
+    m_sezioni = new QListWidget(this);
+    m_sezioni->setObjectName(QStringLiteral("LstSezioni"));
+    m_sezioni->setAccessibleName(utf8(kNomeSezioni));
+    m_sezioni->setSpacing(kMisure.spaziatura);
+    for (const Sezione &sezione : sezioni())
+        m_sezioni->addItem(utf8(sezione.titolo));
+
+    m_esito = new QLabel(this);
+    m_esito->setObjectName(QStringLiteral("LblEsito"));
+    m_esito->setWordWrap(true);
+
+    m_testo = new TestoGuida(this);
+    m_testo->setObjectName(QStringLiteral("TxtTesto"));
+    m_testo->setAccessibleName(utf8(kNomeTesto));
+    m_testo->setOpenLinks(false);
+    // Tab leaves the text for the other controls rather than walking through its links.
+    m_testo->setTabChangesFocus(true);
+    m_testo->setSearchPaths({utf8(kCartellaRisorse)});
+
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(etichetta);
+    sinistra->addWidget(m_cerca);
+    sinistra->addWidget(m_sezioni, 1);
+    sinistra->addWidget(m_esito);
+    auto *colonna = new QWidget(this);
+    colonna->setLayout(sinistra);
+    colonna->setFixedWidth(kMisure.larghezzaElenco);
+    sinistra->setContentsMargins(0, 0, 0, 0);
+    auto *tutto = new QHBoxLayout(this);
+    tutto->setContentsMargins(kMisure.margine, kMisure.margine, kMisure.margine, kMisure.margine);
+    tutto->addWidget(colonna);
+    tutto->addWidget(m_testo, 1);
+
+    setTabOrder(m_cerca, m_sezioni);
+    setTabOrder(m_sezioni, m_testo);
+
+    connect(m_sezioni, &QListWidget::currentRowChanged, this,
+            [this](int riga) { LstSezioni_CurrentRowChanged(riga); });
+    connect(m_cerca, &QLineEdit::textChanged, this,
+            [this](const QString &testo) { TxtCerca_TextChanged(testo); });
+    connect(m_cerca, &QLineEdit::returnPressed, this, [this] { TxtCerca_ReturnPressed(); });
+    connect(m_testo, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl &indirizzo) { TxtTesto_AnchorClicked(indirizzo); });
+
+    auto *esci = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esci, &QShortcut::activated, this, &QWidget::close);
+    auto *cerca = new QShortcut(QKeySequence::Find, this);
+    connect(cerca, &QShortcut::activated, this, [this] {
+        m_cerca->setFocus(Qt::ShortcutFocusReason);
+        m_cerca->selectAll();
+    });
+    // From the search field down into the sections it found.
+    auto *giu
+        = new QShortcut(QKeySequence(Qt::Key_Down), m_cerca, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(giu, &QShortcut::activated, this, [this] { m_sezioni->setFocus(Qt::TabFocusReason); });
+
+    m_sezioni->setCurrentRow(0);
+    m_sezioni->setFocus(Qt::OtherFocusReason);
+}
+
+bool FrmGuida::mostraSezione(QStringView nome)
+{
+    const Sezione *sezione = trovaSezione(nome);
+    if (!sezione)
+        return false;
+    const int riga = int(sezione - sezioni().data());
+    // A search that hides the section gives way to it.
+    if (m_sezioni->item(riga)->isHidden())
+        m_cerca->clear();
+    m_sezioni->setCurrentRow(riga);
+    return true;
+}
+
+void FrmGuida::portaInPrimoPiano()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+const Sezione *FrmGuida::sezioneCorrente() const
+{
+    const int riga = m_sezioni->currentRow();
+    return riga >= 0 && riga < int(sezioni().size()) ? &sezioni()[size_t(riga)] : nullptr;
+}
+
+void FrmGuida::LstSezioni_CurrentRowChanged(int riga)
+{
+    if (riga < 0 || riga >= int(sezioni().size()))
+        return;
+    m_testo->setHtml(htmlSezione(sezioni()[size_t(riga)]));
+    evidenzia();
+}
+
+void FrmGuida::TxtCerca_TextChanged(const QString &testo)
+{
+    int trovate = 0;
+    int prima = -1;
+    for (int riga = 0; riga < m_sezioni->count(); ++riga) {
+        const bool dentro = contiene(sezioni()[size_t(riga)], testo);
+        m_sezioni->item(riga)->setHidden(!dentro);
+        if (dentro) {
+            ++trovate;
+            if (prima < 0)
+                prima = riga;
+        }
+    }
+
+    const QString parola = testo.simplified().toHtmlEscaped();
+    if (parola.isEmpty())
+        m_esito->clear();
+    else if (trovate == 0)
+        m_esito->setText(utf8(kNessunaSezione).arg(parola));
+    else if (trovate == 1)
+        m_esito->setText(utf8(kUnaSezione).arg(parola));
+    else
+        m_esito->setText(utf8(kPiuSezioni).arg(parola).arg(trovate));
+
+    const int corrente = m_sezioni->currentRow();
+    if (prima >= 0 && (corrente < 0 || m_sezioni->item(corrente)->isHidden()))
+        m_sezioni->setCurrentRow(prima);
+    else
+        evidenzia();
+}
+
+void FrmGuida::TxtCerca_ReturnPressed()
+{
+    const int corrente = m_sezioni->currentRow();
+    if (corrente >= 0 && !m_sezioni->item(corrente)->isHidden())
+        m_sezioni->setFocus(Qt::TabFocusReason);
+}
+
+void FrmGuida::TxtTesto_AnchorClicked(const QUrl &indirizzo)
+{
+    if (indirizzo.scheme() == QLatin1StringView(kSchemaSezione))
+        mostraSezione(indirizzo.path());
+    else if (indirizzo.isRelative() && indirizzo.hasFragment())
+        m_testo->scrollToAnchor(indirizzo.fragment());
+    else
+        QDesktopServices::openUrl(indirizzo);
+}
+
+// Marks every place of the searched words in the current section and shows the first.
+void FrmGuida::evidenzia()
+{
+    QList<QTextEdit::ExtraSelection> segni;
+    const QString parola = m_cerca->text().simplified();
+    if (!parola.isEmpty()) {
+        QTextCharFormat formato;
+        formato.setBackground(QColor(kColoreEvidenziato));
+        QTextCursor trovato = m_testo->document()->find(parola);
+        while (!trovato.isNull()) {
+            segni.append({trovato, formato});
+            trovato = m_testo->document()->find(parola, trovato);
+        }
+    }
+    m_testo->setExtraSelections(segni);
+    if (!segni.isEmpty()) {
+        QTextCursor primo = segni.first().cursor;
+        primo.clearSelection();
+        m_testo->setTextCursor(primo);
+        m_testo->ensureCursorVisible();
+    }
+}
+
+} // namespace vorteno::guida

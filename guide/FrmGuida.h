@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Sezioni.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+class QUrl;
+
+namespace vorteno::guida {
+
+// The guide's window: the sections on the left under a search field, the current one's text
+// on the right. Escape closes it.
+class FrmGuida : public QWidget
+{
+public:
+    explicit FrmGuida(QWidget *genitore = nullptr);
+
+    // Shows the named section; false (and nothing changes) when there is none of that name.
+    bool mostraSezione(QStringView nome);
+    // Brings the window to the front, restored if it was minimised, with the focus.
+    void portaInPrimoPiano();
+
+    const Sezione *sezioneCorrente() const;
+
+    // The controls, for the tests.
+    QLineEdit *txtCerca() const { return m_cerca; }
+    QListWidget *lstSezioni() const { return m_sezioni; }
+    QTextBrowser *txtTesto() const { return m_testo; }
+    QLabel *lblEsito() const { return m_esito; }
+
+private:
+    void LstSezioni_CurrentRowChanged(int riga);
+    void TxtCerca_TextChanged(const QString &testo);
+    void TxtCerca_ReturnPressed();
+    void TxtTesto_AnchorClicked(const QUrl &indirizzo);
+
+    void evidenzia();
+
+    QLineEdit *m_cerca = nullptr;
+    QListWidget *m_sezioni = nullptr;
+    QTextBrowser *m_testo = nullptr;
+    QLabel *m_esito = nullptr;
+};
+
+} // namespace vorteno::guida

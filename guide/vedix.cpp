@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vedix: the guide of Vorteno.1, opened by the start window's "?" and by F1 in any window.
+#include "FrmGuida.h"
+#include "IconaApplicazione.h"
+#include "IstanzaUnica.h"
+#include "Sezioni.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr const char *kOpzioneSezione = "--sezione";
+constexpr const char *kNonRisponde
+    = "La guida di Vorteno.1 è già aperta su questo schermo ma non risponde.";
+constexpr const char *kSezioneSconosciuta
+    = "vedix: sezione sconosciuta \"%s\": la guida si apre dalla prima.\n";
+constexpr const char *kArgomentoSconosciuto = "vedix: argomento sconosciuto: \"%s\".\n";
+constexpr const char *kUso
+    = "Uso: vedix [--sezione NOME]\n"
+      "Apre la guida di Vorteno.1; con --sezione, alla sezione NOME. Una guida già aperta\n"
+      "su questo schermo passa in primo piano (alla sezione NOME, se indicata).\n"
+      "  --sezione NOME  una di: %s\n"
+      "  -h, --help      questo aiuto\n"
+      "  -v, --version   la versione\n";
+
+std::string nomiSezioni()
+{
+    std::string nomi;
+    for (const vorteno::guida::Sezione &sezione : vorteno::guida::sezioni())
+        nomi += (nomi.empty() ? "" : ", ") + std::string(sezione.nome);
+    return nomi;
+}
+
+struct Argomenti
+{
+    bool aiuto = false;
+    bool versione = false;
+    std::string sezione;
+    std::string sconosciuto;
+};
+
+// Qt's own options (-platform, -display…) are left to Qt: only ours are read here.
+Argomenti leggi(int argc, char *argv[])
+{
+    Argomenti a;
+    const std::string prefisso = std::string(kOpzioneSezione) + "=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argomento = argv[i];
+        if (argomento == "-h" || argomento == "--help")
+            a.aiuto = true;
+        else if (argomento == "-v" || argomento == "--version")
+            a.versione = true;
+        else if (argomento == kOpzioneSezione && i + 1 < argc)
+            a.sezione = argv[++i];
+        else if (argomento.rfind(prefisso, 0) == 0)
+            a.sezione = argomento.substr(prefisso.size());
+        else if (argomento.rfind("--", 0) == 0 && a.sconosciuto.empty())
+            a.sconosciuto = argomento;
+    }
+    return a;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const Argomenti argomenti = leggi(argc, argv);
+    if (argomenti.aiuto) {
+        std::printf(kUso, nomiSezioni().c_str());
+        return 0;
+    }
+    if (argomenti.versione) {
+        std::printf("vedix (Vorteno.1) %s\n", VORTENO_VERSIONE);
+        return 0;
+    }
+    if (!argomenti.sconosciuto.empty()) {
+        std::fprintf(stderr, kArgomentoSconosciuto, argomenti.sconosciuto.c_str());
+        std::fprintf(stderr, kUso, nomiSezioni().c_str());
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vedix"));
+    // The same light look as the program's windows, whatever the desktop's theme.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+
+    // A second start shows its section in the open guide and brings it to the front.
+    vorteno::guida::FrmGuida *guida = nullptr;
+    vorteno::ui::IstanzaUnica istanza(
+        "vedix", kNonRisponde,
+        [&guida](const QByteArray &sezione) {
+            if (!guida)
+                return;
+            if (!sezione.isEmpty())
+                guida->mostraSezione(QString::fromUtf8(sezione));
+            guida->portaInPrimoPiano();
+        },
+        QByteArray::fromStdString(argomenti.sezione));
+    if (istanza.giaInEsecuzione())
+        return 0;
+
+    QApplication::setWindowIcon(vorteno::iconaFinestre());
+    vorteno::guida::FrmGuida finestra;
+    guida = &finestra;
+    if (!argomenti.sezione.empty()
+        && !finestra.mostraSezione(QString::fromStdString(argomenti.sezione)))
+        std::fprintf(stderr, kSezioneSconosciuta, argomenti.sezione.c_str());
+    finestra.portaInPrimoPiano();
+    const int esito = app.exec();
+    guida = nullptr;
+    return esito;
+}
