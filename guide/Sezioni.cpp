@@ -20,6 +20,7 @@ constexpr std::array kSezioni = {
     Sezione {"scheda", "Vedere e stampare la scheda", "scheda.html"},
     Sezione {"classe", "Schede per la classe e codici", "classe.html"},
     Sezione {"tabelline", "Tabelline senza ripetizioni", "tabelline.html"},
+    Sezione {"colonna", "Moltiplicazioni in colonna", "colonna.html"},
     Sezione {"riga-di-comando", "Dalla riga di comando", "riga-di-comando.html"},
     Sezione {"problemi", "Problemi di stampa e messaggi", "problemi.html"},
     Sezione {"nessun-dato", "Il programma non conserva nulla", "nessun-dato.html"},
