@@ -32,14 +32,14 @@ constexpr FontProgetto kCodice {"Courier New", 12};
 // clang-format off
 constexpr DescrizioneControllo kTipo[] = {
     {.nome = "Combo1", .tipo = Elenco, .rettangolo = {240, 240, 6240, 450},
-     .sfondo = kSfondoElenco, .font = kElenco},
+     .sfondo = kSfondoElenco, .font = kElenco, .nomeAccessibile = "Tipo di calcolo"},
 };
 
 constexpr DescrizioneControllo kSerie[] = {
     {.nome = "Label1", .didascalia = "Numero di schede:", .rettangolo = {240, 4590, 2400, 360},
      .font = kArial9Grassetto},
     {.nome = "Combo2", .tipo = Elenco, .rettangolo = {2700, 4515, 1200, 420},
-     .sfondo = kSfondoElenco, .font = kArial9},
+     .sfondo = kSfondoElenco, .font = kArial9, .nomeAccessibile = "Numero di schede"},
 
     {.nome = "Frame4", .tipo = Cornice, .didascalia = "Soluzioni",
      .rettangolo = {240, 5100, 6240, 1320}, .sfondo = kSfondoCornice, .font = kArial9Grassetto},
@@ -55,7 +55,7 @@ constexpr DescrizioneControllo kSerie[] = {
     {.nome = "Label2", .didascalia = "Codice", .rettangolo = {240, 6690, 1020, 360},
      .font = kArial9Grassetto},
     {.nome = "Text1", .tipo = Campo, .rettangolo = {1320, 6600, 3000, 450}, .sfondo = kBianco,
-     .font = kCodice, .lunghezzaMassima = 16},
+     .font = kCodice, .lunghezzaMassima = 16, .nomeAccessibile = "Codice"},
     {.nome = "Label3", .didascalia = "Per rifare una scheda, scriverne qui il codice.",
      .rettangolo = {240, 7170, 6240, 300}, .font = kArial9},
     {.nome = "Label4", .rettangolo = {240, 7560, 6240, 900}, .testo = kRosso,
@@ -69,7 +69,7 @@ constexpr DescrizioneControllo kSerie[] = {
      .rettangolo = {4500, 8880, 1980, 600}, .sfondo = kSfondoChiudi, .font = kArial9Grassetto},
 
     {.nome = "Image1", .tipo = Immagine, .rettangolo = {6720, 240, 6540, 9240},
-     .sfondo = kBianco},
+     .sfondo = kBianco, .nomeAccessibile = "Anteprima della prima scheda"},
 };
 // clang-format on
 

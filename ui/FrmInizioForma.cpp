@@ -36,9 +36,10 @@ constexpr const char *kNomeImmagine
 // clang-format off
 constexpr DescrizioneControllo kControlli[] = {
     {.nome = "Label4", .didascalia = " VORTENO . 1", .rettangolo = {225, 210, 11535, 780},
-     .sfondo = kSfondoTitolo, .testo = kRosso, .font = kTitolo, .allineamento = Allineamento::Centro},
+     .sfondo = kSfondoTitolo, .testo = kRosso, .font = kTitolo, .allineamento = Allineamento::Centro,
+     .nomeAccessibile = "Vorteno.1"},
     {.nome = "Combo1", .tipo = Elenco, .rettangolo = {210, 1380, 11550, 615},
-     .sfondo = kSfondoElenco, .font = kElenco},
+     .sfondo = kSfondoElenco, .font = kElenco, .nomeAccessibile = "Tipo di calcolo"},
     {.nome = "Image1", .tipo = Immagine, .rettangolo = {210, 2385, 4500, 4500},
      .immagine = &immagineInizio, .nomeAccessibile = kNomeImmagine},
     {.nome = "Command1", .tipo = Pulsante, .didascalia = "NUMERO DA 1 A 30",
@@ -50,7 +51,8 @@ constexpr DescrizioneControllo kControlli[] = {
     {.nome = "Command4", .tipo = Pulsante, .didascalia = "NUMERO DA 1 a 99",
      .rettangolo = {8010, 3855, 2850, 645}, .sfondo = kGiallo, .font = kLivello},
     {.nome = "Command9", .tipo = Pulsante, .didascalia = "E S C I",
-     .rettangolo = {4815, 6375, 6015, 495}, .sfondo = kSfondoEsci, .font = kEsci},
+     .rettangolo = {4815, 6375, 6015, 495}, .sfondo = kSfondoEsci, .font = kEsci,
+     .nomeAccessibile = "Esci"},
     {.nome = "Label3", .didascalia = "Moltiplicazioni per la primaria",
      .rettangolo = {240, 7245, 11205, 495}, .sfondo = kSfondoCrediti, .testo = kNero,
      .font = kCrediti},

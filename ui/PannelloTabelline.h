@@ -14,6 +14,12 @@ namespace formaClasse {
 inline constexpr const char *kDidascalieTabelline[kTabellaMassima] = {
     "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
 };
+// What a screen reader calls each box: its number alone says nothing.
+inline constexpr const char *kNomiTabelline[kTabellaMassima] = {
+    "Tabellina dell'1", "Tabellina del 2",  "Tabellina del 3", "Tabellina del 4",
+    "Tabellina del 5",  "Tabellina del 6",  "Tabellina del 7", "Tabellina dell'8",
+    "Tabellina del 9",  "Tabellina del 10",
+};
 
 // The tables' option below the levels, then a box per table in one row, in the levels' frame.
 constexpr std::array<ui::DescrizioneControllo, 1 + kTabellaMassima> controlliTabelline()
@@ -35,7 +41,8 @@ constexpr std::array<ui::DescrizioneControllo, 1 + kTabellaMassima> controlliTab
                       .didascalia = kDidascalieTabelline[t - 1],
                       .rettangolo = {120 + 600 * (t - 1), 1800, 570, 300},
                       .sfondo = kSfondoCornice,
-                      .font = kArial9};
+                      .font = kArial9,
+                      .nomeAccessibile = kNomiTabelline[t - 1]};
     }
     return tabella;
 }

@@ -14,6 +14,7 @@ constexpr ui::DescrizioneFinestra kFormafrmSfondo {
     .menu = {},
     .controlli = {},
     .ordineFocus = {},
+    .nomeAccessibile = "Vorteno.1",
 };
 
 } // namespace vorteno

@@ -122,6 +122,7 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
     }
     case TipoControllo::Immagine: {
         auto *immagine = new QLabel(genitore);
+        immagine->setProperty(kProprietaImmagine, true);
         immagine->setScaledContents(true);
         if (c.immagine)
             immagine->setPixmap(c.immagine());
@@ -136,6 +137,9 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
     w->setGeometry(rettangoloInPixel(c.rettangolo));
     if (c.nomeAccessibile)
         w->setAccessibleName(testo(c.nomeAccessibile));
+    else if (const QString d = testo(c.didascalia);
+             c.tipo != TipoControllo::Etichetta && d != d.trimmed())
+        w->setAccessibleName(d.trimmed()); // "STAMPA SCHEDA " is read without its blank
     if (c.descrizioneAccessibile)
         w->setAccessibleDescription(testo(c.descrizioneAccessibile));
     if (!c.visibile)

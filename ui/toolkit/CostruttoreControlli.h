@@ -34,6 +34,10 @@ struct ControlliCostruiti
 ControlliCostruiti costruisciControlli(QWidget *finestra, const DescrizioneFinestra &d,
                                        QObject *contesto, const SegnalaEvento &segnala);
 
+// The property that marks a picture control (a QLabel that shows an image, also before its
+// image is set).
+inline constexpr char kProprietaImmagine[] = "vorteno-immagine";
+
 // Paints a widget's own background in the colour (nothing for "none").
 void riempiSfondo(QWidget *w, Colore sfondo);
 

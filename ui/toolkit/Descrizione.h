@@ -88,8 +88,10 @@ struct DescrizioneControllo
     bool selezionato = false;        // the option selected, the box checked, when the window loads
     QPixmap (*immagine)() = nullptr; // content of a picture
     int lunghezzaMassima = 0;        // of a text field's text; 0 for no limit
-    // For screen readers: a name where the control shows no text of its own (a picture), and a
-    // description where its caption alone does not tell it from another control.
+    // For screen readers: a name where the control shows no text of its own (a picture, a list, a
+    // field: the caption a teacher reads beside it) or where its caption does not read as words
+    // ("E S C I"), and a description where its caption alone does not tell it from another
+    // control.
     const char *nomeAccessibile = nullptr;
     const char *descrizioneAccessibile = nullptr;
 };
@@ -126,6 +128,8 @@ struct DescrizioneFinestra
     std::span<const DescrizioneControllo> controlli; // creation order: later ones lie above
     std::span<const char *const> ordineFocus;        // the controls that can take the focus
     const char *guida = nullptr; // the guide's section that F1 opens; nullptr: its start
+    // What a screen reader calls the window; nullptr: its caption without the blanks around it.
+    const char *nomeAccessibile = nullptr;
 };
 
 // Tables (built-in arrays or std::array) joined in order at compile time: a window's controls

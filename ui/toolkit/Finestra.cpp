@@ -11,6 +11,8 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,11 +57,102 @@ private:
 
 namespace {
 
-// A window of the program reads to a screen reader as a window (a frame), not as a plain area.
+// A label of a window's table reads its text; an empty one (a preview cell before a preview,
+// a status line with nothing to say) is not shown to a screen reader at all.
+class EtichettaAccessibile : public QAccessibleWidget
+{
+public:
+    explicit EtichettaAccessibile(QLabel *etichetta)
+        : QAccessibleWidget(etichetta, QAccessible::StaticText)
+    { }
+
+    QString text(QAccessible::Text quale) const override
+    {
+        if (quale == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return etichetta()->text().trimmed();
+        return QAccessibleWidget::text(quale);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State stato = QAccessibleWidget::state();
+        if (text(QAccessible::Name).isEmpty())
+            stato.invisible = true;
+        return stato;
+    }
+
+private:
+    QLabel *etichetta() const { return static_cast<QLabel *>(widget()); }
+};
+
+// A drop-down list is called by the caption beside it, its entry is its value: Qt's own reading
+// on Linux names it by the entry, which tells a listener nothing of what is chosen there.
+class ElencoAccessibile : public QAccessibleWidget
+{
+public:
+    explicit ElencoAccessibile(QComboBox *elenco)
+        : QAccessibleWidget(elenco, QAccessible::ComboBox)
+    { }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int indice) const override
+    {
+        return indice == 0 ? QAccessible::queryAccessibleInterface(elenco()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *figlio) const override
+    {
+        return figlio && figlio->object() == elenco()->view() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text quale) const override
+    {
+        if (quale == QAccessible::Value
+            || (quale == QAccessible::Name && widget()->accessibleName().isEmpty()))
+            return elenco()->currentText();
+        return QAccessibleWidget::text(quale);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList {showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &azione) override
+    {
+        if (azione == showMenuAction() || azione == pressAction())
+            elenco()->showPopup();
+        else
+            QAccessibleWidget::doAction(azione);
+    }
+
+private:
+    QComboBox *elenco() const { return static_cast<QComboBox *>(widget()); }
+};
+
+bool inFinestra(const QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (dynamic_cast<const WidgetFinestra *>(w))
+            return true;
+    }
+    return false;
+}
+
+// A window of the program reads to a screen reader as a window (a frame), not as a plain area;
+// its text labels, lists and pictures as above.
 QAccessibleInterface *accessibileFinestra(const QString &, QObject *oggetto)
 {
     if (auto *finestra = dynamic_cast<WidgetFinestra *>(oggetto))
         return new QAccessibleWidget(finestra, QAccessible::Window);
+    auto *w = qobject_cast<QWidget *>(oggetto);
+    if (!w || !inFinestra(w))
+        return nullptr;
+    if (auto *elenco = dynamic_cast<ElencoDiscesa *>(w))
+        return new ElencoAccessibile(elenco);
+    if (auto *etichetta = qobject_cast<QLabel *>(w)) {
+        if (etichetta->property(kProprietaImmagine).toBool())
+            return new QAccessibleWidget(etichetta, QAccessible::Graphic);
+        return new EtichettaAccessibile(etichetta);
+    }
     return nullptr;
 }
 
@@ -273,6 +366,8 @@ void Finestra::costruisci()
     m_collegamenti = new QObject;
     finestra->setObjectName(QString::fromUtf8(d.nome));
     finestra->setWindowTitle(QString::fromUtf8(d.didascalia));
+    finestra->setAccessibleName(d.nomeAccessibile ? QString::fromUtf8(d.nomeAccessibile)
+                                                  : QString::fromUtf8(d.didascalia).trimmed());
     riempiSfondo(finestra, d.sfondo);
     ControlliCostruiti costruiti = costruisciControlli(
         finestra, d, m_collegamenti, [this](std::string_view controllo, int indice, Evento evento) {
