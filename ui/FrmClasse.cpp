@@ -7,6 +7,7 @@
 #include "GeneraSchedaDaMazzo.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
+#include "PannelloColonna.h"
 #include "PannelloEsercizi.h"
 #include "PannelloLivelli.h"
 #include "PannelloTabelline.h"
@@ -52,6 +53,7 @@ FrmClasse::FrmClasse()
     m_pannelli.push_back(std::make_unique<PannelloLivelli>(ospite));
     m_pannelli.push_back(std::make_unique<PannelloTabelline>(ospite));
     m_pannelli.push_back(std::make_unique<PannelloEsercizi>(ospite));
+    m_pannelli.push_back(std::make_unique<PannelloColonna>(ospite));
 
     using ui::Evento;
     gestisci(Evento::Load, [this] { FrmClasse_Load(); });
@@ -81,9 +83,12 @@ void FrmClasse::FrmClasse_Load()
 {
     m_seme = semeNuovaSerie(FonteScheda::Livello);
     m_semeTabelline = semeNuovaSerie(FonteScheda::Tabelline);
+    m_semeColonna = semeNuovaSerie(FonteScheda::Colonna);
     ui::ElencoDiscesa *calcoli = elenco("Combo1");
     for (const PresetCalcolo &calcolo : kCalcoli)
         calcoli->AddItem(QString::fromUtf8(calcolo.VoceElenco));
+    static_assert(formaClasse::kTipoColonna == int(std::size(kCalcoli)));
+    calcoli->AddItem(QString::fromUtf8(kVoceColonna));
     ui::ElencoDiscesa *copie = elenco("Combo2");
     for (int n = 1; n <= kCopieMassime; ++n)
         copie->AddItem(QString::number(n));
@@ -170,13 +175,18 @@ void FrmClasse::Text1_Change()
 RicettaScheda FrmClasse::ricetta() const
 {
     RicettaScheda r;
-    r.calcolo = m_calcolo;
-    r.fonte = m_fonte;
+    // A column sheet's panel writes its own kind; a drill sheet's are the window's.
+    if (tipoDiCalcolo(m_calcolo)) {
+        r.calcolo = m_calcolo;
+        r.fonte = m_fonte;
+    }
     for (const auto &pannello : m_pannelli) {
         if (pannello->serve(m_calcolo))
             pannello->componi(r);
     }
-    r.seme = m_fonte == FonteScheda::Tabelline ? m_semeTabelline : m_seme;
+    r.seme = r.fonte == FonteScheda::Colonna ? m_semeColonna
+        : r.fonte == FonteScheda::Tabelline  ? m_semeTabelline
+                                             : m_seme;
     return r;
 }
 
@@ -213,7 +223,7 @@ void FrmClasse::AggiornaAnteprima()
         immagine->clear();
         return;
     }
-    if (ripeteNegliEsercizi(prima->ricetta))
+    if (prima->ricetta.fonte != FonteScheda::Colonna && ripeteNegliEsercizi(prima->ricetta))
         stato->setText(stato->text() + '\n' + QString::fromUtf8(kAvvisoRipetizioni));
     const double scala = immagine->devicePixelRatioF();
     QImage pagina = anteprimaPaginaAlunni(*prima, immagine->height() * scala / kPolliciFoglio);

@@ -79,6 +79,7 @@ private:
     Soluzioni m_soluzioni = Soluzioni::PaginaPerScheda;
     std::uint64_t m_seme = 0;          // of this opening's set of a level
     std::uint64_t m_semeTabelline = 0; // of tables: seeds have fewer bits there
+    std::uint64_t m_semeColonna = 0;   // of column sheets
     QString m_cartella;                // of the last PDF saved
     bool m_mostrando = false;          // the controls are being set from the choices
 };

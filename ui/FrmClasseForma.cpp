@@ -2,6 +2,7 @@
 // The class window's controls and focus order.
 #include "FrmClasseForma.h"
 #include "FrmClasse.h"
+#include "PannelloColonna.h"
 #include "PannelloEsercizi.h"
 #include "PannelloLivelli.h"
 #include "PannelloTabelline.h"
@@ -18,7 +19,6 @@ using namespace formaClasse;
 
 // The start window's colours.
 constexpr ui::Colore kVerdeChiaro = rgb(192, 255, 192);
-constexpr ui::Colore kSfondoElenco = rgb(255, 255, 192);
 constexpr ui::Colore kGiallo = rgb(255, 255, 0);
 constexpr ui::Colore kSfondoChiudi = rgb(255, 224, 192);
 constexpr ui::Colore kBianco = rgb(255, 255, 255);
@@ -73,16 +73,16 @@ constexpr DescrizioneControllo kSerie[] = {
 };
 // clang-format on
 
-constexpr auto kControlli
-    = ui::unisciTabelle(kTipo, kControlliLivelli, kControlliTabelline, kControlliEsercizi, kSerie);
+constexpr auto kControlli = ui::unisciTabelle(kTipo, kControlliLivelli, kControlliTabelline,
+                                              kControlliEsercizi, kControlliColonna, kSerie);
 
 constexpr const char *kFocusTipo[] = {"Combo1"};
 constexpr const char *kFocusSerie[] = {
     "Combo2", "OptPagine", "OptCompatte", "OptNessuna",
     "Text1",  "CmdStampa", "CmdSalvaPdf", "CmdChiudi",
 };
-constexpr auto kOrdineFocus
-    = ui::unisciTabelle(kFocusTipo, kFocusLivelli, kFocusTabelline, kFocusEsercizi, kFocusSerie);
+constexpr auto kOrdineFocus = ui::unisciTabelle(kFocusTipo, kFocusLivelli, kFocusTabelline,
+                                                kFocusEsercizi, kFocusColonna, kFocusSerie);
 
 } // namespace
 

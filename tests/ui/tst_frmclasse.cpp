@@ -7,6 +7,7 @@
 #include "Controlli.h"
 #include "DiscoPiccolo.h"
 #include "FabbricaStampante.h"
+#include "StampaClasse.h"
 #include "StampanteRegistratrice.h"
 
 #include <QCheckBox>
@@ -140,6 +141,9 @@ private slots:
     void scelte_data();
     void scelte();
     void scelteRestanoNuoveSchede();
+    void colonna();
+    void conteCheStanno_data();
+    void conteCheStanno();
     void codice();
     void codiceNonValido_data();
     void codiceNonValido();
@@ -165,12 +169,13 @@ void TestFrmClasse::init()
     m_messaggi.ricevuti.clear();
     aiuti::voce(inizio(), "mnuClasse");
     QVERIFY(aiuti::attendiAttiva(classe()));
-    // The window keeps its choices for the run: every test starts from the first ones.
+    // The window keeps its choices for the run: every test starts from the first ones, the
+    // kind first, since it decides which choices are shown.
+    scegliVoce("Combo1", 0);
     clicca(classe().opzione("OptLivello", 1));
     clicca(classe().opzione("Opt12"));
     clicca(classe().opzione("Opt10"));
     clicca(classe().opzione("OptPagine"));
-    scegliVoce("Combo1", 0);
     scegliVoce("Combo2", kCopieIniziali - 1);
     if (casella("ChkSenzaRipetizioni")->isChecked())
         spunta(casella("ChkSenzaRipetizioni"));
@@ -199,7 +204,8 @@ void TestFrmClasse::apertura()
     QVERIFY(!inizio().visibile());
     QVERIFY(classe().visibile());
     QCOMPARE(classe().widget()->windowTitle(), QStringLiteral("SCHEDE PER LA CLASSE"));
-    QCOMPARE(classe().elenco("Combo1")->count(), 3);
+    QCOMPARE(classe().elenco("Combo1")->count(), 4);
+    QCOMPARE(classe().elenco("Combo1")->List(3), QStringLiteral("Moltiplicazioni in colonna"));
     QCOMPARE(classe().elenco("Combo1")->Text(), QStringLiteral("Calcolo del prodotto"));
     QCOMPARE(classe().elenco("Combo2")->Text(), QStringLiteral("25"));
     const RicettaScheda r = classe().ricetta();
@@ -391,6 +397,127 @@ void TestFrmClasse::scelte()
     QCOMPARE(int(r.operazioni), operazioni);
     QCOMPARE(stato(), "Scheda 1 di 25, codice " + QString::fromStdString(codiceScheda(r)));
     QVERIFY(classe().etichetta("Image1")->pixmap().toImage() != prima);
+}
+
+// The fourth kind shows the column choices in place of the levels, tables and counts of the
+// drill sheets, and back; its set and preview are column sheets, the preview the first of them.
+void TestFrmClasse::colonna()
+{
+    const auto visibili = [](const QList<QWidget *> &controlli) {
+        int n = 0;
+        for (QWidget *w : controlli)
+            n += w->isVisible();
+        return n;
+    };
+    const auto diEsercizi = [] {
+        return QList<QWidget *> {
+            classe().opzione("OptLivello", 1), classe().opzione("OptTabelline"),
+            classe().casella("Chk", 1),        casella("ChkSenzaRipetizioni"),
+            classe().opzione("Opt12"),         classe().opzione("Opt10")};
+    };
+    const auto diColonna = [] {
+        return QList<QWidget *> {classe().opzione("OptCifre", 1),
+                                 classe().opzione("OptCifre", 6),
+                                 classe().opzione("OptRiporti", 3),
+                                 classe().opzione("OptQuadretti", 1),
+                                 casella("ChkProvaNove"),
+                                 classe().elenco("ComboPerScheda"),
+                                 classe().etichetta("LabelPerScheda")};
+    };
+    QCOMPARE(visibili(diEsercizi()), 6);
+    QCOMPARE(visibili(diColonna()), 0);
+
+    scegliVoce("Combo1", 3);
+    QCOMPARE(visibili(diEsercizi()), 0);
+    QCOMPARE(visibili(diColonna()), 7);
+    QCOMPARE(classe().opzione("OptCifre", 1)->text(), QStringLiteral("2 per 1"));
+    QCOMPARE(classe().opzione("OptRiporti", 1)->text(), QStringLiteral("Senza riporto"));
+    QCOMPARE(classe().opzione("OptQuadretti", 2)->text(), QStringLiteral("5 mm"));
+    clicca(classe().opzione("OptCifre", 5));
+    clicca(classe().opzione("OptRiporti", 2));
+    clicca(classe().opzione("OptQuadretti", 2));
+    RicettaScheda r = classe().ricetta();
+    QCOMPARE(r.fonte, FonteScheda::Colonna);
+    QCOMPARE(r.colonna.cifre, CifreColonna::TrePerDue);
+    QCOMPARE(r.colonna.riporti, RiportiColonna::Con);
+    QCOMPARE(r.colonna.quadretti, QuadrettiColonna::Cinque);
+    QVERIFY(ricettaValida(r));
+    QCOMPARE(stato(), "Scheda 1 di 25, codice " + QString::fromStdString(codiceScheda(r)));
+    const auto schede = classe().schede();
+    QVERIFY(schede);
+    QCOMPARE(int(schede->size()), 25);
+    QCOMPARE(int(schede->front().moltiplicazioni.size()), int(r.colonna.perScheda));
+    // The preview is the first sheet's page as it prints.
+    QLabel *immagine = classe().etichetta("Image1");
+    const QImage anteprima = immagine->pixmap().toImage();
+    const QImage attesa = anteprimaPaginaAlunni(
+        schede->front(), immagine->height() * immagine->devicePixelRatioF() / (297 / 25.4));
+    QCOMPARE(anteprima.size(), attesa.size());
+    QVERIFY(anteprima.convertToFormat(QImage::Format_RGB32)
+            == attesa.convertToFormat(QImage::Format_RGB32));
+    // The check by nines is part of the recipe.
+    spunta(casella("ChkProvaNove"));
+    QVERIFY(classe().ricetta().colonna.provaDelNove);
+    spunta(casella("ChkProvaNove"));
+
+    scegliVoce("Combo1", 2);
+    QCOMPARE(visibili(diEsercizi()), 6);
+    QCOMPARE(visibili(diColonna()), 0);
+    r = classe().ricetta();
+    QCOMPARE(r.fonte, FonteScheda::Livello);
+    QCOMPARE(int(r.calcolo), 2);
+    QVERIFY(ricettaValida(r));
+}
+
+void TestFrmClasse::conteCheStanno_data()
+{
+    QTest::addColumn<int>("cifre");     // OptCifre(1..6)
+    QTest::addColumn<int>("quadretti"); // OptQuadretti(1..3)
+    QTest::addColumn<bool>("prova");
+    QTest::addColumn<int>("massimo");
+    QTest::newRow("2 per 1, 5 mm") << 1 << 2 << false << 12;
+    QTest::newRow("2 per 1, 1 cm") << 1 << 1 << false << 9;
+    QTest::newRow("3 per 3, 1 cm") << 6 << 1 << false << 2;
+    QTest::newRow("3 per 3, 1 cm, prova del nove") << 6 << 1 << true << 1;
+    QTest::newRow("3 per 3, 5 mm, prova del nove") << 6 << 2 << true << 6;
+}
+
+// "Operazioni per scheda" offers 1 up to what fits the digits and squares chosen, no more; a
+// count chosen that no longer fits gives way to the largest that does, and comes back.
+void TestFrmClasse::conteCheStanno()
+{
+    QFETCH(int, cifre);
+    QFETCH(int, quadretti);
+    QFETCH(bool, prova);
+    QFETCH(int, massimo);
+    scegliVoce("Combo1", 3);
+    clicca(classe().opzione("OptCifre", 1));
+    clicca(classe().opzione("OptQuadretti", 2));
+    if (casella("ChkProvaNove")->isChecked())
+        spunta(casella("ChkProvaNove"));
+    scegliVoce("ComboPerScheda", 11);
+    QCOMPARE(classe().ricetta().colonna.perScheda, std::int16_t(12));
+
+    clicca(classe().opzione("OptCifre", cifre));
+    clicca(classe().opzione("OptQuadretti", quadretti));
+    if (prova)
+        spunta(casella("ChkProvaNove"));
+    ui::ElencoDiscesa *conte = classe().elenco("ComboPerScheda");
+    QCOMPARE(conte->count(), massimo);
+    for (int n = 1; n <= massimo; ++n)
+        QCOMPARE(conte->List(n - 1), QString::number(n));
+    QCOMPARE(conte->Text(), QString::number(massimo));
+    const RicettaScheda r = classe().ricetta();
+    QCOMPARE(int(r.colonna.perScheda), massimo);
+    QVERIFY(ricettaValida(r));
+    QCOMPARE(int(classe().schede()->front().moltiplicazioni.size()), massimo);
+
+    // Back to the first choices: the twelve chosen before.
+    if (prova)
+        spunta(casella("ChkProvaNove"));
+    clicca(classe().opzione("OptCifre", 1));
+    clicca(classe().opzione("OptQuadretti", 2));
+    QCOMPARE(conte->Text(), QStringLiteral("12"));
 }
 
 // The choices stay from one opening to the next; every opening makes a set of new codes.

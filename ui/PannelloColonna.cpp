@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PannelloColonna.h"
+
+#include "Controlli.h"
+#include "Finestra.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace vorteno {
+
+PannelloColonna::PannelloColonna(OspitePannelli &ospite)
+    : PannelloClasse(ospite, formaClasse::kControlliColonna)
+{
+    using ui::Evento;
+    m_ospite.collega("OptCifre", Evento::Click, [this](int i) { OptCifre_Click(i); });
+    m_ospite.collega("OptRiporti", Evento::Click, [this](int i) { OptRiporti_Click(i); });
+    m_ospite.collega("OptQuadretti", Evento::Click, [this](int i) { OptQuadretti_Click(i); });
+    m_ospite.collega("ChkProvaNove", Evento::Click, [this](int) { ChkProvaNove_Click(); });
+    m_ospite.collega("ComboPerScheda", Evento::Change, [this](int) { ComboPerScheda_Change(); });
+}
+
+bool PannelloColonna::serve(int tipo) const
+{
+    return tipo == formaClasse::kTipoColonna;
+}
+
+void PannelloColonna::OptCifre_Click(int indice)
+{
+    m_scelte.cifre = kVociCifre[indice - 1].cifre;
+    m_ospite.scelteCambiate();
+}
+
+void PannelloColonna::OptRiporti_Click(int indice)
+{
+    m_scelte.riporti = kVociRiporti[indice - 1].riporti;
+    m_ospite.scelteCambiate();
+}
+
+void PannelloColonna::OptQuadretti_Click(int indice)
+{
+    m_scelte.quadretti = kVociQuadretti[indice - 1].quadretti;
+    m_ospite.scelteCambiate();
+}
+
+void PannelloColonna::ChkProvaNove_Click()
+{
+    m_scelte.provaDelNove = casella("ChkProvaNove")->isChecked();
+    m_ospite.scelteCambiate();
+}
+
+void PannelloColonna::ComboPerScheda_Change()
+{
+    m_perScheda = m_ospite.finestra().elenco("ComboPerScheda")->ListIndex() + 1;
+    m_ospite.scelteCambiate();
+}
+
+RicettaColonna PannelloColonna::scelte() const
+{
+    RicettaColonna c = m_scelte;
+    c.perScheda = static_cast<std::int16_t>(
+        std::min(m_perScheda, operazioniCheStanno(c.cifre, c.quadretti, c.provaDelNove)));
+    return c;
+}
+
+// The counts offered are those that fit the digits and squares chosen.
+void PannelloColonna::mostra(const RicettaColonna &c)
+{
+    const auto posizione = [](const auto &voci, auto valore, auto campo) {
+        int k = 1;
+        for (const auto &v : voci) {
+            if (v.*campo == valore)
+                return k;
+            ++k;
+        }
+        return 1;
+    };
+    opzione("OptCifre", posizione(kVociCifre, c.cifre, &VoceCifre::cifre))->setChecked(true);
+    opzione("OptRiporti", posizione(kVociRiporti, c.riporti, &VoceRiporti::riporti))
+        ->setChecked(true);
+    opzione("OptQuadretti", posizione(kVociQuadretti, c.quadretti, &VoceQuadretti::quadretti))
+        ->setChecked(true);
+    casella("ChkProvaNove")->setChecked(c.provaDelNove);
+    ui::ElencoDiscesa *conte = m_ospite.finestra().elenco("ComboPerScheda");
+    conte->clear();
+    for (int n = 1, fino = operazioniCheStanno(c.cifre, c.quadretti, c.provaDelNove); n <= fino;
+         ++n)
+        conte->AddItem(QString::number(n));
+    conte->SetText(QString::number(c.perScheda));
+}
+
+void PannelloColonna::mostraScelte()
+{
+    mostra(scelte());
+}
+
+void PannelloColonna::mostraRicetta(const RicettaScheda &r)
+{
+    if (r.fonte == FonteScheda::Colonna)
+        mostra(r.colonna);
+}
+
+void PannelloColonna::componi(RicettaScheda &r) const
+{
+    r.versione = kVersioneColonna;
+    r.fonte = FonteScheda::Colonna;
+    r.colonna = scelte();
+}
+
+} // namespace vorteno

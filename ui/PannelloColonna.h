@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DisposizioneColonna.h"
+#include "FrmClasseForma.h"
+#include "GeneraColonna.h"
+#include "PannelloClasse.h"
+
+#include <array>
+#include <iterator>
+
+namespace vorteno {
+
+namespace formaClasse {
+
+// Its place in the window's list: after the start window's computations.
+inline constexpr int kTipoColonna = 3;
+
+inline constexpr int kCifreColonna = int(std::size(kVociCifre));
+inline constexpr int kRiportiColonna = int(std::size(kVociRiporti));
+inline constexpr int kQuadrettiColonna = int(std::size(kVociQuadretti));
+
+// In place of the levels and tables: the digits in one row, the carries, the squares with the
+// check by nines beside them, then how many operations a sheet takes.
+constexpr std::array<ui::DescrizioneControllo,
+                     3 + kCifreColonna + kRiportiColonna + kQuadrettiColonna + 3>
+controlliColonna()
+{
+    using enum ui::TipoControllo;
+    constexpr int x = kAreaScelte.x, y = kAreaScelte.y, larghezza = kAreaScelte.larghezza;
+    std::array<ui::DescrizioneControllo,
+               3 + kCifreColonna + kRiportiColonna + kQuadrettiColonna + 3>
+        t {};
+    std::size_t n = 0;
+    t[n++] = {.nome = "FrameCifre",
+              .tipo = Cornice,
+              .didascalia = "Cifre",
+              .rettangolo = {x, y, larghezza, 720},
+              .sfondo = kSfondoCornice,
+              .font = kArial9Grassetto};
+    for (int i = 1; i <= kCifreColonna; ++i)
+        t[n++] = {.nome = "OptCifre",
+                  .indice = i,
+                  .tipo = Opzione,
+                  .genitore = "FrameCifre",
+                  .didascalia = kVociCifre[i - 1].voce,
+                  .rettangolo = {120 + 1000 * (i - 1), 330, 960, 300},
+                  .sfondo = kSfondoCornice,
+                  .font = kArial9,
+                  .selezionato = i == 1};
+    t[n++] = {.nome = "FrameRiporti",
+              .tipo = Cornice,
+              .didascalia = "Riporti",
+              .rettangolo = {x, y + 810, larghezza, 720},
+              .sfondo = kSfondoCornice,
+              .font = kArial9Grassetto};
+    for (int i = 1; i <= kRiportiColonna; ++i)
+        t[n++] = {.nome = "OptRiporti",
+                  .indice = i,
+                  .tipo = Opzione,
+                  .genitore = "FrameRiporti",
+                  .didascalia = kVociRiporti[i - 1].voce,
+                  .rettangolo = {120 + 2000 * (i - 1), 330, 1920, 300},
+                  .sfondo = kSfondoCornice,
+                  .font = kArial9,
+                  .selezionato = i == 1};
+    t[n++] = {.nome = "FrameQuadretti",
+              .tipo = Cornice,
+              .didascalia = "Quadretti",
+              .rettangolo = {x, y + 1620, 3060, 720},
+              .sfondo = kSfondoCornice,
+              .font = kArial9Grassetto};
+    for (int i = 1; i <= kQuadrettiColonna; ++i)
+        t[n++] = {.nome = "OptQuadretti",
+                  .indice = i,
+                  .tipo = Opzione,
+                  .genitore = "FrameQuadretti",
+                  .didascalia = kVociQuadretti[i - 1].voce,
+                  .rettangolo = {120 + 960 * (i - 1), 330, 900, 300},
+                  .sfondo = kSfondoCornice,
+                  .font = kArial9,
+                  .selezionato = i == 2};
+    t[n++] = {.nome = "ChkProvaNove",
+              .tipo = Casella,
+              .didascalia = "Prova del nove",
+              .rettangolo = {x + 3180, y + 1860, 3060, 300},
+              .font = kArial9Grassetto};
+    t[n++] = {.nome = "LabelPerScheda",
+              .didascalia = "Operazioni per scheda:",
+              .rettangolo = {x, y + 2520, 2460, 360},
+              .font = kArial9Grassetto};
+    t[n++] = {.nome = "ComboPerScheda",
+              .tipo = Elenco,
+              .rettangolo = {x + 2460, y + 2445, 1200, 420},
+              .sfondo = kSfondoElenco,
+              .font = kArial9};
+    return t;
+}
+
+inline constexpr auto kControlliColonna = controlliColonna();
+inline constexpr const char *kFocusColonna[] = {
+    "OptCifre", "OptRiporti", "OptQuadretti", "ChkProvaNove", "ComboPerScheda",
+};
+
+} // namespace formaClasse
+
+// Column multiplications: the digits of the factors, the carries, the squares, the check by
+// nines and how many operations a sheet takes, of those that fit its page.
+class PannelloColonna final : public PannelloClasse
+{
+public:
+    explicit PannelloColonna(OspitePannelli &ospite);
+
+    bool serve(int tipo) const override;
+    void mostraScelte() override;
+    void mostraRicetta(const RicettaScheda &r) override;
+    void componi(RicettaScheda &r) const override;
+
+private:
+    void OptCifre_Click(int indice);
+    void OptRiporti_Click(int indice);
+    void OptQuadretti_Click(int indice);
+    void ChkProvaNove_Click();
+    void ComboPerScheda_Change();
+    void mostra(const RicettaColonna &c);
+    // The operations a sheet of the choices takes: the count chosen, or all that fit.
+    RicettaColonna scelte() const;
+
+    RicettaColonna m_scelte;
+    int m_perScheda = kMassimoPerScheda; // as chosen; fewer when fewer fit
+};
+
+} // namespace vorteno
