@@ -5,6 +5,7 @@
 #include "DisposizioneColonna.h"
 #include "FabbricaStampante.h"
 #include "SchedaClasse.h"
+#include "SeguiLavoro.h"
 #include "StampaClasse.h"
 #include "StampantePdf.h"
 #include "Tabelline.h"
@@ -40,6 +41,8 @@ constexpr int kFallito = 1; // print or file failure
 constexpr int kUsoErrato = 2;
 
 constexpr const char *kNome = "vorteno-classe";
+// Beyond the follow-up's own few seconds, a stalled server's answer to its last question.
+constexpr int kAttesaSeguito = 20000;
 
 constexpr const char *kUso
     = "Uso:\n"
@@ -404,8 +407,15 @@ int esegui(const Richiesta &r)
 
     if (r.stampa) {
         const auto stampante = stampantePredefinita();
-        const EsitoStampa esito = StampaClasse(*stampante, serie, r.soluzioni);
-        return esito == EsitoStampa::Stampata ? kRiuscito : fallimento(messaggioEsito(esito));
+        std::string motivo;
+        const EsitoStampa esito = StampaClasse(*stampante, serie, r.soluzioni, &motivo);
+        if (esito != EsitoStampa::Stampata)
+            return fallimento(motivo.empty() ? messaggioEsito(esito) : motivo);
+        // Sent is not printed: the job is followed as the windows do, and a job the server
+        // stops or aborts meanwhile is a failed print.
+        impostaAvvisoLavoroFallito([&motivo](const std::string &m) { motivo = m; });
+        attendiLavoriSeguiti(kAttesaSeguito);
+        return motivo.empty() ? kRiuscito : fallimento(motivo);
     }
 
     StampantePdf pdf;

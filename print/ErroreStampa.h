@@ -2,14 +2,24 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace vorteno {
 
-// Raised by a printer service for any failure; the printing code handles it.
+// Raised by a printer service for any failure; the printing code handles it. Besides the
+// details, a failure the teacher can do something about carries its reason as a sentence in
+// Italian ("La stampante «Q» è ferma."); empty where there is none to tell.
 class ErroreStampa : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ErroreStampa(const std::string &dettagli, std::string motivo = {})
+        : std::runtime_error(dettagli)
+        , m_motivo(std::move(motivo))
+    { }
+    const std::string &motivo() const { return m_motivo; }
+
+private:
+    std::string m_motivo;
 };
 
 // The printer's paper is too small for the page, even drawn somewhat smaller.

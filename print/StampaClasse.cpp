@@ -127,51 +127,55 @@ void StampaSoluzioniCompatte(ServizioStampante &stampante, std::span<const Sched
 }
 
 EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaClasse> &serie,
-                         Soluzioni soluzioni)
+                         Soluzioni soluzioni, std::string *motivo)
 {
-    return StampaDocumento(stampante, [&](const std::string &font) {
-        // Column sheets centre their digits by the face's own measures.
-        const bool colonna = !serie.empty() && serie.front().ricetta.fonte == FonteScheda::Colonna;
-        const MisureCifre misure = colonna ? misureCifre(font) : MisureCifre {};
-        bool prima = true;
-        const auto nuovaPagina = [&] {
-            if (!prima)
-                stampante.NewPage();
-            prima = false;
-        };
-        for (const SchedaClasse &s : serie) {
-            nuovaPagina();
-            if (colonna)
-                StampaPaginaColonna(stampante, s, false, misure);
-            else
-                StampaPaginaAlunni(stampante, s);
-        }
-        if (soluzioni == Soluzioni::PaginaPerScheda) {
+    return StampaDocumento(
+        stampante,
+        [&](const std::string &font) {
+            // Column sheets centre their digits by the face's own measures.
+            const bool colonna
+                = !serie.empty() && serie.front().ricetta.fonte == FonteScheda::Colonna;
+            const MisureCifre misure = colonna ? misureCifre(font) : MisureCifre {};
+            bool prima = true;
+            const auto nuovaPagina = [&] {
+                if (!prima)
+                    stampante.NewPage();
+                prima = false;
+            };
             for (const SchedaClasse &s : serie) {
                 nuovaPagina();
                 if (colonna)
-                    StampaPaginaColonna(stampante, s, true, misure);
+                    StampaPaginaColonna(stampante, s, false, misure);
                 else
-                    StampaPaginaSoluzioni(stampante, s);
+                    StampaPaginaAlunni(stampante, s);
             }
-        } else if (soluzioni == Soluzioni::Compatte) {
-            const std::span<const SchedaClasse> tutte(serie);
-            std::size_t k = 0;
-            while (k < tutte.size()) {
-                const auto &r = tutte[k].ricetta;
-                const int perPagina = colonna ? schedeColonnaPerPagina(r.colonna)
-                                              : schedePerPagina(r.esercizi, r.operazioni);
-                const std::size_t n
-                    = std::min<std::size_t>(static_cast<std::size_t>(perPagina), tutte.size() - k);
-                nuovaPagina();
-                if (colonna)
-                    StampaSoluzioniColonnaCompatte(stampante, tutte.subspan(k, n), misure);
-                else
-                    StampaSoluzioniCompatte(stampante, tutte.subspan(k, n));
-                k += n;
+            if (soluzioni == Soluzioni::PaginaPerScheda) {
+                for (const SchedaClasse &s : serie) {
+                    nuovaPagina();
+                    if (colonna)
+                        StampaPaginaColonna(stampante, s, true, misure);
+                    else
+                        StampaPaginaSoluzioni(stampante, s);
+                }
+            } else if (soluzioni == Soluzioni::Compatte) {
+                const std::span<const SchedaClasse> tutte(serie);
+                std::size_t k = 0;
+                while (k < tutte.size()) {
+                    const auto &r = tutte[k].ricetta;
+                    const int perPagina = colonna ? schedeColonnaPerPagina(r.colonna)
+                                                  : schedePerPagina(r.esercizi, r.operazioni);
+                    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(perPagina),
+                                                                tutte.size() - k);
+                    nuovaPagina();
+                    if (colonna)
+                        StampaSoluzioniColonnaCompatte(stampante, tutte.subspan(k, n), misure);
+                    else
+                        StampaSoluzioniCompatte(stampante, tutte.subspan(k, n));
+                    k += n;
+                }
             }
-        }
-    });
+        },
+        motivo);
 }
 
 QImage anteprimaPaginaAlunni(const SchedaClasse &scheda, double puntiPerPollice)

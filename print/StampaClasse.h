@@ -23,8 +23,9 @@ enum class Soluzioni {
 // comes first, as for a single sheet; no printer failure escapes: it gives ProblemaStampa (or
 // FoglioPiccolo, Annullata) with the unfinished document abandoned, so nothing of the set is
 // printed.
+// `motivo` (when given) gets the printer's reason for a failure, where it told one.
 EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaClasse> &serie,
-                         Soluzioni soluzioni);
+                         Soluzioni soluzioni, std::string *motivo = nullptr);
 
 // The pages, in the font already chosen; no end of page or document. The pupils' page and the
 // teachers' page are the single sheet's, with a fourth footer line naming the sheet and its code.

@@ -156,13 +156,16 @@ EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &s
     return StampaDocumento(stampante, [&] { StampaPagina(stampante, scheda, impostazioni); });
 }
 
-EsitoStampa StampaDocumento(ServizioStampante &stampante, const std::function<void()> &pagine)
+EsitoStampa StampaDocumento(ServizioStampante &stampante, const std::function<void()> &pagine,
+                            std::string *motivo)
 {
-    return StampaDocumento(stampante, [&](const std::string &) { pagine(); });
+    return StampaDocumento(
+        stampante, [&](const std::string &) { pagine(); }, motivo);
 }
 
 EsitoStampa StampaDocumento(ServizioStampante &stampante,
-                            const std::function<void(const std::string &font)> &pagine)
+                            const std::function<void(const std::string &font)> &pagine,
+                            std::string *motivo)
 {
     try {
         const std::string font = FontDellaScheda(stampante);
@@ -177,6 +180,8 @@ EsitoStampa StampaDocumento(ServizioStampante &stampante,
         try {
             stampante.KillDoc();
         } catch (const std::exception &) { }
+        if (const auto *guasto = dynamic_cast<const ErroreStampa *>(&e); guasto && motivo)
+            *motivo = guasto->motivo();
         return esitoDelGuasto(e);
     }
 }

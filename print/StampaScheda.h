@@ -52,11 +52,13 @@ void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazion
 
 // One document: the font check, then `pagine` drawing every page in the font chosen, then the
 // end of the document. No printer failure escapes: it becomes its outcome, with the unfinished
-// document abandoned.
-EsitoStampa StampaDocumento(ServizioStampante &stampante, const std::function<void()> &pagine);
+// document abandoned; where the printer told why, `motivo` (when given) gets its reason.
+EsitoStampa StampaDocumento(ServizioStampante &stampante, const std::function<void()> &pagine,
+                            std::string *motivo = nullptr);
 // The same, telling `pagine` the font chosen.
 EsitoStampa StampaDocumento(ServizioStampante &stampante,
-                            const std::function<void(const std::string &font)> &pagine);
+                            const std::function<void(const std::string &font)> &pagine,
+                            std::string *motivo = nullptr);
 
 // The message a teacher is shown for an outcome; empty for a printed or cancelled page.
 const char *messaggioEsito(EsitoStampa esito);

@@ -163,8 +163,9 @@ void collegaStampa()
     impostaIndicatoreAttesa([](std::function<void()> annulla) -> std::unique_ptr<IndicatoreAttesa> {
         return std::make_unique<AttesaStampa>(std::move(annulla));
     });
-    impostaAvvisoLavoroFallito(
-        [] { MsgBox(QString::fromUtf8(messaggioEsito(EsitoStampa::ProblemaStampa))); });
+    impostaAvvisoLavoroFallito([](const std::string &) {
+        MsgBox(QString::fromUtf8(messaggioEsito(EsitoStampa::ProblemaStampa)));
+    });
 }
 
 } // namespace vorteno::ui

@@ -31,10 +31,16 @@ constexpr double kCentesimiPerMm = 100.0;
 constexpr std::array<const char *, 4> kAttributi
     = {"media-col-default", "media-default", "printer-is-accepting-jobs", "printer-state"};
 
-[[noreturn]] void fallisci(const LibreriaCups &cups, const std::string &cosa)
+[[noreturn]] void fallisci(const LibreriaCups &cups, const std::string &cosa,
+                           std::string motivo = {})
 {
     const char *dettaglio = cups.cupsLastErrorString();
-    throw ErroreStampa(cosa + (dettaglio && *dettaglio ? std::string(": ") + dettaglio : ""));
+    // A server that could not be reached, or dropped the connection, is one that does not
+    // answer, whatever was being asked.
+    if (motivo.empty() && cups.cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        motivo = kMotivoServerMuto;
+    throw ErroreStampa(cosa + (dettaglio && *dettaglio ? std::string(": ") + dettaglio : ""),
+                       std::move(motivo));
 }
 
 bool riuscito(ipp_status_t stato)
@@ -229,6 +235,14 @@ struct CodaCups::Dati
         return riuscito(cups.cupsCancelJob2(h, coda.c_str(), lavoro, 0));
     }
 
+    // Raises the failure of a request: a server that let the deadline pass does not answer.
+    [[noreturn]] void fallisciRichiesta(const std::string &cosa, std::string motivo = {})
+    {
+        if (motivo.empty() && scadenza.scaduta() && !(scadenza.annullato && *scadenza.annullato))
+            motivo = kMotivoServerMuto;
+        fallisci(cups, cosa, std::move(motivo));
+    }
+
     void leggiAttributi();
     bool formatoDaColonna(ipp_t *col, const char *media);
     bool formatoPerNome(const char *media);
@@ -245,7 +259,7 @@ void CodaCups::Dati::leggiAttributi()
                        kAttributi.data());
     const Ipp risposta = richiedi(http.get(), richiesta);
     if (!risposta)
-        fallisci(cups, "caratteristiche della stampante " + nome + " non leggibili");
+        fallisciRichiesta("caratteristiche della stampante " + nome + " non leggibili");
     ipp_t *r = risposta.get();
 
     if (ipp_attribute_t *a = cups.ippFindAttribute(r, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
@@ -277,7 +291,7 @@ void CodaCups::Dati::leggiAttributi()
     scadenza.rinnova();
     if (!cups.cupsGetDestMediaDefault(http.get(), dest.get(), informazioni(),
                                       CUPS_MEDIA_FLAGS_DEFAULT, &misura))
-        fallisci(cups, "formato della carta di " + nome + " non leggibile");
+        fallisciRichiesta("formato della carta di " + nome + " non leggibile");
     usaMisura(misura);
 }
 
@@ -310,7 +324,7 @@ cups_dinfo_t *CodaCups::Dati::informazioni()
         scadenza.rinnova();
         info.reset(cups.cupsCopyDestInfo(http.get(), dest.get()));
         if (!info)
-            fallisci(cups, "caratteristiche della stampante " + nome + " non leggibili");
+            fallisciRichiesta("caratteristiche della stampante " + nome + " non leggibili");
     }
     return info.get();
 }
@@ -360,13 +374,20 @@ CodaCups::CodaCups(const LibreriaCups &cups, const std::atomic<bool> *annullato)
     m->server = cups.cupsServer();
     m->http = m->connetti();
     if (!m->http)
-        throw ErroreStampa("il server di stampa non risponde (" + m->server + ")");
+        throw ErroreStampa("il server di stampa non risponde (" + m->server + ")",
+                           kMotivoServerMuto);
     m->annullaIRimasti();
 
     m->scadenza.rinnova();
     m->dest.reset(cups.cupsGetNamedDest(m->http.get(), nullptr, nullptr));
-    if (!m->dest)
-        fallisci(cups, "nessuna stampante predefinita");
+    if (!m->dest) {
+        const ipp_status_t errore = cups.cupsLastError();
+        // No destination at all, or a default that names a queue which is gone.
+        m->fallisciRichiesta("nessuna stampante predefinita",
+                             errore == IPP_STATUS_OK || errore == IPP_STATUS_ERROR_NOT_FOUND
+                                 ? kMotivoNessunaPredefinita
+                                 : "");
+    }
     m->nome = m->dest->name;
     // The server's own address of the queue (a class has its own path); made up when missing.
     const char *propria
@@ -401,9 +422,11 @@ int CodaCups::invia(std::string_view pdf, const std::string &titolo)
     http_t *http = m->http.get();
     const char *coda = m->nome.c_str();
     if (!m->accetta)
-        throw ErroreStampa("la stampante " + m->nome + " non accetta lavori");
+        throw ErroreStampa("la stampante " + m->nome + " non accetta lavori",
+                           motivoDellaCoda(kMotivoNonAccetta, m->nome));
     if (m->ferma)
-        throw ErroreStampa("la stampante " + m->nome + " è ferma");
+        throw ErroreStampa("la stampante " + m->nome + " è ferma",
+                           motivoDellaCoda(kMotivoFerma, m->nome));
 
     Opzioni opzioni(cups);
     // The page is laid out at absolute positions: no fitting to the paper.
@@ -428,22 +451,22 @@ int CodaCups::invia(std::string_view pdf, const std::string &titolo)
         : nullptr;
     const int lavoro = id ? cups.ippGetInteger(id, 0) : 0;
     if (lavoro <= 0)
-        fallisci(cups, "la stampante " + m->nome + " non ha accettato il lavoro");
+        m->fallisciRichiesta("la stampante " + m->nome + " non ha accettato il lavoro");
 
     try {
         m->scadenza.rinnova();
         if (cups.cupsStartDocument(http, coda, lavoro, titolo.c_str(), CUPS_FORMAT_PDF, 1)
             != HTTP_STATUS_CONTINUE)
-            fallisci(cups, "invio del documento a " + m->nome + " non riuscito");
+            m->fallisciRichiesta("invio del documento a " + m->nome + " non riuscito");
         m->scadenza.rinnova();
         if (cups.cupsWriteRequestData(http, pdf.data(), pdf.size()) != HTTP_STATUS_CONTINUE)
-            fallisci(cups, "scrittura del documento su " + m->nome + " non riuscita");
+            m->fallisciRichiesta("scrittura del documento su " + m->nome + " non riuscita");
         // A document whose end the server did not confirm may never print: it is a failure.
         // (cupsFinishDocument would report the status of the last answer it did get instead.)
         m->scadenza.rinnova();
         const Ipp conferma(cups.cupsGetResponse(http, risorsa.c_str()), {&cups});
         if (!conferma || !riuscito(cups.ippGetStatusCode(conferma.get())))
-            fallisci(cups, "la stampante " + m->nome + " non ha completato la ricezione");
+            m->fallisciRichiesta("la stampante " + m->nome + " non ha completato la ricezione");
     } catch (const ErroreStampa &) {
         // Leave nothing half-sent on the queue.
         annulla(lavoro);
@@ -461,7 +484,7 @@ StatoLavoro CodaCups::stato(int lavoro)
                       nullptr, "job-state");
     const Ipp risposta = m->richiedi(m->http.get(), richiesta);
     if (!risposta)
-        fallisci(cups, "stato del lavoro non leggibile");
+        m->fallisciRichiesta("stato del lavoro non leggibile");
     ipp_attribute_t *a = cups.ippFindAttribute(risposta.get(), "job-state", IPP_TAG_ENUM);
     const int stato = a ? cups.ippGetInteger(a, 0) : 0;
     if (stato == IPP_JSTATE_STOPPED || stato == IPP_JSTATE_CANCELED || stato == IPP_JSTATE_ABORTED)
@@ -475,7 +498,7 @@ StatoLavoro CodaCups::stato(int lavoro)
                       "printer-state");
     const Ipp statoCoda = m->richiedi(m->http.get(), coda);
     if (!statoCoda)
-        fallisci(cups, "stato della stampante non leggibile");
+        m->fallisciRichiesta("stato della stampante non leggibile");
     ipp_attribute_t *p = cups.ippFindAttribute(statoCoda.get(), "printer-state", IPP_TAG_ENUM);
     if (p && cups.ippGetInteger(p, 0) == IPP_PSTATE_STOPPED)
         return StatoLavoro::Fallito;
@@ -501,6 +524,14 @@ bool CodaCups::annulla(int lavoro)
         g_daAnnullare.push_back({m->server, m->nome, lavoro});
     }
     return annullato;
+}
+
+std::string motivoDellaCoda(const char *motivo, const std::string &coda)
+{
+    std::string testo = motivo;
+    if (const auto posto = testo.find("%s"); posto != std::string::npos)
+        testo.replace(posto, 2, coda);
+    return testo;
 }
 
 FormatoPagina formatoPredefinito(const LibreriaCups &cups)

@@ -12,6 +12,17 @@ namespace vorteno {
 
 class LibreriaCups;
 
+// The reasons a print fails that the teacher can act on.
+inline constexpr const char *kMotivoNessunaPredefinita
+    = "Nessuna stampante predefinita: sceglierne una nelle impostazioni di stampa.";
+inline constexpr const char *kMotivoServerMuto = "Il server di stampa non risponde.";
+// For these, %s is the queue's name.
+inline constexpr const char *kMotivoFerma = "La stampante «%s» è ferma.";
+inline constexpr const char *kMotivoNonAccetta = "La stampante «%s» non accetta stampe.";
+inline constexpr const char *kMotivoLavoroFermato
+    = "La stampante «%s» ha fermato la stampa: il foglio non è uscito.";
+std::string motivoDellaCoda(const char *motivo, const std::string &coda);
+
 // How a job stands on the server after it was accepted.
 enum class StatoLavoro {
     InCorso,    // pending or processing on a queue that runs

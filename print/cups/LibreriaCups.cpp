@@ -13,6 +13,8 @@ namespace vorteno {
 namespace {
 
 constexpr const char *kFileCups = "libcups.so.2";
+constexpr const char *kMotivoSenzaCups
+    = "Il sistema di stampa CUPS non è installato (manca la libreria libcups).";
 
 struct ChiudiLibreria
 {
@@ -24,7 +26,8 @@ void risolvi(void *handle, const char *file, const char *nome, Funzione &funzion
 {
     funzione = reinterpret_cast<Funzione>(dlsym(handle, nome));
     if (!funzione)
-        throw ErroreStampa(std::string("funzione ") + nome + " assente in " + file);
+        throw ErroreStampa(std::string("funzione ") + nome + " assente in " + file,
+                           kMotivoSenzaCups);
 }
 
 } // namespace
@@ -37,7 +40,8 @@ LibreriaCups::LibreriaCups(const char *file)
     if (!handle) {
         const char *motivo = dlerror();
         throw ErroreStampa(std::string("libreria di stampa ") + file + " non caricata"
-                           + (motivo ? std::string(": ") + motivo : ""));
+                               + (motivo ? std::string(": ") + motivo : ""),
+                           kMotivoSenzaCups);
     }
 #define VORTENO_RISOLVI_CUPS(funzione) risolvi(handle.get(), file, #funzione, funzione);
     VORTENO_FUNZIONI_CUPS(VORTENO_RISOLVI_CUPS)

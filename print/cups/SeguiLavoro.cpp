@@ -15,6 +15,7 @@
 #include <list>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace vorteno {
 
@@ -32,7 +33,7 @@ struct Seguito
 {
     std::thread filo;
     std::atomic<bool> finito {false};
-    std::atomic<bool> fallito {false};
+    std::string motivo; // the failure's, written before finito
 };
 
 class Registro
@@ -52,7 +53,7 @@ public:
         Seguito &s = m_seguiti.emplace_back();
         coda->impostaAnnullo(&m_basta);
         s.filo = std::thread([this, &s, coda = std::move(coda), lavoro] {
-            s.fallito = segui(*coda, lavoro);
+            s.motivo = segui(*coda, lavoro);
             s.finito = true;
         });
         avviaConsegna();
@@ -61,7 +62,7 @@ public:
     // Joins the followers that ended and reports their failures; true when none is left.
     bool consegna()
     {
-        int falliti = 0;
+        std::vector<std::string> falliti;
         bool vuoto = false;
         {
             std::lock_guard blocco(m_mutex);
@@ -71,33 +72,35 @@ public:
                     continue;
                 }
                 it->filo.join();
-                falliti += it->fallito ? 1 : 0;
+                if (!it->motivo.empty())
+                    falliti.push_back(it->motivo);
                 it = m_seguiti.erase(it);
             }
             vuoto = m_seguiti.empty();
         }
-        for (int i = 0; i < falliti; ++i)
+        for (const std::string &motivo : falliti)
             if (m_avviso)
-                m_avviso();
+                m_avviso(motivo);
         return vuoto;
     }
 
-    std::function<void()> m_avviso;
+    std::function<void(const std::string &)> m_avviso;
 
 private:
-    bool segui(CodaCups &coda, int lavoro)
+    // The reason of a job that failed; empty for one that printed or is still under way.
+    std::string segui(CodaCups &coda, int lavoro)
     {
         const auto fine = Orologio::now() + kDurataSeguito;
         try {
             while (!m_basta && Orologio::now() < fine) {
                 switch (coda.stato(lavoro)) {
                 case StatoLavoro::Completato:
-                    return false;
+                    return {};
                 case StatoLavoro::Fallito:
                     // Nothing of it may come out later, when the queue is started again.
                     coda.impostaAnnullo(nullptr);
                     coda.annulla(lavoro);
-                    return true;
+                    return motivoDellaCoda(kMotivoLavoroFermato, coda.nome());
                 case StatoLavoro::InCorso:
                     break;
                 }
@@ -106,7 +109,7 @@ private:
         } catch (const ErroreStampa &) {
             // A server that stops answering now cannot tell more: the job was accepted.
         }
-        return false;
+        return {};
     }
 
     // On the application's thread a timer hands the outcomes over while jobs are followed.
@@ -149,7 +152,7 @@ void seguiLavoro(std::unique_ptr<CodaCups> coda, int lavoro)
     registro().aggiungi(std::move(coda), lavoro);
 }
 
-void impostaAvvisoLavoroFallito(std::function<void()> avviso)
+void impostaAvvisoLavoroFallito(std::function<void(const std::string &)> avviso)
 {
     registro().m_avviso = std::move(avviso);
 }

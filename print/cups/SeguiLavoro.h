@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace vorteno {
 
@@ -14,9 +15,10 @@ class CodaCups;
 // A job still pending or processing when the time is up counts as sent.
 void seguiLavoro(std::unique_ptr<CodaCups> coda, int lavoro);
 
-// Where a job that failed after its print ended is reported (the window layer shows the
-// message); an empty function reports nothing.
-void impostaAvvisoLavoroFallito(std::function<void()> avviso);
+// Where a job that failed after its print ended is reported, with the reason in Italian (the
+// window layer shows its message, the command line the reason); an empty function reports
+// nothing.
+void impostaAvvisoLavoroFallito(std::function<void(const std::string &motivo)> avviso);
 
 // Tests: waits up to ms milliseconds for every followed job to be settled, reporting failures
 // on the way; true when none is followed any more.

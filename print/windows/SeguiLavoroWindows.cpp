@@ -4,7 +4,7 @@
 
 namespace vorteno {
 
-void impostaAvvisoLavoroFallito(std::function<void()>) { }
+void impostaAvvisoLavoroFallito(std::function<void(const std::string &)>) { }
 
 bool attendiLavoriSeguiti(int)
 {

@@ -8,6 +8,7 @@
 #include "ServerCupsPrivato.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -236,7 +237,8 @@ private slots:
     void uscitaChiusaOInterrotta();
     void aiutoEVersione();
     void unaStampaPerSerie();
-    void stampaRifiutata();
+    void stampaNonRiuscita_data();
+    void stampaNonRiuscita();
 
 private:
     std::unique_ptr<QTemporaryDir> m_cartella;
@@ -852,18 +854,65 @@ void TstVortenoClasse::unaStampaPerSerie()
     QVERIFY(!server.uscitaPresente());
 }
 
-// A queue that takes no jobs: status 1, the print message, and nothing printed.
-void TstVortenoClasse::stampaRifiutata()
+void TstVortenoClasse::stampaNonRiuscita_data()
 {
+    QTest::addColumn<QString>("guasto");
+    QTest::addColumn<QString>("messaggio");
+    const QString coda = QString::fromLatin1(ServerCupsPrivato::kCoda);
+    QTest::newRow("coda che rifiuta le stampe")
+        << "cupsreject"
+        << "La stampante «" + coda + "» non accetta stampe.";
+    QTest::newRow("coda ferma") << "cupsdisable"
+                                << "La stampante «" + coda + "» è ferma.";
+    QTest::newRow("nessuna stampante predefinita")
+        << "lpadmin -x"
+        << "Nessuna stampante predefinita: sceglierne una nelle impostazioni di stampa.";
+    QTest::newRow("server spento") << "ferma"
+                                   << "Il server di stampa non risponde.";
+    QTest::newRow("foglio troppo piccolo")
+        << "A5"
+        << "Il foglio della stampante è troppo piccolo per la scheda.";
+    // Accepted, then stopped by the queue's device: known only by following the job.
+    QTest::newRow("dispositivo non scrivibile")
+        << "dispositivo"
+        << "La stampante «" + coda + "» ha fermato la stampa: il foglio non è uscito.";
+}
+
+// A print that does not come out: status 1 and the reason in Italian, and nothing left on the
+// queue to come out later.
+void TstVortenoClasse::stampaNonRiuscita()
+{
+    QFETCH(QString, guasto);
+    QFETCH(QString, messaggio);
     ServerCupsPrivato server;
     QVERIFY2(server.errore().isEmpty(), qPrintable(server.errore()));
-    QVERIFY(server.comando(QStringLiteral("cupsreject"),
-                           {QString::fromLatin1(ServerCupsPrivato::kCoda)}));
-    const Esito e = esegui({"--copie", "3", "--stampa"});
+    const QString coda = QString::fromLatin1(ServerCupsPrivato::kCoda);
+    bool provocato = false;
+    if (guasto == "ferma")
+        provocato = server.ferma();
+    else if (guasto == "lpadmin -x")
+        provocato = server.comando(QStringLiteral("lpadmin"), {QStringLiteral("-x"), coda});
+    else if (guasto == "A5")
+        provocato = server.comando(
+            QStringLiteral("lpadmin"),
+            {QStringLiteral("-p"), coda, QStringLiteral("-o"), QStringLiteral("PageSize=A5")});
+    else if (guasto == "dispositivo")
+        provocato
+            = server.comando(QStringLiteral("lpadmin"),
+                             {QStringLiteral("-p"), coda, QStringLiteral("-v"),
+                              QStringLiteral("file://%1/manca/job.pdf").arg(server.cartella())});
+    else
+        provocato = server.comando(guasto, {coda});
+    QVERIFY(provocato);
+
+    QElapsedTimer tempo;
+    tempo.start();
+    const Esito e = esegui({"--copie", "2", "--stampa"});
+    qInfo("%s: message after %lld ms", QTest::currentDataTag(), tempo.elapsed());
     QCOMPARE(e.stato, 1);
-    QCOMPARE(e.errori,
-             QStringLiteral("vorteno-classe: Problema di stampa nella stampante utilizzata.\n"));
-    QCOMPARE(server.lavoriInAttesa(), 0);
+    QCOMPARE(e.errori, "vorteno-classe: " + messaggio + "\n");
+    if (guasto != "ferma")
+        QCOMPARE(server.lavoriInAttesa(), 0);
     QVERIFY(!server.uscitaPresente());
 }
 

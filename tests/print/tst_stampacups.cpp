@@ -644,7 +644,7 @@ void TstStampaCups::guasto()
         m_relais.reset();
     });
     int avvisi = 0;
-    impostaAvvisoLavoroFallito([&avvisi] { ++avvisi; });
+    impostaAvvisoLavoroFallito([&avvisi](const std::string &) { ++avvisi; });
     const auto senzaAvviso = qScopeGuard([] { impostaAvvisoLavoroFallito({}); });
 
     QVERIFY(attendiLavoriSeguiti(10000));
