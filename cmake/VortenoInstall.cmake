@@ -8,4 +8,16 @@ add_custom_target(vorteno_da_installare)
 function(vorteno_installa_programma target)
     install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     add_dependencies(vorteno_da_installare ${target})
+    set_property(GLOBAL APPEND PROPERTY VORTENO_PROGRAMMI ${target})
+endfunction()
+
+# vorteno_elenca_programmi(): writes programmi.txt in the build folder, one built program's path
+# a line (scripts/run.sh shows them). Called once every program is known.
+function(vorteno_elenca_programmi)
+    get_property(programmi GLOBAL PROPERTY VORTENO_PROGRAMMI)
+    set(righe)
+    foreach(programma IN LISTS programmi)
+        string(APPEND righe "$<TARGET_FILE:${programma}>\n")
+    endforeach()
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/programmi.txt CONTENT "${righe}")
 endfunction()

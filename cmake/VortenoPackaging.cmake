@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package; included last, so that its install step runs after every other one.
 # The programs (vorteno_installa_programma) and the data files bring their own install rules.
+vorteno_elenca_programmi()
 
 # A stripped install (CPack strips) also drops the sections that only tools read, as Debian's
 # own packaging does.
@@ -49,9 +50,12 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
     "libcups2 (>= 1.7.0), "
     "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, hicolor-icon-theme, "
     "qt6-translations-l10n")
-# Printing goes through a CUPS server, local or on the network; high-readability sheets are
-# printed in Andika unless a type a school licenses is installed.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, fonts-sil-andika")
+# Printing goes through a CUPS server, local or on the network; every desktop has one, and the
+# program only talks to it: the server itself is only suggested (with its browsing daemon, avahi,
+# colord, sane and ghostscript it would be some 300 packages on a minimal system).
+# High-readability sheets are printed in Andika unless a type a school licenses is installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-sil-andika")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 
 # "package_source" packs the checkout, without version control and build folders.
 set(CPACK_SOURCE_GENERATOR TXZ)

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # vorteno_add_test(NAME SOURCES src... LIBS lib... [OFFSCREEN] [LABELS label...] [TIMEOUT s])
 # A QtTest executable registered in CTest. OFFSCREEN runs it on Qt's offscreen platform.
-set(VORTENO_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)
+set(VORTENO_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/lsan.supp)
 
 function(vorteno_add_test name)
     cmake_parse_arguments(T "OFFSCREEN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -37,6 +37,8 @@ function(vorteno_add_script_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;${VORTENO_TEST_ENVIRONMENT}"
-                                            TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+    # A folder of its own in the build tree for what a failure leaves (screenshots).
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "LC_ALL=C.UTF-8;X11_WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name};${VORTENO_TEST_ENVIRONMENT}"
+        TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
 endfunction()

@@ -38,8 +38,12 @@ FONT_TEST_PKGS=(
 PACKAGE_TEST_PKGS=(
   dpkg-dev file desktop-file-utils appstream lintian devscripts man-db
 )
+# The style checks: the C++ layout (.clang-format at the root) and the shell scripts' faults.
+STYLE_TEST_PKGS=(
+  clang-format shellcheck
+)
 TEST_PKGS=("${X11_TEST_PKGS[@]}" "${PRINT_TEST_PKGS[@]}" "${FONT_TEST_PKGS[@]}"
-  "${PACKAGE_TEST_PKGS[@]}")
+  "${PACKAGE_TEST_PKGS[@]}" "${STYLE_TEST_PKGS[@]}")
 # Only the benchmarks use these; the tests build without them.
 BENCH_PKGS=(
   libbenchmark-dev python3-reportlab
@@ -52,9 +56,24 @@ WINDOWS_PKGS=(
   nsis zip wine64 python3 qt6-translations-l10n
 )
 
+# may_sudo: sudo would let this user install, without asking or after the password: the user is
+# in a group that sudo allows by default, or sudo lists what the user may run. Anyone else gets
+# the line to run as root at once, not a password prompt and a logged refusal.
+may_sudo() {
+  command -v sudo >/dev/null || return 1
+  sudo -n true 2>/dev/null && return 0
+  local g
+  for g in $(id -nG 2>/dev/null); do
+    case $g in sudo | admin | wheel) return 0 ;; esac
+  done
+  sudo -n -l >/dev/null 2>&1
+}
+
 # ensure_packages PKG...: installs what dpkg does not list as installed; quiet and quick when all
-# is present. As root directly; otherwise through sudo (which asks for the password when a
-# terminal is attached); when neither works, prints the line to run as root.
+# is present. As root directly; otherwise through sudo when the user may use it (asking for the
+# password on the terminal); else prints the line to run as root. Then it refreshes the system's
+# font cache: a font package installed after the cache was written leaves it older than its
+# folder, and every user's first program would then build a cache of its own.
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
@@ -66,11 +85,11 @@ ensure_packages() {
   local su=()
   if [ "$(id -u)" -ne 0 ]; then
     # sudo reads the password from the controlling terminal, when there is one.
-    if command -v sudo >/dev/null && { sudo -n true 2>/dev/null || (: </dev/tty) 2>/dev/null; }; then
+    if may_sudo && { sudo -n true 2>/dev/null || (: </dev/tty) 2>/dev/null; }; then
       su=(sudo)
     else
-      echo "Impossibile installare i pacchetti mancanti: servono i permessi di root (sudo non" >&2
-      echo "disponibile senza terminale). Eseguire come root:" >&2
+      echo "Mancano dei pacchetti e servono i permessi di root per installarli. Eseguire come" >&2
+      echo "root (o chiedere a chi amministra il computer):" >&2
       echo "  $line" >&2
       return 1
     fi
@@ -85,6 +104,10 @@ ensure_packages() {
     echo "Installazione non riuscita. Eseguire come root:" >&2
     echo "  $line" >&2
     return 1
+  fi
+  if command -v fc-cache >/dev/null; then
+    echo "Aggiornamento della cache dei caratteri (fc-cache)…"
+    "${su[@]}" fc-cache -s
   fi
 }
 

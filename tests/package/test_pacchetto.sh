@@ -92,6 +92,16 @@ contenuto() {
         qt6-translations-l10n "$xcb_pkg"; do
         grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
     done
+    # The program talks to a print server and loads only its client library: the server (with
+    # its browsing daemon, avahi, colord, sane and ghostscript) is at most suggested.
+    local f server
+    for f in Depends Recommends; do
+        for server in cups cups-daemon cups-browsed; do
+            grep -qE "(^|, )$server( |,|$)" <<<"$(dpkg-deb -f "$deb" "$f")" &&
+                fail "$f names the print server $server"
+        done
+    done
+    grep -qE "(^|, )cups( |,|$)" <<<"$(dpkg-deb -f "$deb" Suggests)" || fail "Suggests lacks cups"
     # Every name resolves and is satisfied as apt would install it (simulated, nothing changes).
     apt-get -s -q install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt rejects the package"; }
     grep -q '^Inst vorteno ' "$work/apt.log" || { cat "$work/apt.log"; fail "apt would not install it"; }
@@ -100,9 +110,12 @@ contenuto() {
 debian() {
     local version=$1 deb
     deb=$(pacchetto) || exit 1
-    # Lintian refuses to be quiet about running as root; that notice is no finding.
-    lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v 'root privileges' >&2) ||
+    # Lintian refuses to be quiet about running as root; that notice is no finding. Its scratch
+    # files (an unpacked package, a cache) go into the work folder, not /tmp.
+    mkdir -p "$work/lintian-tmp" || fail "cannot make $work/lintian-tmp"
+    TMPDIR=$work/lintian-tmp lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v 'root privileges' >&2) ||
         fail "lintian reports errors or warnings (above)"
+    rm -rf "$work/lintian-tmp"
     echo "lintian: no error or warning"
 
     local changelog=$root/usr/share/doc/vorteno/changelog.Debian.gz primo
@@ -226,40 +239,19 @@ avvio() {
     [ ${#exec_line[@]} -gt 0 ] || fail "no Exec line"
     [ -x "$root/usr/bin/${exec_line[0]}" ] || fail "Exec names no installed program"
 
-    # Globals, not locals: the EXIT trap runs after this function has returned.
-    tmp=$(mktemp -d /tmp/vorteno-pacchetto.XXXXXX) || fail "mktemp"
-    chmod 700 "$tmp"
-    xvfb_pid="" wm_pid="" app_pid=""
-    # shellcheck disable=SC2317
-    finish() {
-        local p
-        for p in $app_pid $wm_pid $xvfb_pid; do kill "$p" 2>/dev/null; done
-        wait 2>/dev/null
-        rm -rf "$tmp"
-    }
-    trap finish EXIT
-
-    # Xvfb picks a free display itself and reports it when ready.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-    [ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
-    DISPLAY=":$(head -1 "$tmp/display")"
-    export DISPLAY
-    export XDG_RUNTIME_DIR=$tmp
+    # The X11 tests' harness: a private Xvfb, openbox once it manages windows, a scratch folder
+    # for everything they and the program write (home, caches), removed at exit.
+    # shellcheck source=tests/x11/lib.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/../x11/lib.sh"
+    x11_start 1280x1024x24 || fail "no X server with a window manager"
+    mkdir -m 700 "$X11_DIR/home" || fail "mkdir"
+    export HOME=$X11_DIR/home XDG_CACHE_HOME=$X11_DIR/cache XDG_CONFIG_HOME=$X11_DIR/config
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-    # A real window manager, so that the close request goes the way a desktop sends it.
-    openbox --sm-disable >"$tmp/wm.log" 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-    wmctrl -m >/dev/null 2>&1 || { cat "$tmp/wm.log"; fail "openbox did not start"; }
-
-    PATH="$root/usr/bin:$PATH" "${exec_line[@]}" >"$tmp/app.log" 2>&1 &
-    app_pid=$!
+    PATH="$root/usr/bin:$PATH" x11_launch "${exec_line[@]}"
     local wid
-    wid=$(timeout 30 xdotool search --sync --onlyvisible --name "STAMPA SCHEDE" | head -1)
-    [ -n "$wid" ] || { cat "$tmp/app.log"; fail "no window \"STAMPA SCHEDE\" within 30 s"; }
+    wid=$(x11_wait_window "STAMPA SCHEDE" 60)
+    [ -n "$wid" ] || { x11_app_log; fail "no window \"STAMPA SCHEDE\" within 60 s"; }
     echo "window $wid on $DISPLAY"
 
     # The window carries the embedded icon: proof that the resources are inside the binary.
@@ -273,18 +265,8 @@ avvio() {
     grep -qF "\"$startup\"" <<<"$wm_class" || fail "StartupWMClass $startup is not in $wm_class"
 
     wmctrl -i -c "$wid" || fail "wmctrl -c"
-    local rc=""
-    for _ in $(seq 100); do
-        if ! kill -0 "$app_pid" 2>/dev/null; then
-            wait "$app_pid"
-            rc=$?
-            break
-        fi
-        sleep 0.1
-    done
-    [ -n "$rc" ] || { cat "$tmp/app.log"; fail "still running 10 s after the close request"; }
-    app_pid=""
-    [ "$rc" -eq 0 ] || { cat "$tmp/app.log"; fail "exit status $rc"; }
+    x11_wait_exit 30 || { x11_app_log; fail "still running 30 s after the close request"; }
+    [ "$X11_APP_STATUS" -eq 0 ] || { x11_app_log; fail "exit status $X11_APP_STATUS"; }
     echo "closed from the window manager, exit status 0"
 }
 

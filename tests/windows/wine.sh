@@ -25,14 +25,15 @@ if [ ! -f "$prefix/.vorteno" ]; then
   ) 9>"$prefix.lock"
 fi
 
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-path=$(windows_path "$qt/bin")
-for dll in libstdc++-6.dll libwinpthread-1.dll; do
-  f=$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")
-  path+=";$(windows_path "$(dirname "$f")")"
-done
+# shellcheck source=scripts/windows-comune.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows-comune.sh"
+win_qt=$qt
+path=""
+while IFS= read -r dir; do
+  path+="${path:+;}$(win_path "$dir")"
+done < <(win_runtime_dirs)
 export WINEPATH=$path${WINEPATH:+;$WINEPATH}
-QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
+QT_PLUGIN_PATH=$(win_path "$qt/plugins")
 export QT_PLUGIN_PATH
 # Qt's own messages to stderr, not to the debugger channel that wine has nowhere to show.
 export QT_FORCE_STDERR_LOGGING=1

@@ -83,4 +83,17 @@ x11_require "after kill -9 a new start opens" vorteno_avvia "$1"
 x11_check "one backdrop, one start window" una_di_ciascuna 1 0
 vorteno_clicca "$WID_INIZIO" inizio.esci
 x11_check "\"E S C I\" ends it with status 0" vorteno_esce_con_zero
+# nessun_resto DIR: the program has removed its lock and its socket for this display.
+nessun_resto() {
+    local resti
+    resti=$(find "$1" -maxdepth 1 -name "vorteno-${DISPLAY//:/_}.*" 2>/dev/null)
+    [ -z "$resti" ] || { x11_log "left behind: $resti"; return 1; }
+}
+x11_check "it leaves no lock or socket in its runtime folder" nessun_resto "$XDG_RUNTIME_DIR"
+
+# Without a runtime folder the lock and the socket go to a folder of the user's own in /tmp.
+x11_require "without XDG_RUNTIME_DIR it starts" vorteno_avvia env -u XDG_RUNTIME_DIR "$1"
+vorteno_clicca "$WID_INIZIO" inizio.esci
+x11_check "and ends with status 0" vorteno_esce_con_zero
+x11_check "leaving nothing of it in /tmp" nessun_resto "/tmp/vorteno-$(id -u)"
 x11_done

@@ -9,7 +9,10 @@
 #   x11_wait_exit [S]          waits for the program to end (X11_APP_STATUS)
 #   x11_click_twips WID L T W H INNER_H   clicks a control given in twips of the inner area
 #   x11_check DESC CMD...      runs a check, prints ok/FAIL; x11_done exits 1 if any failed
-# Ids are decimal. X11_KEEP=1 keeps the scratch folder; failures leave a screenshot in $PWD.
+#   x11_wm_sync                returns once the window manager has handled what came before
+# Ids are decimal. X11_KEEP=1 keeps the scratch folder. A failed check leaves a screenshot in
+# X11_WORK_DIR (CTest gives each test a folder of its own in the build tree); without it in the
+# scratch folder, which is then kept.
 
 X11_TWIPS_PER_PIXEL=15
 X11_DIR=""
@@ -61,8 +64,13 @@ x11_start() {
         openbox --sm-disable >"$X11_DIR/openbox.log" 2>&1 &
     X11_WM_PID=$!
     echo "$X11_WM_PID" >>"$X11_DIR/pids"
-    if ! x11_poll 20 x11_wm_ready; then
+    # Openbox may first build a font cache of its own (a user's first run after a font
+    # package changed): generous, since nothing else can start before it manages windows.
+    if ! x11_poll 120 x11_wm_ready; then
         x11_log "openbox did not start:"; cat "$X11_DIR/openbox.log" >&2; return 1
+    fi
+    if ! x11_wm_manages; then
+        x11_log "openbox does not manage windows:"; cat "$X11_DIR/openbox.log" >&2; return 1
     fi
     x11_log "Xvfb on $DISPLAY ($screen) with openbox, scratch folder $X11_DIR"
 }
@@ -81,6 +89,61 @@ x11_watchdog() {
 }
 
 x11_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# x11_managed WID: the window manager lists the window among those it manages.
+x11_managed() {
+    local hex
+    hex=$(printf '0x%x' "$1")
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | tr ',' '\n' | grep -q "$hex\$"
+}
+
+# x11_probe_managed: the probe window exists, is listed by the window manager and framed.
+X11_PROBE_ID=""
+x11_probe_managed() {
+    X11_PROBE_ID=$(xdotool search --name '^vorteno-sonda$' 2>/dev/null | head -n1)
+    [ -n "$X11_PROBE_ID" ] && x11_managed "$X11_PROBE_ID" &&
+        x11_frame_extents "$X11_PROBE_ID" | grep -qv '^0 0 0 0$'
+}
+x11_not_managed() { ! x11_managed "$1"; }
+
+# x11_wm_manages: a probe window is mapped, framed and listed by the window manager, then closed.
+# The manager names itself before it handles windows, and a window mapped in between may stay
+# unmapped for good (openbox idle, the window never framed): a probe that is not taken in time
+# goes and another comes, with more time each round, up to two minutes in all.
+x11_wm_manages() {
+    local probe ok=1 id wait=2 deadline=$((SECONDS + 120))
+    while [ $ok -ne 0 ] && [ "$SECONDS" -lt "$deadline" ]; do
+        xmessage -name vorteno-sonda -title vorteno-sonda sonda >"$X11_DIR/sonda.log" 2>&1 &
+        probe=$!
+        echo "$probe" >>"$X11_DIR/pids"
+        X11_PROBE_ID=""
+        x11_poll "$wait" x11_probe_managed
+        ok=$?
+        id=$X11_PROBE_ID
+        if [ $ok -ne 0 ]; then
+            x11_log "probe window ${id:-not found} not managed after ${wait} s$(
+                [ -n "$id" ] && xwininfo -id "$id" | sed -n 's/.*Map State: */, /p')"
+        fi
+        x11_kill "$probe"
+        x11_forget "$probe"
+        [ -z "$id" ] || x11_poll 20 x11_not_managed "$id"
+        wait=$((wait * 2))
+    done
+    return $ok
+}
+
+x11_desktops_are() { xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | grep -q "= $1\$"; }
+
+# x11_wm_sync: the window manager has handled every event and request before this call. It
+# handles them in order, so a change of the number of desktops that it makes visible comes
+# after them; the number is set back the same way.
+x11_wm_sync() {
+    local n
+    n=$(xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | sed -n 's/.*= *//p')
+    [ -n "$n" ] || return 1
+    wmctrl -n $((n + 1)) && x11_poll 10 x11_desktops_are $((n + 1)) &&
+        wmctrl -n "$n" && x11_poll 10 x11_desktops_are "$n"
+}
 
 # x11_kill PID: asks a process of ours to end, then forces it after 5 s.
 x11_kill() {
@@ -204,10 +267,10 @@ x11_drag() {
     xdotool mousedown 1
     xdotool mousemove --sync $((($1 + $3) / 2)) $((($2 + $4) / 2))
     xdotool mousemove --sync "$3" "$4"
-    sleep 0.2
+    x11_wm_sync
     xdotool mouseup 1
     [ -n "$key" ] && xdotool keyup "$key"
-    sleep 0.3
+    x11_wm_sync
 }
 
 # x11_click_twips WID LEFT TOP WIDTH HEIGHT INNER_HEIGHT: clicks the centre of a control placed
@@ -231,8 +294,9 @@ x11_check() {
     else
         echo "FAIL - $desc"
         X11_FAILURES=$((X11_FAILURES + 1))
-        local shot
-        shot="$PWD/$(basename "$0" .sh)-fail-$X11_FAILURES.png"
+        local dir=${X11_WORK_DIR:-$X11_DIR} shot
+        [ -n "${X11_WORK_DIR:-}" ] || X11_KEEP=1
+        mkdir -p "$dir" && shot="$dir/$(basename "$0" .sh)-fail-$X11_FAILURES.png"
         x11_screenshot "$shot" 2>/dev/null && x11_log "screenshot: $shot"
     fi
 }

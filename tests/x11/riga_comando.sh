@@ -9,7 +9,7 @@ versione=$2
 fallimenti=0
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorteno-riga.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/runtime"
+mkdir -m 700 "$scratch/runtime" "$scratch/home"
 
 # caso DESCRIPTION STATUS STDOUT_REGEX STDERR_LINES ENV... -- ARGS...: runs the program with only
 # the given environment (an empty STDOUT_REGEX: nothing on stdout) and checks its status, its output and how many lines it wrote to stderr.
@@ -18,7 +18,9 @@ caso() {
     while [ "$1" != -- ]; do ambiente+=("$1"); shift; done
     shift
     local out=$scratch/out err=$scratch/err s n
-    env -i PATH="$PATH" XDG_RUNTIME_DIR="$scratch/runtime" "${ambiente[@]}" \
+    # A home of its own, as every user has: without one fontconfig has nowhere to keep its cache
+    # and says so before the program's own line.
+    env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" "${ambiente[@]}" \
         timeout 30 "$vorteno" "$@" >"$out" 2>"$err" </dev/null
     s=$?
     n=$(wc -l <"$err")

@@ -26,9 +26,9 @@ WID_SFONDO=""
 WID_INIZIO=""
 WID_SCHEDA=""
 
-# vorteno_avvia EXE: starts the program and waits for the backdrop and the start window.
+# vorteno_avvia EXE [ARGS...]: starts the program and waits for the backdrop and the start window.
 vorteno_avvia() {
-    x11_launch "$1"
+    x11_launch "$@"
     WID_SFONDO=$(x11_wait_window "$TITOLO_SFONDO" "$ATTESA")
     WID_INIZIO=$(x11_wait_window "$TITOLO_INIZIO" "$ATTESA")
     [ -n "$WID_SFONDO" ] && [ -n "$WID_INIZIO" ]

@@ -168,6 +168,16 @@ bool IstanzaUnica::usa(const std::string &cartella)
             std::fprintf(stderr, "%s\n", m_nonRisponde.c_str());
         return true;
     }
+    // A program that ends removes its lock file: a lock taken on a file that was removed
+    // meanwhile is let go and taken again on the one that the name now gives.
+    struct stat nome
+    {
+    };
+    if (stat((base + ".lock").c_str(), &nome) != 0 || nome.st_ino != st.st_ino
+        || nome.st_dev != st.st_dev) {
+        close(blocco);
+        return ++m_tentativiBlocco < kTentativi && usa(cartella);
+    }
 
     // The lock is ours: a socket left there is a crashed run's.
     unlink(percorso.c_str());
@@ -182,6 +192,7 @@ bool IstanzaUnica::usa(const std::string &cartella)
     m_blocco = blocco;
     m_ascolto = ascolto;
     m_cartella = cartella;
+    m_base = base;
     m_notifica = new QSocketNotifier(m_ascolto, QSocketNotifier::Read, this);
     connect(m_notifica, &QSocketNotifier::activated, this, &IstanzaUnica::richiesta);
     return true;
@@ -191,8 +202,16 @@ IstanzaUnica::~IstanzaUnica()
 {
     if (m_ascolto >= 0)
         close(m_ascolto);
-    if (m_blocco >= 0)
+    if (m_blocco >= 0) {
+        // Removed while the lock is still held, so that no later start finds them half gone;
+        // a folder of ours (not the runtime folder) goes too once it is empty: rmdir leaves
+        // another display's files.
+        unlink((m_base + ".sock").c_str());
+        unlink((m_base + ".lock").c_str());
+        if (m_cartella != qgetenv("XDG_RUNTIME_DIR").toStdString())
+            rmdir(m_cartella.c_str());
         close(m_blocco); // the lock goes with it
+    }
 }
 
 void IstanzaUnica::richiesta()

@@ -58,6 +58,8 @@ private:
     std::string m_cartella;
     int m_blocco = -1;
     int m_ascolto = -1;
+    std::string m_base; // the lock's and the socket's path without the suffix
+    int m_tentativiBlocco = 0;
     QSocketNotifier *m_notifica = nullptr;
     void *m_mutex = nullptr; // Windows: the lock
 };
