@@ -81,7 +81,8 @@ LetturaSchede leggiElencoSchede(std::string_view testo, int copie)
             : numero(senzaSpazi(voce.substr(trattino + 1)));
         if (!da || !a)
             return errore((voce.empty() ? std::string("l'elenco ha una virgola senza numero")
-                                        : "\"" + std::string(voce) + "\" non è un numero di scheda")
+                                        : std::string("\"").append(voce).append(
+                                            "\" non è un numero di scheda"))
                           + kComeScrivere);
         for (const int n : {*da, *a})
             if (n < 1 || n > copie)

@@ -81,7 +81,9 @@ bool componi(int16_t tipo, std::string_view a, std::string_view b, std::string_v
 
 std::string testoNumero(int n)
 {
-    return (n < 10 ? " " : "") + std::to_string(n);
+    // Appended, not prefixed: "x" + std::string makes GCC 12 warn of an overlap that cannot be.
+    std::string testo(n < 10 ? 1 : 0, ' ');
+    return testo += std::to_string(n);
 }
 
 bool componiTesti(int16_t tipo, std::string_view a, std::string_view b, std::string_view p,

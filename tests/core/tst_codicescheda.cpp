@@ -98,7 +98,8 @@ void TestCodiceScheda::andataRitorno()
     std::string senzaTrattino = codice;
     senzaTrattino.erase(5, 1);
     QCOMPARE(leggiCodice(senzaTrattino), std::optional(r));
-    QCOMPARE(leggiCodice(" " + codice.substr(0, 3) + " " + codice.substr(3) + " "),
+    QCOMPARE(leggiCodice(
+                 std::string(" ").append(codice, 0, 3).append(" ").append(codice, 3).append(" ")),
              std::optional(r));
 }
 
@@ -110,9 +111,9 @@ void TestCodiceScheda::testiNonValidi_data()
     QTest::newRow("solo il trattino") << "-";
     QTest::newRow("un carattere in meno") << QString::fromStdString(buono.substr(1));
     QTest::newRow("un carattere in più") << QString::fromStdString(buono + "0");
-    QTest::newRow("U") << QString::fromStdString("U" + buono.substr(1));
-    QTest::newRow("segno") << QString::fromStdString("*" + buono.substr(1));
-    QTest::newRow("lettera accentata") << QString::fromStdString("\xc3\xa8" + buono.substr(2));
+    QTest::newRow("U") << "U" + QString::fromStdString(buono.substr(1));
+    QTest::newRow("segno") << "*" + QString::fromStdString(buono.substr(1));
+    QTest::newRow("lettera accentata") << "\u00e8" + QString::fromStdString(buono.substr(2));
 }
 
 void TestCodiceScheda::testiNonValidi()
