@@ -30,6 +30,25 @@ function(vorteno_add_test name)
     endif()
 endfunction()
 
+# vorteno_add_test_run(NAME TEST VAR=VALUE...): one more run of TEST's program (made by
+# vorteno_add_test), with TEST's properties and the environment given besides.
+function(vorteno_add_test_run name test)
+    set(log)
+    if(WIN32)
+        set(log -o -,tap)
+    endif()
+    add_test(NAME ${name} COMMAND ${test} ${log})
+    foreach(p ENVIRONMENT TIMEOUT LABELS RUN_SERIAL)
+        get_test_property(${test} ${p} valore)
+        if(valore)
+            if(p STREQUAL ENVIRONMENT)
+                list(APPEND valore ${ARGN})
+            endif()
+            set_tests_properties(${name} PROPERTIES ${p} "${valore}")
+        endif()
+    endforeach()
+endfunction()
+
 # Shell-driven tests (Xvfb, print server, package) share the sanitizer environment too.
 function(vorteno_add_script_test name)
     cmake_parse_arguments(T "" "TIMEOUT" "COMMAND;LABELS" ${ARGN})
