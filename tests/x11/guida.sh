@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck disable=SC2317 # the checks are called through x11_check
 # guida.sh VORTENO VEDIX: the start window's "?" opens the guide in a normal window of its own,
 # active and in front, with the start window still there behind it; a second "?" brings the open
 # guide to the front instead of opening another; Escape closes it; F1 in the worksheet window
@@ -51,13 +52,17 @@ guida_chiusa() { x11_poll "$ATTESA" nessuna_guida; }
 
 # A message box of the program's in front: a window of the program that is neither the backdrop
 # nor the start window (its text, " File mancante", is the window tests' to check).
+altra_davanti() {
+    local id
+    id=$(x11_top_window)
+    [ "$id" != "$WID_INIZIO" ] && x11_is_active "$id"
+}
 messaggio_mostrato() {
     local id
-    id=$(x11_poll "$ATTESA" eval '[ "$(x11_top_window)" != "$WID_INIZIO" ] && x11_is_active "$(x11_top_window)"' &&
-        x11_top_window) || return 1
+    x11_poll "$ATTESA" altra_davanti || return 1
+    id=$(x11_top_window)
     [ "$id" != "$WID_SFONDO" ] && [ "$id" != "$WID_INIZIO" ] || return 1
-    xdotool search --all --pid "$X11_APP_PID" --onlyvisible --name '.' 2>/dev/null | grep -qx "$id" || return 1
-    MESSAGGIO=$id
+    xdotool search --all --pid "$X11_APP_PID" --onlyvisible --name '.' 2>/dev/null | grep -qx "$id"
 }
 
 x11_start 1280x1024x24 || exit 1
