@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # screenshots.sh [BUILD_DIR]: builds if needed, runs vorteno on a private Xvfb with openbox and
 # saves docs/schermata-inizio.png (the start window), docs/schermata-scheda.png (the worksheet
-# window after "VISUALIZZA SCHEDA ALUNNI") and docs/schermata-classe.png (the class window), each
-# cropped to the window and its frame; then, from vorteno-classe, docs/pagina-classe.png (a
+# window after "VISUALIZZA SCHEDA ALUNNI"), docs/schermata-classe.png (the class window) and
+# docs/schermata-guida.png (the guide, as "?" opens it), each cropped to the window and its frame; then, from vorteno-classe, docs/pagina-classe.png (a
 # pupils' page of a class set, with its code), docs/soluzioni-compatte.png (a page of compact
 # keys) and docs/pagina-tabelline.png (a page of times tables without repeats).
 set -uo pipefail
@@ -16,6 +16,8 @@ ensure_packages "${BUILD_PKGS[@]}" "${RUN_PKGS[@]}" xvfb xauth xdotool x11-utils
 "$here/scripts/build.sh" "$build" >/dev/null || exit 1
 vorteno=$build/app/vorteno
 [ -x "$vorteno" ] || { echo "error: $vorteno was not built" >&2; exit 1; }
+# "?" finds the guide on the PATH, as it would beside an installed program.
+export PATH="$build/guide:$PATH"
 
 # shellcheck source=tests/x11/lib.sh
 source "$here/tests/x11/lib.sh"
@@ -56,7 +58,18 @@ wid_classe=$(x11_wait_window '^SCHEDE PER LA CLASSE$' "$ATTESA")
 togli_puntatore
 fotografa "$wid_classe" "$here/docs/schermata-classe.png" || exit 1
 wmctrl -i -c "$wid_classe"
-vorteno_inizio_torna && vorteno_clicca "$WID_INIZIO" inizio.esci
+vorteno_inizio_torna || { echo "error: the start window did not come back" >&2; exit 1; }
+
+# "?", the third item: the guide is a program of its own, found by its title.
+guida() { xdotool search --all --onlyvisible --name '^Guida di Vorteno\.1$' 2>/dev/null | head -n1; }
+read -r x y _ h < <(x11_geometry "$WID_INIZIO")
+x11_click $((x + 104)) $((y + (h - INTERNO_H) / 2))
+x11_poll "$ATTESA" eval '[ -n "$(guida)" ]' || { echo "error: the guide did not appear" >&2; exit 1; }
+wid_guida=$(guida)
+togli_puntatore
+fotografa "$wid_guida" "$here/docs/schermata-guida.png" || exit 1
+wmctrl -i -c "$wid_guida"
+vorteno_clicca "$WID_INIZIO" inizio.esci
 x11_wait_exit 10 || true
 
 # Pages of a class set at 90 dots per inch: the seventh pupils' page, and the first compact keys.
