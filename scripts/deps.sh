@@ -20,7 +20,7 @@ RUN_PKGS=(
 # a private session bus on which the program's accessibility bridge starts its bus.
 X11_TEST_PKGS=(
   xvfb xauth xdotool x11-utils wmctrl openbox imagemagick
-  dbus-daemon at-spi2-core
+  dbus-daemon at-spi2-core python3-pyatspi
   weston xwayland qt6-wayland
 )
 # The print tests run a private print server: cupsd (cups-daemon) with the driver lister that

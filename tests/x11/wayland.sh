@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2317 # the checks are called through x11_check
-# wayland.sh VORTENO: in a Wayland session (a headless weston with XWayland, WAYLAND_DISPLAY
+# wayland.sh VORTENO [VEDIX]: in a Wayland session (a headless weston with XWayland, WAYLAND_DISPLAY
 # set) the program opens its windows on the X display, with the toolkit's window-manager hints
 # and the start window above the backdrop; with no X display it runs on Wayland itself, the
-# start window transient for the backdrop and named by the desktop entry's id.
+# start window transient for the backdrop and named by the desktop entry's id; its "?", pressed
+# through the accessibility bus, opens the guide in a Wayland window of its own.
 # The headless compositor has no input devices (XWayland stops on synthetic input), so the
 # program is looked at, not driven; weston keeps no taskbar and rewrites _NET_WM_STATE.
 set -u
@@ -21,9 +22,11 @@ done
 X11_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vorteno-wayland.XXXXXX") || exit 1
 chmod 700 "$X11_DIR"
 WESTON_PID=""
+BUS_PID=""
 fine() {
     local status=$?
     x11_end_app
+    x11_kill "$BUS_PID" # the accessibility bus it started goes with it
     x11_kill "$WESTON_PID"
     [ "${X11_KEEP:-0}" = 1 ] || rm -rf "$X11_DIR"
     exit "$status"
@@ -75,4 +78,46 @@ x11_check "they carry the desktop entry's id" \
 x11_check "the start window is transient for the backdrop" \
     grep -q 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@[0-9]*)' "$X11_DIR/app.log"
 x11_end_app
+
+if [ -n "${2:-}" ]; then
+    echo "# -- Wayland alone: \"?\" opens the guide"
+    dbus-daemon --session --nofork --address="unix:path=$X11_DIR/bus" >"$X11_DIR/dbus.log" 2>&1 &
+    BUS_PID=$!
+    echo "$BUS_PID" >>"$X11_DIR/pids"
+    x11_require "a session bus" x11_poll 10 test -S "$X11_DIR/bus"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$X11_DIR/bus"
+    PATH="$(cd "$(dirname "$2")" && pwd):$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        x11_launch env WAYLAND_DEBUG=client "$1"
+    x11_require "the windows open on Wayland" x11_poll "$ATTESA" finestre_mostrate
+    # The menu item's own action, as a screen reader's user would choose it.
+    premi() {
+        /usr/bin/python3 - "$1" <<'PY'
+import sys, time, pyatspi
+def cerca(nodo):
+    try:
+        if nodo.name == sys.argv[1] and nodo.getRoleName() == 'menu item':
+            return nodo
+        for figlio in nodo:
+            trovato = cerca(figlio)
+            if trovato:
+                return trovato
+    except Exception:
+        return None
+for _ in range(100):
+    for app in pyatspi.Registry.getDesktop(0):
+        voce = app and cerca(app)
+        if voce:
+            voce.queryAction().doAction(0)
+            sys.exit(0)
+    time.sleep(0.1)
+sys.exit(1)
+PY
+    }
+    guida_su_wayland() { grep -q 'xdg_toplevel@[0-9]*\.set_title("Guida di Vorteno\.1")' "$X11_DIR/app.log"; }
+    x11_check "\"?\" is pressed through the accessibility bus" premi '?'
+    # The guide, started by the program, writes to the program's log.
+    x11_check "the guide opens its own Wayland window" x11_poll "$ATTESA" guida_su_wayland
+    x11_check "the program still runs" x11_app_running
+    x11_end_app
+fi
 x11_done
