@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmClasse.h"
 
-#include "CodiceScheda.h"
 #include "Controlli.h"
 #include "FrmInizio.h"
-#include "GeneraSchedaDaMazzo.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
 #include "PannelloColonna.h"
@@ -13,27 +11,11 @@
 #include "PannelloTabelline.h"
 #include "UscitaClasse.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QStandardPaths>
-
-#include <cmath>
 
 namespace vorteno {
-
-namespace {
-
-constexpr double kPolliciFoglio = 297 / 25.4; // the preview shows A4 upright
-
-QString testo(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 FrmClasse &FrmClasse::istanza()
 {
@@ -64,6 +46,8 @@ FrmClasse::FrmClasse()
     collega("OptCompatte", Evento::Click, [this](int) { OptCompatte_Click(); });
     collega("OptNessuna", Evento::Click, [this](int) { OptNessuna_Click(); });
     gestisci("Text1", Evento::Change, [this] { Text1_Change(); });
+    gestisci("Text1", Evento::LostFocus, [this] { Text1_LostFocus(); });
+    gestisci("Text1", Evento::EnterKey, [this] { Text1_EnterKey(); });
     gestisci("CmdStampa", Evento::Click, [this] { CmdStampa_Click(); });
     gestisci("CmdSalvaPdf", Evento::Click, [this] { CmdSalvaPdf_Click(); });
     gestisci("CmdChiudi", Evento::Click, [this] { CmdChiudi_Click(); });
@@ -107,21 +91,35 @@ void FrmClasse::CmdChiudi_Click()
     Unload();
 }
 
-// The controls as the choices kept from the last opening say; the panels of the kind chosen.
+// The controls as the choices kept from the last opening say, the panels of the kind chosen;
+// while a valid code stands in "Codice", its own recipe, its one sheet, and nothing to change.
 void FrmClasse::MostraScelte()
 {
+    const std::optional<RicettaScheda> codice = m_codice.ricetta();
+    const int tipo = codice ? tipoDellaRicetta(*codice) : m_calcolo;
     m_mostrando = true;
-    elenco("Combo1")->SetText(elenco("Combo1")->List(m_calcolo));
-    elenco("Combo2")->SetText(QString::number(m_copie));
+    elenco("Combo1")->SetText(elenco("Combo1")->List(tipo));
+    elenco("Combo2")->SetText(QString::number(codice ? 1 : m_copie));
+    elenco("Combo1")->setEnabled(!codice);
+    elenco("Combo2")->setEnabled(!codice);
     for (const auto &pannello : m_pannelli) {
-        pannello->presenta(pannello->serve(m_calcolo), true);
-        pannello->mostraScelte();
+        pannello->presenta(pannello->serve(tipo), !codice);
+        if (codice)
+            pannello->mostraRicetta(*codice);
+        else
+            pannello->mostraScelte();
     }
     opzione(m_soluzioni == Soluzioni::PaginaPerScheda ? "OptPagine"
                 : m_soluzioni == Soluzioni::Compatte  ? "OptCompatte"
                                                       : "OptNessuna")
         ->setChecked(true);
     m_mostrando = false;
+}
+
+// The kinds in the list: the drill sheets' computations, then the column sheets.
+int FrmClasse::tipoDellaRicetta(const RicettaScheda &r)
+{
+    return r.fonte == FonteScheda::Colonna ? formaClasse::kTipoColonna : r.calcolo;
 }
 
 void FrmClasse::scelteCambiate()
@@ -167,9 +165,25 @@ void FrmClasse::OptNessuna_Click()
     m_soluzioni = Soluzioni::Nessuna;
 }
 
+// A code is judged once it is whole, or when the teacher leaves the field or presses Enter;
+// typing on waits for the next of these.
 void FrmClasse::Text1_Change()
 {
-    AggiornaAnteprima();
+    m_codice.scritto();
+    scelteCambiate();
+}
+
+void FrmClasse::Text1_LostFocus()
+{
+    if (m_codice.conferma())
+        AggiornaAnteprima();
+}
+
+// Only confirms: a print is the buttons' alone.
+void FrmClasse::Text1_EnterKey()
+{
+    if (m_codice.conferma())
+        AggiornaAnteprima();
 }
 
 RicettaScheda FrmClasse::ricetta() const
@@ -192,78 +206,67 @@ RicettaScheda FrmClasse::ricetta() const
 
 std::optional<std::vector<SchedaClasse>> FrmClasse::schede() const
 {
-    const QString codice = campo("Text1") ? campo("Text1")->text().trimmed() : QString();
-    if (codice.isEmpty())
+    if (m_codice.testo().isEmpty())
         return componiSerie(ricetta(), m_copie);
-    const auto daCodice = leggiCodice(codice.toStdString());
-    if (!daCodice)
-        return std::nullopt;
-    return std::vector<SchedaClasse> {componiScheda(*daCodice)};
+    if (const auto daCodice = m_codice.ricetta())
+        return std::vector<SchedaClasse> {componiScheda(*daCodice)};
+    return std::nullopt;
 }
 
-// The first sheet painted at the picture's own size, and what it is.
+// The first sheet and what it is; a code still being typed shows nothing yet.
 void FrmClasse::AggiornaAnteprima()
 {
     if (m_mostrando)
         return;
-    auto *immagine = etichetta("Image1");
-    QLabel *stato = etichetta("Label4");
-    const QString codice = campo("Text1")->text().trimmed();
+    const bool daCodice = !m_codice.testo().isEmpty();
     std::optional<SchedaClasse> prima;
-    if (codice.isEmpty()) {
+    if (!daCodice)
         prima = componiScheda(ricetta(), m_copie);
-        stato->setText(testo(rigaCodice(*prima)));
-    } else if (const auto daCodice = leggiCodice(codice.toStdString())) {
-        prima = componiScheda(*daCodice);
-        stato->setText(QStringLiteral("Dal codice: ") + testo(rigaCodice(*prima)));
-    } else {
-        stato->setText(QString::fromUtf8(messaggioCodiceNonLetto(codice.toStdString())));
-    }
-    if (!prima) {
-        immagine->clear();
-        return;
-    }
-    if (prima->ricetta.fonte != FonteScheda::Colonna && ripeteNegliEsercizi(prima->ricetta))
-        stato->setText(stato->text() + '\n' + QString::fromUtf8(kAvvisoRipetizioni));
-    const double scala = immagine->devicePixelRatioF();
-    QImage pagina = anteprimaPaginaAlunni(*prima, immagine->height() * scala / kPolliciFoglio);
-    pagina.setDevicePixelRatio(scala);
-    immagine->setPixmap(QPixmap::fromImage(pagina));
+    else if (const auto r = m_codice.ricetta())
+        prima = componiScheda(*r);
+    m_anteprima.mostra(etichetta("Image1"), etichetta("Label4"), prima, daCodice,
+                       m_codice.motivo());
+}
+
+void FrmClasse::avvisa(const QString &avviso)
+{
+    m_anteprima.avvisa(etichetta("Label4"), avviso);
+}
+
+// Told in the status line once done, in a message box when it failed.
+void FrmClasse::Esito(const EsitoUscita &esito)
+{
+    if (!esito.errore.isEmpty())
+        ui::MsgBox(esito.errore);
+    else
+        avvisa(esito.fatto);
 }
 
 void FrmClasse::CmdStampa_Click()
 {
-    const auto daStampare = schede();
-    if (!daStampare) {
-        ui::MsgBox(
-            QString::fromUtf8(messaggioCodiceNonLetto(campo("Text1")->text().toStdString())));
-        return;
-    }
-    if (const QString messaggio = stampaSchede(*daStampare, m_soluzioni); !messaggio.isEmpty())
-        ui::MsgBox(messaggio);
+    if (const auto daStampare = schede())
+        Esito(stampaSchede(*daStampare, m_soluzioni));
+    else
+        ui::MsgBox(m_codice.messaggio());
 }
 
 QString FrmClasse::cartellaPdf() const
 {
-    if (!m_cartella.isEmpty())
-        return m_cartella;
-    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documenti).exists() ? documenti : QDir::homePath();
+    return cartellaProposta(m_cartella);
 }
 
 void FrmClasse::CmdSalvaPdf_Click()
 {
     const auto daSalvare = schede();
     if (!daSalvare) {
-        ui::MsgBox(
-            QString::fromUtf8(messaggioCodiceNonLetto(campo("Text1")->text().toStdString())));
+        ui::MsgBox(m_codice.messaggio());
         return;
     }
-    const PdfSalvato esito = salvaSchede(widget(), cartellaPdf(), *daSalvare, m_soluzioni);
-    if (!esito.percorso.isEmpty())
-        m_cartella = QFileInfo(esito.percorso).absolutePath();
-    if (!esito.messaggio.isEmpty())
-        ui::MsgBox(esito.messaggio);
+    const EsitoUscita esito = salvaSchede(widget(), cartellaPdf(), *daSalvare, m_soluzioni);
+    if (esito.percorso.isEmpty())
+        return;
+    m_cartella = QFileInfo(esito.percorso).absolutePath();
+    Esito(esito);
 }
 
 } // namespace vorteno

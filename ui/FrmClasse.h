@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AnteprimaClasse.h"
+#include "CampoCodice.h"
 #include "Finestra.h"
 #include "PannelloClasse.h"
 #include "RicettaScheda.h"
@@ -58,12 +60,16 @@ private:
     void OptCompatte_Click();
     void OptNessuna_Click();
     void Text1_Change();
+    void Text1_LostFocus();
+    void Text1_EnterKey();
     void CmdStampa_Click();
     void CmdSalvaPdf_Click();
     void CmdChiudi_Click();
 
     void MostraScelte();
     void AggiornaAnteprima();
+    void Esito(const EsitoUscita &esito);
+    static int tipoDellaRicetta(const RicettaScheda &r);
 
     void collega(std::string_view controllo, ui::Evento evento,
                  std::function<void(int)> gestore) override;
@@ -71,6 +77,7 @@ private:
     FonteScheda fonte() const override { return m_fonte; }
     void scegliFonte(FonteScheda fonte) override;
     void scelteCambiate() override;
+    void avvisa(const QString &avviso) override;
 
     std::vector<std::unique_ptr<PannelloClasse>> m_pannelli;
     std::int16_t m_calcolo = 0; // the kind: a position in the list
@@ -82,6 +89,8 @@ private:
     std::uint64_t m_semeColonna = 0;   // of column sheets
     QString m_cartella;                // of the last PDF saved
     bool m_mostrando = false;          // the controls are being set from the choices
+    CampoCodice m_codice {*this};
+    AnteprimaClasse m_anteprima;
 };
 
 } // namespace vorteno

@@ -66,7 +66,8 @@ constexpr DescrizioneControllo kSerie[] = {
     {.nome = "CmdSalvaPdf", .tipo = Pulsante, .didascalia = "Salva PDF…",
      .rettangolo = {2370, 8880, 1980, 600}, .sfondo = kGiallo, .font = kArial9Grassetto},
     {.nome = "CmdChiudi", .tipo = Pulsante, .didascalia = "Chiudi",
-     .rettangolo = {4500, 8880, 1980, 600}, .sfondo = kSfondoChiudi, .font = kArial9Grassetto},
+     .rettangolo = {4500, 8880, 1980, 600}, .sfondo = kSfondoChiudi, .font = kArial9Grassetto,
+     .annulla = true},
 
     {.nome = "Image1", .tipo = Immagine, .rettangolo = {6720, 240, 6540, 9240},
      .sfondo = kBianco, .nomeAccessibile = "Anteprima della prima scheda"},

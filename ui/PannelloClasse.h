@@ -35,6 +35,8 @@ public:
     virtual void scegliFonte(FonteScheda fonte) = 0;
     // After a choice of a panel changed: every control shows the choices, the preview follows.
     virtual void scelteCambiate() = 0;
+    // A line for the teacher in the status line, under the sheet's own, until the next change.
+    virtual void avvisa(const QString &avviso) = 0;
 
 protected:
     ~OspitePannelli() = default;
@@ -61,8 +63,10 @@ bool tipoDiCalcolo(int tipo);
 //    and componi().
 // 3. FrmClasseForma.cpp: the table and the focus stops in their places in unisciTabelle(...).
 //    FrmClasse.cpp: one line in the constructor adding the panel. ui/CMakeLists.txt: the files.
-// A new kind of sheet is also an entry of the window's list (Combo1) and the tipo that serve()
-// answers to.
+// A new kind of sheet is also an entry of the window's list (Combo1), the tipo that serve()
+// answers to, and FrmClasse::tipoDellaRicetta() for its codes. A panel for every kind answers
+// true to every tipo and needs room of its own in the window. While a valid code stands in
+// "Codice", the window calls mostraRicetta() and presents the panels disabled.
 class PannelloClasse
 {
 public:

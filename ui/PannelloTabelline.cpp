@@ -3,10 +3,14 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QString>
 
 namespace vorteno {
 
 namespace {
+
+constexpr const char *kUltimaTabellina
+    = "Almeno una tabellina deve restare spuntata: per cambiarla, spuntarne prima un'altra.";
 
 std::uint16_t bit(int tabellina)
 {
@@ -40,12 +44,15 @@ void PannelloTabelline::OptTabelline_Click()
 // A box ticked or cleared chooses the tables; the last one ticked stays, as a sheet needs one.
 void PannelloTabelline::Chk_Click(int tabellina)
 {
+    const bool ultima = m_tabelline == bit(tabellina); // its box was ticked: this clears it
     if (casella("Chk", tabellina)->isChecked())
         m_tabelline |= bit(tabellina);
-    else if (m_tabelline != bit(tabellina))
+    else if (!ultima)
         m_tabelline &= static_cast<std::uint16_t>(~bit(tabellina));
     m_ospite.scegliFonte(FonteScheda::Tabelline);
     m_ospite.scelteCambiate();
+    if (ultima)
+        m_ospite.avvisa(QString::fromUtf8(kUltimaTabellina));
 }
 
 void PannelloTabelline::mostra(FonteScheda fonte, std::uint16_t tabelline)

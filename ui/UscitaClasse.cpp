@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace vorteno {
 
@@ -17,6 +18,9 @@ constexpr const char *kTitoloSalva = "Salva PDF";
 constexpr const char *kFiltroPdf = "Documenti PDF (*.pdf)";
 constexpr const char *kEstensionePdf = ".pdf";
 constexpr const char *kMessaggioNonSalvato = "Impossibile salvare il file: %1";
+constexpr const char *kInviate = "%1 schede inviate alla stampante.";
+constexpr const char *kInviata = "1 scheda inviata alla stampante.";
+constexpr const char *kSalvato = "Salvato: %1";
 
 SceltaFile &sceltaFile()
 {
@@ -39,32 +43,49 @@ void impostaSceltaFile(SceltaFile scelta)
     sceltaFile() = std::move(scelta);
 }
 
-QString stampaSchede(const std::vector<SchedaClasse> &schede, Soluzioni soluzioni)
+EsitoUscita stampaSchede(const std::vector<SchedaClasse> &schede, Soluzioni soluzioni)
 {
     ui::collegaStampa();
     const auto stampante = stampantePredefinita();
-    return QString::fromUtf8(messaggioEsito(StampaClasse(*stampante, schede, soluzioni)));
+    EsitoUscita esito;
+    esito.errore = QString::fromUtf8(messaggioEsito(StampaClasse(*stampante, schede, soluzioni)));
+    if (esito.errore.isEmpty()) {
+        const int n = int(schede.size());
+        esito.fatto = n == 1 ? QString::fromUtf8(kInviata) : QString::fromUtf8(kInviate).arg(n);
+    }
+    return esito;
 }
 
-PdfSalvato salvaSchede(QWidget *finestra, const QString &cartella,
-                       const std::vector<SchedaClasse> &schede, Soluzioni soluzioni)
+QString cartellaProposta(const QString &ultima)
+{
+    if (!ultima.isEmpty())
+        return ultima;
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documenti).exists() ? documenti : QDir::homePath();
+}
+
+EsitoUscita salvaSchede(QWidget *finestra, const QString &cartella,
+                        const std::vector<SchedaClasse> &schede, Soluzioni soluzioni)
 {
     const QString proposta = QDir(cartella).filePath(
         QStringLiteral("schede-%1%2")
             .arg(QString::fromStdString(schede.front().codice), QString::fromUtf8(kEstensionePdf)));
-    PdfSalvato esito {chiediFile(finestra, proposta), {}};
+    EsitoUscita esito;
+    esito.percorso = chiediFile(finestra, proposta);
     if (esito.percorso.isEmpty())
         return esito;
     if (QFileInfo(esito.percorso).suffix().isEmpty())
         esito.percorso += QString::fromUtf8(kEstensionePdf);
 
     StampantePdf pdf;
-    esito.messaggio = QString::fromUtf8(messaggioEsito(StampaClasse(pdf, schede, soluzioni)));
-    if (esito.messaggio.isEmpty()) {
+    esito.errore = QString::fromUtf8(messaggioEsito(StampaClasse(pdf, schede, soluzioni)));
+    if (esito.errore.isEmpty()) {
         if (const QString errore = salvaDocumento(esito.percorso, pdf.documento());
             !errore.isEmpty())
-            esito.messaggio = QString::fromUtf8(kMessaggioNonSalvato).arg(errore);
+            esito.errore = QString::fromUtf8(kMessaggioNonSalvato).arg(errore);
     }
+    if (esito.errore.isEmpty())
+        esito.fatto = QString::fromUtf8(kSalvato).arg(QFileInfo(esito.percorso).fileName());
     return esito;
 }
 

@@ -20,19 +20,23 @@ using SceltaFile = std::function<QString(QWidget *finestra, const QString &propo
 // Tests plug in their own answer; an empty function restores the file dialog.
 void impostaSceltaFile(SceltaFile scelta);
 
-// Prints the sheets as one job on the default printer: the message for the teacher, empty once
-// printed.
-QString stampaSchede(const std::vector<SchedaClasse> &schede, Soluzioni soluzioni);
-
-struct PdfSalvato
+// What the teacher is told: what was done in the status line, a failure in a message box.
+struct EsitoUscita
 {
-    QString percorso;  // the file chosen, ".pdf" added where it had no suffix; empty: cancelled
-    QString messaggio; // why it was not saved, for the teacher; empty when saved
+    QString fatto;    // "25 schede inviate alla stampante.", "Salvato: schede-….pdf"
+    QString errore;   // why not
+    QString percorso; // of a PDF: the file chosen, ".pdf" added where it had none; empty: cancelled
 };
+
+// Prints the sheets as one job on the default printer.
+EsitoUscita stampaSchede(const std::vector<SchedaClasse> &schede, Soluzioni soluzioni);
+
+// The folder a save proposes: that of the last PDF saved, else the documents folder, else home.
+QString cartellaProposta(const QString &ultima);
 
 // Asks for a file, proposing one in `cartella` named after the first sheet's code, and writes
 // the set there as one PDF.
-PdfSalvato salvaSchede(QWidget *finestra, const QString &cartella,
-                       const std::vector<SchedaClasse> &schede, Soluzioni soluzioni);
+EsitoUscita salvaSchede(QWidget *finestra, const QString &cartella,
+                        const std::vector<SchedaClasse> &schede, Soluzioni soluzioni);
 
 } // namespace vorteno

@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -57,7 +58,8 @@ constexpr DescrizioneControllo kControlli[] = {
      .tipo = TipoControllo::Pulsante,
      .didascalia = "Secondo",
      .rettangolo = {150, 2100, 1500, 450},
-     .sfondo = rgb(255, 0, 0)},
+     .sfondo = rgb(255, 0, 0),
+     .annulla = true},
     {.nome = "CorniceA",
      .tipo = TipoControllo::Cornice,
      .didascalia = "A",
@@ -94,6 +96,7 @@ constexpr DescrizioneControllo kControlli[] = {
      .didascalia = "Spunta",
      .rettangolo = {3000, 2400, 1500, 300},
      .selezionato = true},
+    {.nome = "Testo", .tipo = TipoControllo::Campo, .rettangolo = {150, 2650, 1500, 300}},
     // A control array of three boxes, Fila(1..3): one handler, one name in the focus order.
     {.nome = "Fila",
      .indice = 1,
@@ -111,7 +114,7 @@ constexpr DescrizioneControllo kControlli[] = {
 
 constexpr VoceMenu kMenu[] = {{"MnuVoce", "Voce"}};
 constexpr const char *kOrdine[]
-    = {"Primo", "Nascosto", "Secondo", "A1", "A2", "B1", "B2", "Elenco", "Fila"};
+    = {"Primo", "Nascosto", "Secondo", "A1", "A2", "B1", "B2", "Elenco", "Fila", "Testo"};
 
 constexpr DescrizioneFinestra kProva {
     .nome = "Prova",
@@ -155,6 +158,8 @@ public:
         }
         for (const char *opzione : {"A1", "A2", "B1", "B2", "MnuVoce", "Spunta"})
             gestisci(opzione, Evento::Click, [this, opzione] { annota(opzione, "_Click"); });
+        gestisci("Testo", Evento::LostFocus, [this] { annota("Testo", "_LostFocus"); });
+        gestisci("Testo", Evento::EnterKey, [this] { annota("Testo", "_EnterKey"); });
         gestisci("Fila", Evento::Click, [this](int indice) {
             annota("Fila", qPrintable(QStringLiteral("_Click(%1)").arg(indice)));
         });
@@ -218,6 +223,7 @@ private slots:
     void opzioniPerCornice();
     void casellaDaSola();
     void arrayDiControlli();
+    void tastiDelCampo();
     void elencoSenzaScrittura();
     void menu();
     void twip_data();
@@ -508,6 +514,32 @@ void TestFinestra::arrayDiControlli()
     QCOMPARE(giro, (QStringList {"Fila(1)", "Fila(2)", "Fila(3)"}));
 }
 
+// A text field tells Enter and the focus going to another control, not the window going to the
+// back; Escape presses the window's cancel button wherever the focus is.
+void TestFinestra::tastiDelCampo()
+{
+    m_a.Show();
+    QVERIFY(aiuti::attendiAttiva(m_a));
+    QLineEdit *testo = m_a.Finestra::campo("Testo"); // its int `campo` hides the accessor
+    testo->setFocus();
+    m_registro.clear();
+    QTest::keyClick(testo, Qt::Key_Return);
+    QTest::keyClick(testo, Qt::Key_Escape);
+    QCOMPARE(m_registro, (QStringList {"A.Testo_EnterKey", "A.Secondo_Click"}));
+    QCOMPARE(QApplication::focusWidget(), testo);
+
+    m_registro.clear();
+    m_b.Show();
+    QVERIFY(aiuti::attendiAttiva(m_b));
+    m_a.Show();
+    QVERIFY(aiuti::attendiAttiva(m_a));
+    QCOMPARE(QApplication::focusWidget(), testo);
+    QVERIFY2(!m_registro.contains("A.Testo_LostFocus"), qPrintable(m_registro.join(' ')));
+    m_registro.clear();
+    QTest::keyClick(testo, Qt::Key_Backtab);
+    QCOMPARE(m_registro, (QStringList {"A.Testo_LostFocus"}));
+}
+
 void TestFinestra::elencoSenzaScrittura()
 {
     m_a.Show();
@@ -745,6 +777,12 @@ void TestFinestra::gestoriVerificati_data()
          "Prova.Primo_Change: il controllo non solleva questo evento");
     riga("finestra Change", "", Evento::Change,
          "Prova._Change: una finestra non ha l'evento Change");
+    riga("campo LostFocus", "Testo", Evento::LostFocus, "");
+    riga("campo EnterKey", "Testo", Evento::EnterKey, "");
+    riga("pulsante LostFocus", "Primo", Evento::LostFocus,
+         "Prova.Primo_LostFocus: il controllo non solleva questo evento");
+    riga("finestra EnterKey", "", Evento::EnterKey,
+         "Prova._EnterKey: una finestra non ha l'evento EnterKey");
 }
 
 void TestFinestra::gestoriVerificati()

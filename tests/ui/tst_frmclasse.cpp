@@ -10,7 +10,10 @@
 #include "StampaClasse.h"
 #include "StampanteRegistratrice.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -25,6 +28,8 @@ using namespace vorteno;
 using aiuti::clicca;
 using vorteno::prova::StampanteRegistratrice;
 using Op = StampanteRegistratrice::Operazione;
+
+Q_DECLARE_METATYPE(vorteno::RicettaScheda)
 
 namespace {
 
@@ -47,6 +52,7 @@ void scriviCodice(const QString &codice)
 {
     QLineEdit *campo = classe().campo("Text1");
     QVERIFY(campo);
+    campo->setFocus();
     campo->clear();
     QTest::keyClicks(campo, codice);
 }
@@ -77,6 +83,23 @@ void spunta(QCheckBox *c)
     QVERIFY(c);
     QVERIFY(c->isVisible());
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->height() / 2, c->height() / 2));
+}
+
+// What every control shows and whether it takes input, one line each.
+QStringList istantanea()
+{
+    QStringList righe;
+    for (QWidget *w : classe().widget()->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty())
+            continue;
+        QString riga = w->objectName() + (w->isEnabled() ? " attivo" : " spento");
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            riga += b->isChecked() ? " sì" : " no";
+        else if (auto *e = qobject_cast<QComboBox *>(w))
+            riga += ' ' + e->currentText();
+        righe << riga;
+    }
+    return righe;
 }
 
 std::uint16_t maschera(std::initializer_list<int> tabelline)
@@ -147,6 +170,11 @@ private slots:
     void codice();
     void codiceNonValido_data();
     void codiceNonValido();
+    void codiceGiudicato_data();
+    void codiceGiudicato();
+    void codiceMostraLaSuaScheda_data();
+    void codiceMostraLaSuaScheda();
+    void soloTastiera();
     void stampa();
     void stampaFallita();
     void salvaPdf();
@@ -222,6 +250,8 @@ void TestFrmClasse::chiusura_data()
     QTest::newRow("Chiudi") << 0;
     QTest::newRow("casella di chiusura") << 1;
     QTest::newRow("Unload") << 2;
+    QTest::newRow("Esc") << 3;
+    QTest::newRow("Esc nel codice") << 4;
 }
 
 // The tables as a teacher picks them: "TABELLINE" with no box ticked takes all ten; boxes narrow
@@ -244,11 +274,15 @@ void TestFrmClasse::sceltaDelleTabelline()
     for (int t = 1; t <= 9; ++t)
         spunta(tabella(t));
     QCOMPARE(classe().ricetta().tabelline, maschera({10}));
+    QVERIFY(!stato().contains("tabellina"));
     spunta(tabella(10));
     QVERIFY(tabella(10)->isChecked());
     QCOMPARE(classe().ricetta().tabelline, maschera({10}));
+    QVERIFY(stato().endsWith("\nAlmeno una tabellina deve restare spuntata: per cambiarla, "
+                             "spuntarne prima un'altra."));
 
     clicca(classe().opzione("OptLivello", 2));
+    QVERIFY(!stato().contains("tabellina")); // until the next change
     r = classe().ricetta();
     QCOMPARE(r.fonte, FonteScheda::Livello);
     QCOMPARE(int(r.livello), 2);
@@ -352,8 +386,13 @@ void TestFrmClasse::chiusura()
         clicca(classe().pulsante("CmdChiudi"));
     else if (modo == 1)
         QVERIFY(classe().widget()->close());
-    else
+    else if (modo == 2)
         classe().Unload();
+    else {
+        QWidget *focus = modo == 4 ? classe().campo("Text1") : QApplication::focusWidget();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+    }
     QVERIFY(!classe().caricata());
     QVERIFY(aiuti::attendiAttiva(inizio()));
     QVERIFY(inizio().visibile());
@@ -570,6 +609,7 @@ void TestFrmClasse::codice()
     QCOMPARE(m_stampante.lavori().back(), 2); // the sheet and its key
     QCOMPARE(m_stampante.pagine().back().back().testo,
              "Soluzioni della scheda 7, codice " + codice);
+    QVERIFY2(stato().endsWith("\n1 scheda inviata alla stampante."), qPrintable(stato()));
 
     classe().campo("Text1")->selectAll();
     QTest::keyClick(classe().campo("Text1"), Qt::Key_Backspace);
@@ -583,27 +623,29 @@ void TestFrmClasse::codiceNonValido_data()
     QTest::addColumn<QString>("codice");
     QTest::addColumn<QByteArray>("pulsante");
     QTest::addColumn<QString>("messaggio");
+    QTest::addColumn<bool>("subito"); // ten characters: judged as soon as typed
     const QString battitura = QString::fromUtf8(kMessaggioCodiceNonValido);
     QTest::newRow("carattere sbagliato, Stampa")
-        << "S45SM-B31AM" << QByteArray("CmdStampa") << battitura;
+        << "S45SM-B31AM" << QByteArray("CmdStampa") << battitura << true;
     QTest::newRow("vicini scambiati, Salva PDF")
-        << "S45SM-B3A1N" << QByteArray("CmdSalvaPdf") << battitura;
-    QTest::newRow("incompleto, Stampa") << "S45SM" << QByteArray("CmdStampa") << battitura;
+        << "S45SM-B3A1N" << QByteArray("CmdSalvaPdf") << battitura << true;
+    QTest::newRow("incompleto, Stampa") << "S45SM" << QByteArray("CmdStampa") << battitura << false;
     // Check character right, format version the last the format has room for: a later program's.
     RicettaScheda futura;
     futura.versione = 7;
     QTest::newRow("versione futura, Salva PDF")
         << QString::fromStdString(codiceScheda(futura)) << QByteArray("CmdSalvaPdf")
-        << QString::fromUtf8(kMessaggioCodiceVersioneNuova);
+        << QString::fromUtf8(kMessaggioCodiceVersioneNuova) << true;
 }
 
-// The message in the window and at the button; nothing printed or asked; the text stays for
-// the teacher to mend.
+// The message in the window (for a code still short, once the field is left) and at the
+// button; nothing printed or asked; the text stays for the teacher to mend.
 void TestFrmClasse::codiceNonValido()
 {
     QFETCH(QString, codice);
     QFETCH(QByteArray, pulsante);
     QFETCH(QString, messaggio);
+    QFETCH(bool, subito);
     bool chiesto = false;
     FrmClasse::impostaSceltaFile([&](QWidget *, const QString &) {
         chiesto = true;
@@ -611,12 +653,159 @@ void TestFrmClasse::codiceNonValido()
     });
     const std::size_t lavori = m_stampante.lavori().size();
     scriviCodice(codice);
-    QCOMPARE(stato(), messaggio);
+    QCOMPARE(stato(), subito ? messaggio : QString());
     clicca(classe().pulsante(pulsante.constData()));
+    QCOMPARE(stato(), messaggio);
     QCOMPARE(m_messaggi.ricevuti, QStringList {messaggio});
     QCOMPARE(m_stampante.lavori().size(), lavori);
     QVERIFY(!chiesto);
     QCOMPARE(classe().campo("Text1")->text(), codice);
+}
+
+void TestFrmClasse::codiceGiudicato_data()
+{
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<int>("tasto");
+    QTest::newRow("incompleto, Tab") << "S45SM-B3" << int(Qt::Key_Tab);
+    QTest::newRow("incompleto, Invio") << "S45SM" << int(Qt::Key_Return);
+    QTest::newRow("incompleto, Invio del tastierino") << "s 45" << int(Qt::Key_Enter);
+    QTest::newRow("valido, Invio") << "" << int(Qt::Key_Return);
+}
+
+// A short code is judged when the teacher leaves the field or presses Enter, and again only
+// once she has typed on; Enter confirms and never prints.
+void TestFrmClasse::codiceGiudicato()
+{
+    QFETCH(QString, codice);
+    QFETCH(int, tasto);
+    RicettaScheda r;
+    r.seme = (std::uint64_t(2468) << kBitNumeroScheda) + 3;
+    const bool valido = codice.isEmpty();
+    if (valido)
+        codice = QString::fromStdString(codiceScheda(r));
+    const std::size_t lavori = m_stampante.lavori().size();
+    scriviCodice(codice);
+    const QString atteso = valido ? "Dal codice: Scheda 4, codice " + codice
+                                  : QString::fromUtf8(kMessaggioCodiceNonValido);
+    QCOMPARE(stato(), valido ? atteso : QString());
+    QTest::keyClick(classe().campo("Text1"), Qt::Key(tasto));
+    QCOMPARE(stato(), atteso);
+    QCOMPARE(m_stampante.lavori().size(), lavori);
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+    QCOMPARE(classe().campo("Text1")->text(), codice);
+    QVERIFY(classe().visibile());
+    if (!valido) {
+        QTest::keyClick(classe().campo("Text1"), Qt::Key_7);
+        QCOMPARE(stato(), QString());
+    }
+}
+
+void TestFrmClasse::codiceMostraLaSuaScheda_data()
+{
+    QTest::addColumn<RicettaScheda>("r");
+    RicettaScheda livello;
+    livello.calcolo = 2;
+    livello.livello = 3;
+    livello.esercizi = 8;
+    livello.operazioni = 5;
+    livello.seme = (std::uint64_t(777) << kBitNumeroScheda) + 1;
+    QTest::newRow("livello") << livello;
+    RicettaScheda tabelline;
+    tabelline.calcolo = 1;
+    tabelline.fonte = FonteScheda::Tabelline;
+    tabelline.tabelline = maschera({4, 8});
+    tabelline.senzaRipetizioni = true;
+    tabelline.esercizi = 4;
+    tabelline.seme = (std::uint64_t(4321) << kBitNumeroScheda) + 9;
+    QTest::newRow("tabelline") << tabelline;
+}
+
+// While a valid code stands, the controls show its recipe and one sheet and take no input, but
+// for the keys; emptied, the window's own choices are back as they were.
+void TestFrmClasse::codiceMostraLaSuaScheda()
+{
+    QFETCH(RicettaScheda, r);
+    clicca(classe().opzione("Opt8"));
+    const RicettaScheda prima = classe().ricetta();
+    const QStringList controlli = istantanea();
+    scriviCodice(QString::fromStdString(codiceScheda(r)));
+
+    QCOMPARE(classe().elenco("Combo1")->Text(), QString::fromUtf8(kCalcoli[r.calcolo].VoceElenco));
+    QCOMPARE(classe().elenco("Combo2")->Text(), QStringLiteral("1"));
+    if (r.fonte == FonteScheda::Livello)
+        QVERIFY(classe().opzione("OptLivello", r.livello)->isChecked());
+    else
+        QVERIFY(classe().opzione("OptTabelline")->isChecked());
+    for (int t = 1; t <= 10; ++t)
+        QCOMPARE(tabella(t)->isChecked(), bool((r.tabelline >> (t - 1)) & 1u));
+    QCOMPARE(casella("ChkSenzaRipetizioni")->isChecked(), r.senzaRipetizioni);
+    QVERIFY(classe().opzione(("Opt" + std::to_string(r.esercizi)).c_str())->isChecked());
+    QVERIFY(classe().opzione(("Opt" + std::to_string(r.operazioni)).c_str())->isChecked());
+    for (const char *nome : {"Combo1", "Combo2", "OptTabelline", "ChkSenzaRipetizioni", "Opt4",
+                             "Opt8", "Opt12", "Opt5", "Opt10"})
+        QVERIFY2(!classe().controllo(nome)->isEnabled(), nome);
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(!classe().opzione("OptLivello", i)->isEnabled());
+    for (int t = 1; t <= 10; ++t)
+        QVERIFY(!tabella(t)->isEnabled());
+    for (const char *nome : {"OptPagine", "OptCompatte", "OptNessuna", "Text1", "CmdStampa"})
+        QVERIFY2(classe().controllo(nome)->isEnabled(), nome);
+    QCOMPARE(classe().schede()->front().ricetta, r);
+
+    classe().campo("Text1")->selectAll();
+    QTest::keyClick(classe().campo("Text1"), Qt::Key_Backspace);
+    QCOMPARE(istantanea(), controlli);
+    QCOMPARE(classe().ricetta(), prima);
+    QCOMPARE(int(classe().schede()->size()), 25);
+}
+
+// From the start window to a printed set and back, without a mouse: Alt+C opens the window,
+// Tab reaches every choice in order, Space and the arrows choose, Escape closes.
+void TestFrmClasse::soloTastiera()
+{
+    classe().Unload();
+    QVERIFY(aiuti::attendiAttiva(inizio()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QVERIFY(aiuti::attendiAttiva(classe()));
+    QCOMPARE(QApplication::focusWidget(), classe().elenco("Combo1"));
+
+    QStringList giro;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        giro << QApplication::focusWidget()->objectName();
+    } while (QApplication::focusWidget() != classe().elenco("Combo1") && giro.size() < 40);
+    QStringList atteso {"OptLivello(1)"};
+    for (int t = 1; t <= 10; ++t)
+        atteso << QStringLiteral("Chk(%1)").arg(t);
+    atteso << "ChkSenzaRipetizioni"
+           << "Opt12"
+           << "Opt10"
+           << "Combo2"
+           << "OptPagine"
+           << "Text1"
+           << "CmdStampa"
+           << "CmdSalvaPdf"
+           << "CmdChiudi"
+           << "Combo1";
+    QCOMPARE(giro, atteso);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // level 2
+    QCOMPARE(int(classe().ricetta().livello), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tabella(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // a box chooses the tables
+    QCOMPARE(classe().ricetta().fonte, FonteScheda::Tabelline);
+    for (int i = 0; i < 16; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), classe().pulsante("CmdStampa"));
+    const std::size_t lavori = m_stampante.lavori().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_stampante.lavori().size(), lavori + 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!classe().caricata());
+    QVERIFY(aiuti::attendiAttiva(inizio()));
 }
 
 // "Stampa": the whole set as one job, the keys as chosen.
@@ -630,6 +819,11 @@ void TestFrmClasse::stampa()
     QCOMPARE(m_stampante.pagine()[m_stampante.pagine().size() - 13].back().testo,
              rigaCodice(schede->front()));
     QVERIFY(m_messaggi.ricevuti.isEmpty());
+    QCOMPARE(stato(),
+             QString::fromStdString(rigaCodice(schede->front()))
+                 + "\n10 schede inviate alla stampante.");
+    clicca(classe().opzione("Opt8"));
+    QVERIFY(!stato().contains("stampante"));
 }
 
 // A failing printer: the message, nothing printed, the window as it was; the next try prints.
@@ -642,6 +836,7 @@ void TestFrmClasse::stampaFallita()
     QCOMPARE(m_messaggi.ricevuti,
              QStringList {QStringLiteral("Problema di stampa nella stampante utilizzata.")});
     QCOMPARE(m_stampante.lavori().size(), lavori);
+    QVERIFY(!stato().contains("inviate"));
     QCOMPARE(classe().schede()->front().codice, prima->front().codice);
     clicca(classe().pulsante("CmdStampa"));
     QCOMPARE(m_stampante.lavori().size(), lavori + 1);
@@ -670,6 +865,7 @@ void TestFrmClasse::salvaPdf()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("%PDF-"));
     QVERIFY(m_messaggi.ricevuti.isEmpty());
+    QVERIFY2(stato().endsWith("\nSalvato: classe-3a.pdf"), qPrintable(stato()));
 
     risposta.clear(); // cancelled
     clicca(classe().pulsante("CmdSalvaPdf"));
@@ -689,6 +885,7 @@ void TestFrmClasse::salvaPdfFallito()
     QVERIFY2(m_messaggi.ricevuti.front().startsWith("Impossibile salvare il file: "),
              qPrintable(m_messaggi.ricevuti.front()));
     QVERIFY(!QFile::exists(QStringLiteral("/proc/schede.pdf")));
+    QVERIFY(!stato().contains("Salvato"));
     QCOMPARE(classe().schede()->front().codice, prima->front().codice);
     QVERIFY(classe().visibile());
 }

@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace vorteno::ui {
@@ -32,6 +34,31 @@ void colora(QWidget *w, QPalette::ColorRole ruolo, Colore c)
     p.setColor(ruolo, QColor(c.r, c.g, c.b));
     w->setPalette(p);
 }
+
+// Reports a text field's loss of the focus to another control; the window itself going to the
+// back, or a menu of the field opening, leaves the focus where it was.
+class UscitaDalCampo : public QObject
+{
+public:
+    UscitaDalCampo(QObject *contesto, std::function<void()> segnala)
+        : QObject(contesto)
+        , m_segnala(std::move(segnala))
+    { }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::FocusOut) {
+            const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+                m_segnala();
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    std::function<void()> m_segnala;
+};
 
 QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject *contesto,
                        const SegnalaEvento &segnala)
@@ -62,6 +89,10 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         QObject::connect(pulsante, &QPushButton::clicked, contesto,
                          [segnala, nome, indice] { segnala(nome, indice, Evento::Click); });
         pulsante->alFocus = [segnala, nome, indice] { segnala(nome, indice, Evento::GotFocus); };
+        if (c.annulla) {
+            auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), genitore->window());
+            QObject::connect(esc, &QShortcut::activated, pulsante, &QPushButton::click);
+        }
         w = pulsante;
         break;
     }
@@ -106,6 +137,10 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
             campo->setMaxLength(c.lunghezzaMassima);
         QObject::connect(campo, &QLineEdit::textEdited, contesto,
                          [segnala, nome, indice] { segnala(nome, indice, Evento::Change); });
+        QObject::connect(campo, &QLineEdit::returnPressed, contesto,
+                         [segnala, nome, indice] { segnala(nome, indice, Evento::EnterKey); });
+        campo->installEventFilter(new UscitaDalCampo(
+            contesto, [segnala, nome, indice] { segnala(nome, indice, Evento::LostFocus); }));
         w = campo;
         break;
     }

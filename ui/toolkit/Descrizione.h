@@ -68,6 +68,8 @@ enum class Evento {
     Unload,      // the window: after QueryUnload, before its controls go
     Click,       // a button, an option being selected, a menu item
     Change,      // a list entry picked or a text field's text edited, by the user
+    LostFocus,   // a text field: the input focus went to another control of its window
+    EnterKey,    // a text field: Enter pressed in it
 };
 
 // One control of a window, in the order of the windows' tables: name, kind, parent, caption,
@@ -88,6 +90,7 @@ struct DescrizioneControllo
     bool selezionato = false;        // the option selected, the box checked, when the window loads
     QPixmap (*immagine)() = nullptr; // content of a picture
     int lunghezzaMassima = 0;        // of a text field's text; 0 for no limit
+    bool annulla = false;            // a button that Escape presses, wherever the focus is
     // For screen readers: a name where the control shows no text of its own (a picture, a list, a
     // field: the caption a teacher reads beside it) or where its caption does not read as words
     // ("E S C I"), and a description where its caption alone does not tell it from another

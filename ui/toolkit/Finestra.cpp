@@ -166,8 +166,10 @@ bool sollevaEvento(TipoControllo tipo, Evento evento)
     case TipoControllo::Casella:
         return evento == Evento::Click;
     case TipoControllo::Elenco:
-    case TipoControllo::Campo:
         return evento == Evento::Change;
+    case TipoControllo::Campo:
+        return evento == Evento::Change || evento == Evento::LostFocus
+            || evento == Evento::EnterKey;
     case TipoControllo::Etichetta:
     case TipoControllo::Cornice:
     case TipoControllo::Immagine:
@@ -193,6 +195,10 @@ const char *nomeEvento(Evento evento)
         return "Click";
     case Evento::Change:
         return "Change";
+    case Evento::LostFocus:
+        return "LostFocus";
+    case Evento::EnterKey:
+        return "EnterKey";
     }
     return "?";
 }
@@ -263,7 +269,8 @@ QStringList Finestra::gestoriSenzaControllo() const
                                          QString::fromUtf8(nome.data(), qsizetype(nome.size())),
                                          QString::fromUtf8(nomeEvento(evento)));
         if (nome.empty()) {
-            if (evento == Evento::Click || evento == Evento::Change)
+            if (evento == Evento::Click || evento == Evento::Change || evento == Evento::LostFocus
+                || evento == Evento::EnterKey)
                 difetti << gestito
                         + QStringLiteral(": una finestra non ha l'evento %1")
                               .arg(QString::fromUtf8(nomeEvento(evento)));
