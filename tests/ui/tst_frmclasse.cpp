@@ -718,6 +718,13 @@ void TestFrmClasse::codiceMostraLaSuaScheda_data()
     tabelline.esercizi = 4;
     tabelline.seme = (std::uint64_t(4321) << kBitNumeroScheda) + 9;
     QTest::newRow("tabelline") << tabelline;
+    RicettaScheda colonna;
+    colonna.versione = kVersioneColonna;
+    colonna.fonte = FonteScheda::Colonna;
+    colonna.colonna
+        = {CifreColonna::TrePerDue, RiportiColonna::Con, QuadrettiColonna::Cinque, true, 4};
+    colonna.seme = (std::uint64_t(55) << kBitNumeroScheda) + 2;
+    QTest::newRow("colonna") << colonna;
 }
 
 // While a valid code stands, the controls show its recipe and one sheet and take no input, but
@@ -730,24 +737,40 @@ void TestFrmClasse::codiceMostraLaSuaScheda()
     const QStringList controlli = istantanea();
     scriviCodice(QString::fromStdString(codiceScheda(r)));
 
-    QCOMPARE(classe().elenco("Combo1")->Text(), QString::fromUtf8(kCalcoli[r.calcolo].VoceElenco));
+    QVERIFY(ricettaValida(r));
     QCOMPARE(classe().elenco("Combo2")->Text(), QStringLiteral("1"));
-    if (r.fonte == FonteScheda::Livello)
-        QVERIFY(classe().opzione("OptLivello", r.livello)->isChecked());
-    else
-        QVERIFY(classe().opzione("OptTabelline")->isChecked());
-    for (int t = 1; t <= 10; ++t)
-        QCOMPARE(tabella(t)->isChecked(), bool((r.tabelline >> (t - 1)) & 1u));
-    QCOMPARE(casella("ChkSenzaRipetizioni")->isChecked(), r.senzaRipetizioni);
-    QVERIFY(classe().opzione(("Opt" + std::to_string(r.esercizi)).c_str())->isChecked());
-    QVERIFY(classe().opzione(("Opt" + std::to_string(r.operazioni)).c_str())->isChecked());
-    for (const char *nome : {"Combo1", "Combo2", "OptTabelline", "ChkSenzaRipetizioni", "Opt4",
-                             "Opt8", "Opt12", "Opt5", "Opt10"})
-        QVERIFY2(!classe().controllo(nome)->isEnabled(), nome);
-    for (int i = 1; i <= 4; ++i)
-        QVERIFY(!classe().opzione("OptLivello", i)->isEnabled());
-    for (int t = 1; t <= 10; ++t)
-        QVERIFY(!tabella(t)->isEnabled());
+    QVERIFY(!classe().elenco("Combo1")->isEnabled() && !classe().elenco("Combo2")->isEnabled());
+    if (r.fonte == FonteScheda::Colonna) {
+        QCOMPARE(classe().elenco("Combo1")->Text(), QStringLiteral("Moltiplicazioni in colonna"));
+        QVERIFY(!classe().opzione("OptLivello", 1)->isVisible());
+        QVERIFY(classe().opzione("OptCifre", 5)->isChecked());
+        QVERIFY(classe().opzione("OptRiporti", 2)->isChecked());
+        QVERIFY(classe().opzione("OptQuadretti", 2)->isChecked());
+        QVERIFY(casella("ChkProvaNove")->isChecked());
+        QCOMPARE(classe().elenco("ComboPerScheda")->Text(), QStringLiteral("4"));
+        QVERIFY(!classe().opzione("OptCifre", 1)->isEnabled());
+        QVERIFY(!classe().elenco("ComboPerScheda")->isEnabled());
+    } else {
+        QCOMPARE(classe().elenco("Combo1")->Text(),
+                 QString::fromUtf8(kCalcoli[r.calcolo].VoceElenco));
+        QVERIFY(!classe().opzione("OptCifre", 1)->isVisible());
+        if (r.fonte == FonteScheda::Livello)
+            QVERIFY(classe().opzione("OptLivello", r.livello)->isChecked());
+        else
+            QVERIFY(classe().opzione("OptTabelline")->isChecked());
+        for (int t = 1; t <= 10; ++t)
+            QCOMPARE(tabella(t)->isChecked(), bool((r.tabelline >> (t - 1)) & 1u));
+        QCOMPARE(casella("ChkSenzaRipetizioni")->isChecked(), r.senzaRipetizioni);
+        QVERIFY(classe().opzione(("Opt" + std::to_string(r.esercizi)).c_str())->isChecked());
+        QVERIFY(classe().opzione(("Opt" + std::to_string(r.operazioni)).c_str())->isChecked());
+        for (const char *nome :
+             {"OptTabelline", "ChkSenzaRipetizioni", "Opt4", "Opt8", "Opt12", "Opt5", "Opt10"})
+            QVERIFY2(!classe().controllo(nome)->isEnabled(), nome);
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!classe().opzione("OptLivello", i)->isEnabled());
+        for (int t = 1; t <= 10; ++t)
+            QVERIFY(!tabella(t)->isEnabled());
+    }
     for (const char *nome : {"OptPagine", "OptCompatte", "OptNessuna", "Text1", "CmdStampa"})
         QVERIFY2(classe().controllo(nome)->isEnabled(), nome);
     QCOMPARE(classe().schede()->front().ricetta, r);
