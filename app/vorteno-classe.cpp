@@ -3,7 +3,9 @@
 // printer, from a terminal or a script. Needs no display.
 #include "CodiceScheda.h"
 #include "DisposizioneColonna.h"
+#include "ElencoSchede.h"
 #include "FabbricaStampante.h"
+#include "PaginaAltaLeggibilita.h"
 #include "SchedaClasse.h"
 #include "SeguiLavoro.h"
 #include "StampaClasse.h"
@@ -22,6 +24,7 @@
 #include <io.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -49,6 +52,7 @@ constexpr const char *kUso
       "  vorteno-classe [--calcolo 0|1|2] [--livello 1|2|3|4 | --tabelline LISTA]\n"
       "                 [--senza-ripetizioni | --con-ripetizioni] [--esercizi 4|8|12]\n"
       "                 [--operazioni 5|10] [--copie N] [--chiavi pagine|compatte|no]\n"
+      "                 [--alta-leggibilita ELENCO [--tavola-pitagorica]]\n"
       "                 (--pdf FILE | --stampa)\n"
       "  vorteno-classe --colonna 2x1|3x1|4x1|2x2|3x2|3x3 --riporti senza|con|misti\n"
       "                 --quadretti 10|5|4 [--prova-del-nove] [--per-scheda N] [--copie N]\n"
@@ -81,6 +85,11 @@ constexpr const char *kAiuto
       "  --per-scheda N        con --colonna: operazioni per scheda, da 1 a quante ne stanno\n"
       "                        (al massimo 12, predefinito quante ne stanno)\n"
       "  --copie N             schede diverse, da 1 a 40 (predefinito 25)\n"
+      "  --alta-leggibilita ELENCO\n"
+      "                        le schede (3,17, 3-5 oppure tutte) per alunni con DSA: carattere\n"
+      "                        ad alta leggibilità, grande, 20 operazioni delle stesse, spazio\n"
+      "                        per scrivere\n"
+      "  --tavola-pitagorica   su quelle schede anche la tavola pitagorica\n"
       "  --codice CODICE       rifà la scheda di quel codice, identica\n"
       "  --chiavi pagine|compatte|no\n"
       "                        una pagina di soluzioni per scheda (predefinito), le soluzioni\n"
@@ -140,16 +149,17 @@ constexpr Scelta<Soluzioni> kChiavi[] = {
 
 // Options that describe the sheets, which a code already fixes.
 constexpr std::string_view kOpzioniRicetta[]
-    = {"--calcolo",   "--livello",        "--tabelline", "--senza-ripetizioni", "--con-ripetizioni",
-       "--esercizi",  "--operazioni",     "--copie",     "--colonna",           "--riporti",
-       "--quadretti", "--prova-del-nove", "--per-scheda"};
-constexpr std::string_view kOpzioniConValore[]
-    = {"--calcolo", "--livello",   "--tabelline", "--esercizi", "--operazioni",
-       "--copie",   "--chiavi",    "--codice",    "--pdf",      "--colonna",
-       "--riporti", "--quadretti", "--per-scheda"};
+    = {"--calcolo",         "--livello",          "--tabelline",        "--senza-ripetizioni",
+       "--con-ripetizioni", "--esercizi",         "--operazioni",       "--copie",
+       "--colonna",         "--riporti",          "--quadretti",        "--prova-del-nove",
+       "--per-scheda",      "--alta-leggibilita", "--tavola-pitagorica"};
+constexpr std::string_view kOpzioniConValore[] = {
+    "--calcolo",    "--livello",         "--tabelline", "--esercizi", "--operazioni", "--copie",
+    "--chiavi",     "--codice",          "--pdf",       "--colonna",  "--riporti",    "--quadretti",
+    "--per-scheda", "--alta-leggibilita"};
 constexpr std::string_view kOpzioniSenzaValore[]
-    = {"--stampa",          "--help",          "--version", "--senza-ripetizioni",
-       "--con-ripetizioni", "--prova-del-nove"};
+    = {"--stampa",          "--help",           "--version",          "--senza-ripetizioni",
+       "--con-ripetizioni", "--prova-del-nove", "--tavola-pitagorica"};
 
 // Options of the drill sheets, and of column sheets only.
 constexpr std::string_view kOpzioniEsercizi[]
@@ -238,10 +248,28 @@ struct Richiesta
     RicettaScheda ricetta;
     bool daCodice = false;
     int copie = kCopieIniziali;
+    ImpaginazioneSerie impaginazione;
     Soluzioni soluzioni = Soluzioni::PaginaPerScheda;
     std::optional<std::string> pdf; // "-": standard output
     bool stampa = false;
 };
+
+// The sheets for high readability, by number within the set, and the times table on them.
+void leggiImpaginazione(Richiesta &r, const std::map<std::string_view, std::string_view> &dati)
+{
+    const auto elenco = dati.find("--alta-leggibilita");
+    if (elenco == dati.end()) {
+        if (dati.contains("--tavola-pitagorica"))
+            throw ErroreUso {"--tavola-pitagorica va insieme a --alta-leggibilita: la tavola è "
+                             "sulle schede ad alta leggibilità."};
+        return;
+    }
+    const LetturaSchede letta = leggiElencoSchede(elenco->second, r.copie);
+    if (!letta.errore.empty())
+        throw ErroreUso {"valore non valido per --alta-leggibilita: " + letta.errore};
+    r.impaginazione.altaLeggibilita = letta.schede;
+    r.impaginazione.tavolaPitagorica = dati.contains("--tavola-pitagorica");
+}
 
 Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
 {
@@ -320,6 +348,7 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
             r.ricetta.operazioni = scegli("--operazioni", *v, kOperazioni);
         if (const auto v = valore("--copie"))
             r.copie = intero("--copie", *v, 1, kCopieMassime);
+        leggiImpaginazione(r, dati);
     }
     if (const auto v = dati.find("--chiavi"); v != dati.end())
         r.soluzioni = scegli("--chiavi", v->second, kChiavi);
@@ -391,6 +420,22 @@ int scriviSuUscita(const QByteArray &documento)
     return 0;
 }
 
+// Without a type made for high readability the pages are still printed, in a stand-in: the
+// teacher is told which package to install.
+void avvisaFontLeggibile(ServizioStampante &stampante, const std::vector<SchedaClasse> &serie)
+{
+    if (std::none_of(serie.begin(), serie.end(),
+                     [](const SchedaClasse &s) { return s.ricetta.altaLeggibilita; }))
+        return;
+    try {
+        const std::string avviso = avvisoFontLeggibile(FontDellePagine(stampante).leggibile);
+        if (!avviso.empty())
+            std::fprintf(stderr, "%s: attenzione: %s\n", kNome, avviso.c_str());
+    } catch (const std::exception &) {
+        // The print itself meets the same failure and tells it.
+    }
+}
+
 int esegui(const Richiesta &r)
 {
     if (r.pdf == "-" && uscitaChiusa)
@@ -402,11 +447,12 @@ int esegui(const Richiesta &r)
     } else {
         RicettaScheda base = r.ricetta;
         base.seme = semeNuovaSerie(base.fonte);
-        serie = componiSerie(base, r.copie);
+        serie = componiSerie(base, r.copie, r.impaginazione);
     }
 
     if (r.stampa) {
         const auto stampante = stampantePredefinita();
+        avvisaFontLeggibile(*stampante, serie);
         std::string motivo;
         const EsitoStampa esito = StampaClasse(*stampante, serie, r.soluzioni, &motivo);
         if (esito != EsitoStampa::Stampata)
@@ -419,6 +465,7 @@ int esegui(const Richiesta &r)
     }
 
     StampantePdf pdf;
+    avvisaFontLeggibile(pdf, serie);
     const EsitoStampa esito = StampaClasse(pdf, serie, r.soluzioni);
     if (esito != EsitoStampa::Stampata)
         return fallimento(messaggioEsito(esito));

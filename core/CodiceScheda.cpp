@@ -219,7 +219,8 @@ bool ricettaColonnaValida(const RicettaScheda &r)
 // The format versions this program reads: a code of any other comes from a later program.
 bool versioneConosciuta(std::uint8_t versione)
 {
-    return versione == kVersioneCorrente || versione == kVersioneColonna;
+    return versione == kVersioneCorrente || versione == kVersioneColonna
+        || versione == kCampoAltaLeggibilita || versione == kCampoAltaLeggibilitaTavola;
 }
 
 } // namespace

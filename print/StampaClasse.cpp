@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StampaClasse.h"
 
+#include "PaginaAltaLeggibilita.h"
+#include "SchedaAdattata.h"
 #include "StampaColonna.h"
 #include "StampanteImmagine.h"
 #include "StampantePdf.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace vorteno {
@@ -33,6 +36,9 @@ constexpr float kCompattaFondo = 15000;    // the last item line ends above the 
 constexpr float kPuntiCompattaVoci = 7;
 constexpr float kPuntiCompattaIntestazione = 8;
 
+// A compact block of an adapted sheet holds its items only, and says so.
+constexpr const char *kMarcaAltaLeggibilita = ", alta leggibilità";
+
 int bande(int esercizi)
 {
     return (esercizi + kCompattaColonne - 1) / kCompattaColonne;
@@ -55,6 +61,50 @@ void StampaRigaCodice(ServizioStampante &stampante, const std::string &testo)
     stampante.SetCurrentY(kRigaCodiceY);
     stampante.Print(testo, true);
 }
+
+// The counts of a sheet's block of compact keys.
+int eserciziDelBlocco(const SchedaClasse &s)
+{
+    return s.ricetta.altaLeggibilita ? kEserciziAdattati : s.ricetta.esercizi;
+}
+
+int operazioniDelBlocco(const SchedaClasse &s)
+{
+    return s.ricetta.altaLeggibilita ? kOperazioniAdattate : s.ricetta.operazioni;
+}
+
+// How many of the sheets from the first on take one page of compact keys: at least one.
+std::size_t blocchiInUnaPagina(std::span<const SchedaClasse> schede)
+{
+    float inizio = kCompattaInizio;
+    std::size_t n = 0;
+    while (n < schede.size()) {
+        const float altezza
+            = altezzaBloccoCompatto(eserciziDelBlocco(schede[n]), operazioniDelBlocco(schede[n]));
+        if (n > 0 && inizio + altezza - kCompattaTraBlocchi > kCompattaFondo)
+            break;
+        inizio += altezza;
+        ++n;
+    }
+    return n;
+}
+
+// An adapted sheet's page in its type, then the sheet's own type again for what follows.
+void stampaPaginaLeggibile(ServizioStampante &stampante, const SchedaClasse &scheda, bool soluzioni,
+                           const FontPagine &font)
+{
+    stampante.SetFontName(font.leggibile.nome);
+    StampaPaginaAltaLeggibilita(stampante, scheda, soluzioni);
+    stampante.SetFontName(font.scheda);
+}
+
+bool conAltaLeggibilita(const std::vector<SchedaClasse> &serie)
+{
+    return std::any_of(serie.begin(), serie.end(),
+                       [](const SchedaClasse &s) { return s.ricetta.altaLeggibilita; });
+}
+
+} // namespace
 
 void StampaPaginaAlunni(ServizioStampante &stampante, const SchedaClasse &scheda)
 {
@@ -108,12 +158,15 @@ void StampaSoluzioniCompatte(ServizioStampante &stampante, std::span<const Sched
         stampante.SetFontSize(kPuntiCompattaIntestazione);
         stampante.SetCurrentX(kCompattaX);
         stampante.SetCurrentY(inizio);
-        stampante.Print(rigaSoluzioni(s), true);
+        stampante.Print(rigaSoluzioni(s) + (s.ricetta.altaLeggibilita ? kMarcaAltaLeggibilita : ""),
+                        true);
 
         stampante.SetFontSize(kPuntiCompattaVoci);
-        for (int i = 1; i <= s.ricetta.esercizi; ++i) {
-            for (int j = 1; j <= s.ricetta.operazioni; ++j) {
-                const PosizioneCompatta p = posizioneCompatta(inizio, i, j, s.ricetta.operazioni);
+        const int esercizi = eserciziDelBlocco(s);
+        const int operazioni = operazioniDelBlocco(s);
+        for (int i = 1; i <= esercizi; ++i) {
+            for (int j = 1; j <= operazioni; ++j) {
+                const PosizioneCompatta p = posizioneCompatta(inizio, i, j, operazioni);
                 stampante.SetCurrentX(p.x);
                 stampante.SetCurrentY(p.y);
                 stampante.Print(
@@ -121,7 +174,7 @@ void StampaSoluzioniCompatte(ServizioStampante &stampante, std::span<const Sched
                     true);
             }
         }
-        inizio += altezzaBloccoCompatto(s.ricetta.esercizi, s.ricetta.operazioni);
+        inizio += altezzaBloccoCompatto(esercizi, operazioni);
     }
     StampaPiePagina(stampante, impostazioniPagina(schede.front(), kDocenti));
 }
@@ -136,6 +189,8 @@ EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaC
             const bool colonna
                 = !serie.empty() && serie.front().ricetta.fonte == FonteScheda::Colonna;
             const MisureCifre misure = colonna ? misureCifre(font) : MisureCifre {};
+            const FontPagine fontPagine
+                = conAltaLeggibilita(serie) ? FontDellePagine(stampante) : FontPagine {};
             bool prima = true;
             const auto nuovaPagina = [&] {
                 if (!prima)
@@ -146,6 +201,8 @@ EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaC
                 nuovaPagina();
                 if (colonna)
                     StampaPaginaColonna(stampante, s, false, misure);
+                else if (s.ricetta.altaLeggibilita)
+                    stampaPaginaLeggibile(stampante, s, false, fontPagine);
                 else
                     StampaPaginaAlunni(stampante, s);
             }
@@ -154,6 +211,8 @@ EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaC
                     nuovaPagina();
                     if (colonna)
                         StampaPaginaColonna(stampante, s, true, misure);
+                    else if (s.ricetta.altaLeggibilita)
+                        stampaPaginaLeggibile(stampante, s, true, fontPagine);
                     else
                         StampaPaginaSoluzioni(stampante, s);
                 }
@@ -162,10 +221,11 @@ EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaC
                 std::size_t k = 0;
                 while (k < tutte.size()) {
                     const auto &r = tutte[k].ricetta;
-                    const int perPagina = colonna ? schedeColonnaPerPagina(r.colonna)
-                                                  : schedePerPagina(r.esercizi, r.operazioni);
-                    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(perPagina),
-                                                                tutte.size() - k);
+                    const std::size_t n = colonna
+                        ? std::min<std::size_t>(
+                            static_cast<std::size_t>(schedeColonnaPerPagina(r.colonna)),
+                            tutte.size() - k)
+                        : blocchiInUnaPagina(tutte.subspan(k));
                     nuovaPagina();
                     if (colonna)
                         StampaSoluzioniColonnaCompatte(stampante, tutte.subspan(k, n), misure);
@@ -183,7 +243,12 @@ QImage anteprimaPaginaAlunni(const SchedaClasse &scheda, double puntiPerPollice)
     StampanteImmagine immagine(puntiPerPollice, formatoFoglioA4());
     try {
         const std::string font = FontDellaScheda(immagine);
-        if (!font.empty()) {
+        if (!font.empty() && scheda.ricetta.altaLeggibilita
+            && scheda.ricetta.fonte != FonteScheda::Colonna) {
+            const FontPagine fontPagine = FontDellePagine(immagine);
+            immagine.SetFontName(fontPagine.leggibile.nome);
+            StampaPaginaAltaLeggibilita(immagine, scheda, false);
+        } else if (!font.empty()) {
             immagine.SetFontName(font);
             if (scheda.ricetta.fonte == FonteScheda::Colonna)
                 StampaPaginaColonna(immagine, scheda, false, misureCifre(font));

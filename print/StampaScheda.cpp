@@ -70,11 +70,6 @@ void stampaRiga(ServizioStampante &stampante, const Riga &riga, const std::strin
     stampante.Print(testo, true);
 }
 
-bool fontAmmesso(const std::string &nome)
-{
-    return std::find(kFontAmmessi.begin(), kFontAmmessi.end(), nome) != kFontAmmessi.end();
-}
-
 // The outcome of a print that the printer failed with this error.
 EsitoStampa esitoDelGuasto(const std::exception &guasto)
 {
@@ -98,6 +93,11 @@ void StampaIntestazione(ServizioStampante &stampante, const Modulo1 &impostazion
     stampante.SetCurrentY(kRigaConsegna.y);
     stampante.SetFontSize(kRigaConsegna.punti);
     stampante.Print(impostazioni.Consegna, true);
+}
+
+bool fontAmmesso(const std::string &nome)
+{
+    return std::find(kFontAmmessi.begin(), kFontAmmessi.end(), nome) != kFontAmmessi.end();
 }
 
 std::string FontDellaScheda(ServizioStampante &stampante)

@@ -36,6 +36,8 @@ EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &s
 // The first of "Courier" and "Courier New" in the printer's own list, or "" when it lists
 // neither.
 std::string FontDellaScheda(ServizioStampante &stampante);
+// Whether a name is one of those two, exactly.
+bool fontAmmesso(const std::string &nome);
 
 // Header, items and footer of one page, in the font already chosen; no end of page or document.
 void StampaPagina(ServizioStampante &stampante, const SchedaDaStampare &scheda,

@@ -236,6 +236,8 @@ private slots:
     void sulloStandardOutput();
     void uscitaChiusaOInterrotta();
     void aiutoEVersione();
+    void altaLeggibilita();
+    void altaLeggibilitaSenzaCarattere();
     void unaStampaPerSerie();
     void stampaNonRiuscita_data();
     void stampaNonRiuscita();
@@ -568,6 +570,22 @@ void TstVortenoClasse::usoErrato_data()
     QTest::newRow("codice e colonna")
         << pdf + QStringList {"--codice", "ZX65H-DFH8C", "--colonna", "2x1"}
         << "--colonna non è ammesso";
+    const QString schede = QStringLiteral("valore non valido per --alta-leggibilita: ");
+    QTest::newRow("scheda fuori dalla serie")
+        << pdf + QStringList {"--alta-leggibilita", "3,26"}
+        << schede + "la scheda 26 non esiste (le schede vanno da 1 a 25).";
+    QTest::newRow("scheda oltre le copie")
+        << pdf + QStringList {"--copie", "3", "--alta-leggibilita=2-4"}
+        << schede + "la scheda 4 non esiste (le schede vanno da 1 a 3).";
+    QTest::newRow("elenco non valido") << pdf + QStringList {"--alta-leggibilita", "3;17"}
+                                       << schede + "\"3;17\" non è un numero di scheda";
+    QTest::newRow("elenco vuoto") << pdf + QStringList {"--alta-leggibilita="}
+                                  << schede + "manca l'elenco delle schede";
+    QTest::newRow("tavola senza alta leggibilità")
+        << pdf + QStringList {"--tavola-pitagorica"} << "va insieme a --alta-leggibilita";
+    QTest::newRow("codice e alta leggibilità")
+        << pdf + QStringList {"--codice", "S45SM-B31AN", "--alta-leggibilita", "1"}
+        << "--alta-leggibilita non è ammesso";
     QTest::newRow("spazio dentro una tabellina")
         << pdf + QStringList {"--tabelline", "1 0"} << "valore non valido per --tabelline";
 }
@@ -840,6 +858,116 @@ void TstVortenoClasse::aiutoEVersione()
 }
 
 // The whole set reaches the default printer as one job of all its pages.
+// The fonts of a page as pdffonts lists them, by name.
+QStringList fontDellaPagina(const QString &pdf, int pagina)
+{
+    QStringList nomi;
+    const QStringList righe = uscitaDi(QStringLiteral("pdffonts"),
+                                       {QStringLiteral("-f"), QString::number(pagina),
+                                        QStringLiteral("-l"), QString::number(pagina), pdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2);
+    for (const QString &riga : righe)
+        nomi.append(riga.section(QLatin1Char(' '), 0, 0));
+    return nomi;
+}
+
+// The last word of a page: its code, on an adapted page as on any other.
+std::string ultimaParola(const QString &pdf, int pagina)
+{
+    std::optional<Parola> ultima;
+    for (const Parola &w : parole(pdf, pagina))
+        if (!ultima || w.y > ultima->y + kTolleranza
+            || (std::abs(w.y - ultima->y) <= kTolleranza && w.x > ultima->x))
+            ultima = w;
+    return ultima ? ultima->testo.toStdString() : std::string();
+}
+
+// The sheets named are printed for high readability, in its type, with their own codes; the
+// others are the set's ordinary pages; an adapted sheet's code makes it adapted again.
+void TstVortenoClasse::altaLeggibilita()
+{
+    const QString pdf = file(QStringLiteral("leggibile.pdf"));
+    const Esito e = esegui({"--calcolo", "2", "--copie", "4", "--alta-leggibilita", "2, 4",
+                            "--tavola-pitagorica", "--pdf", pdf});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString()); // Andika is installed: nothing to warn about
+    QCOMPARE(pagineDel(pdf), 8);
+    for (const int pagina : {2, 4, 6, 8})
+        QCOMPARE(fontDellaPagina(pdf, pagina), QStringList {QStringLiteral("Andika")});
+    for (const int k : {1, 3}) {
+        const SchedaClasse s = componiScheda(*leggiCodice(codiceDellaPagina(pdf, k)), 4);
+        QVERIFY(!s.ricetta.altaLeggibilita);
+        verificaPagina(pdf, k, paginaAttesa(s, false, rigaCodice(s)));
+        verificaPagina(pdf, 4 + k, paginaAttesa(s, true, rigaSoluzioni(s)));
+    }
+    const std::string codice = ultimaParola(pdf, 2);
+    const auto ricetta = leggiCodice(codice);
+    QVERIFY2(ricetta, codice.c_str());
+    QVERIFY(ricetta->altaLeggibilita);
+    QVERIFY(ricetta->tavolaPitagorica);
+    QCOMPARE(componiScheda(*ricetta).numero, 2);
+
+    const QString rifatta = file(QStringLiteral("rifatta.pdf"));
+    QCOMPARE(esegui({"--codice", QString::fromStdString(codice), "--pdf", rifatta}).stato, 0);
+    QCOMPARE(pagineDel(rifatta), 2);
+    QCOMPARE(fontDellaPagina(rifatta, 1), QStringList {QStringLiteral("Andika")});
+    // Word for word and place for place the set's page, but for the code line, which lacks the
+    // set's size.
+    const auto sopraIlCodice = [](const QList<Parola> &pagina) {
+        double ultimaRiga = 0;
+        for (const Parola &w : pagina)
+            ultimaRiga = std::max(ultimaRiga, w.y);
+        QList<Parola> r;
+        QStringList codice;
+        for (const Parola &w : pagina)
+            (w.y < ultimaRiga - kTolleranza ? r.append(w) : codice.append(w.testo));
+        return std::pair(r, codice.join(QLatin1Char(' ')));
+    };
+    const auto [daSerie, rigaSerie] = sopraIlCodice(parole(pdf, 2));
+    const auto [daCodice, rigaRifatta] = sopraIlCodice(parole(rifatta, 1));
+    QCOMPARE(daCodice.size(), daSerie.size());
+    for (qsizetype k = 0; k < daSerie.size(); ++k)
+        QVERIFY(daCodice[k].testo == daSerie[k].testo && daCodice[k].x == daSerie[k].x
+                && daCodice[k].y == daSerie[k].y);
+    QCOMPARE(rigaSerie, "Scheda 2 di 4, codice " + QString::fromStdString(codice));
+    QCOMPARE(rigaRifatta, "Scheda 2, codice " + QString::fromStdString(codice));
+}
+
+// Without a high-readability type the pages come out all the same, in the system's sans-serif,
+// and the terminal is told which package to install.
+void TstVortenoClasse::altaLeggibilitaSenzaCarattere()
+{
+    QFile conf(file(QStringLiteral("fonts.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
+                              "\"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+                              "<dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                              "<dir>/usr/share/fonts/truetype/liberation</dir>\n"
+                              "<cachedir>%1</cachedir>\n"
+                              "<include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+                              "</fontconfig>\n")
+                   .arg(file(QStringLiteral("cache")))
+                   .toUtf8());
+    conf.close();
+    const QString pdf = file(QStringLiteral("sostituto.pdf"));
+    QProcess p;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+    p.setProcessEnvironment(ambiente);
+    p.start(QStringLiteral(VORTENO_CLASSE),
+            {"--copie", "2", "--alta-leggibilita", "tutte", "--chiavi", "no", "--pdf", pdf});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("vorteno-classe: attenzione: Per le schede ad alta leggibilità manca "
+                            "un carattere adatto: installare il pacchetto fonts-sil-andika oppure "
+                            "fonts-opendyslexic. Intanto sono stampate in DejaVu Sans.\n"));
+    QCOMPARE(pagineDel(pdf), 2);
+    for (const int pagina : {1, 2})
+        QCOMPARE(fontDellaPagina(pdf, pagina), QStringList {QStringLiteral("DejaVuSans")});
+}
+
 void TstVortenoClasse::unaStampaPerSerie()
 {
     ServerCupsPrivato server;

@@ -1,0 +1,662 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// High-readability pages of a class set: what the painter hands the printer (texts, sizes, lines,
+// answer room), what the PDF holds (embedded face, sizes, words), and that the rest of the set
+// is the set made without them.
+#include "PaginaAltaLeggibilita.h"
+#include "SchedaAdattata.h"
+#include "SchedaClasse.h"
+#include "StampaClasse.h"
+#include "StampantePdf.h"
+#include "StampanteRegistratrice.h"
+
+#include <QFontMetricsF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+using namespace vorteno;
+using vorteno::prova::StampanteRegistratrice;
+using Voce = StampanteRegistratrice::Voce;
+using Linea = StampanteRegistratrice::Linea;
+
+Q_DECLARE_METATYPE(vorteno::Soluzioni)
+
+namespace {
+
+constexpr float kTwipPerMm = 1440 / 25.4f;
+constexpr float kTwipPerPunto = 20;
+constexpr float kStanzaMinima = 12 * kTwipPerMm; // writing room of an answer
+constexpr float kTolleranza = 0.5f;              // twips
+constexpr const char *kAndika = "Andika";
+// The printable area of a printer with the usual 1/6 inch hardware margins, from its corner.
+constexpr float kAreaLarghezza = 11906 - 2 * 240;
+constexpr float kAreaAltezza = 16838 - 2 * 240;
+
+RicettaScheda ricetta(int calcolo, int livello)
+{
+    RicettaScheda r;
+    r.calcolo = static_cast<std::int16_t>(calcolo);
+    r.livello = static_cast<std::int16_t>(livello);
+    r.seme = std::uint64_t(0x31415) << kBitNumeroScheda;
+    return r;
+}
+
+InsiemeSchede schede(std::initializer_list<int> numeri)
+{
+    InsiemeSchede s;
+    for (const int n : numeri)
+        s.set(static_cast<std::size_t>(n - 1));
+    return s;
+}
+
+QStringList parole(const std::string &testo)
+{
+    return QString::fromStdString(testo).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// What a row of the adapted page reads, from the sheet's own texts of that item: "×" for "x",
+// the number to find left out (its place is drawn) or, on the key, written where it goes.
+QStringList rigaAttesa(const SchedaClasse &s, int i, int j, bool soluzioni)
+{
+    static const QRegularExpression traParentesi(QStringLiteral("\\(\\s*(\\d+)\\)"));
+    QString testo
+        = QString::fromStdString(soluzioni ? s.dati.TestoDocenti[i][j] : s.dati.TestoAlunni[i][j]);
+    const QString risposta = traParentesi.match(testo).captured(1); // "( 4)"
+    testo.remove(traParentesi);
+    QStringList t = parole(testo.toStdString());
+    t.replaceInStrings(QRegularExpression(QStringLiteral("^x$")), QStringLiteral("×"));
+    if (!soluzioni) {
+        t.removeAll(QStringLiteral("."));
+        return t;
+    }
+    const qsizetype punto = t.indexOf(QStringLiteral("."));
+    if (punto >= 0)
+        t[punto] = risposta;
+    else
+        t.append(risposta);
+    return t;
+}
+
+// The bottom of a line of text of the printer's font: its top plus the ascent (numbers and
+// the instruction have no descenders worth counting for the room above a line).
+float baseDelTesto(const Voce &v)
+{
+    QFont f(QString::fromStdString(v.font));
+    f.setPixelSize(qRound(v.punti * kTwipPerPunto));
+    return v.y + static_cast<float>(QFontMetricsF(f).ascent());
+}
+
+float destraDelTesto(const Voce &v)
+{
+    QFont f(QString::fromStdString(v.font));
+    f.setPixelSize(qRound(v.punti * kTwipPerPunto));
+    return v.x
+        + static_cast<float>(QFontMetricsF(f).horizontalAdvance(QString::fromStdString(v.testo)));
+}
+
+const GeometriaAltaLeggibilita &g()
+{
+    return kGeometriaAltaLeggibilita;
+}
+
+bool orizzontale(const Linea &l)
+{
+    return l.y1 == l.y2;
+}
+
+// Which of the two columns of items a place at x belongs to.
+int colonnaDi(float x)
+{
+    return x < kGeometriaAltaLeggibilita.xColonne[1] ? 0 : 1;
+}
+
+// The parts of an adapted page as the recording printer has them.
+struct PaginaLetta
+{
+    std::vector<Voce> intestazione;                           // name line, instruction
+    std::map<std::pair<int, float>, std::vector<Voce>> righe; // (column, y) -> its texts by x
+    std::vector<Voce> tavola;
+    std::vector<Voce> piede;
+    std::vector<Linea> lineeVoci; // lines above the times table
+    std::vector<Linea> cornice;   // the times table's frame
+};
+
+PaginaLetta leggi(const std::vector<Voce> &testi, const std::vector<Linea> &linee)
+{
+    PaginaLetta p;
+    std::vector<Voce> voci = testi;
+    std::sort(voci.begin(), voci.end(),
+              [](const Voce &a, const Voce &b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    // The frame is the table's heaviest rule; without a table there is none.
+    float spessa = 0;
+    for (const Linea &l : linee)
+        if (l.tratto.nero == 1)
+            spessa = std::max(spessa, l.tratto.punti);
+    float altoTavola = 1e9f, bassoTavola = -1;
+    for (const Linea &l : linee) {
+        if (spessa > 1.2f && l.tratto.nero == 1 && l.tratto.punti == spessa) {
+            p.cornice.push_back(l);
+            altoTavola = std::min({altoTavola, l.y1, l.y2});
+            bassoTavola = std::max({bassoTavola, l.y1, l.y2});
+        }
+    }
+    for (const Linea &l : linee)
+        if (std::max(l.y1, l.y2) < altoTavola)
+            p.lineeVoci.push_back(l);
+    p.intestazione.assign(voci.begin(), voci.begin() + 2);
+    p.piede.assign(voci.end() - 4, voci.end());
+    for (auto v = voci.begin() + 2; v != voci.end() - 4; ++v) {
+        if (v->y >= altoTavola - 100 && v->y <= bassoTavola)
+            p.tavola.push_back(*v);
+        else
+            p.righe[{colonnaDi(v->x), v->y}].push_back(*v);
+    }
+    return p;
+}
+
+// The rows of a column in reading order, from the top.
+std::vector<std::vector<Voce>> colonna(const PaginaLetta &p, int c)
+{
+    std::vector<std::vector<Voce>> r;
+    for (const auto &[chiave, testi] : p.righe)
+        if (chiave.first == c)
+            r.push_back(testi);
+    return r;
+}
+
+QStringList testi(const std::vector<Voce> &riga)
+{
+    QStringList t;
+    for (const Voce &v : riga)
+        t.append(QString::fromStdString(v.testo));
+    return t;
+}
+
+QString uscitaDi(const QString &programma, const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Parola
+{
+    double x0, y0, x1, y1; // points
+    QString testo;
+    bool operator==(const Parola &) const = default;
+};
+
+QList<Parola> paroleDelPdf(const QString &pdf, int pagina)
+{
+    static const QRegularExpression parola(QString::fromLatin1(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"));
+    const QString html
+        = uscitaDi(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
+                    QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
+    QList<Parola> r;
+    for (auto m = parola.globalMatch(html); m.hasNext();) {
+        const auto w = m.next();
+        r.append({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                  w.captured(4).toDouble(), w.captured(5)});
+    }
+    return r;
+}
+
+// The fonts of a page as pdffonts lists them: name and whether embedded.
+QStringList fontDelPdf(const QString &pdf, int pagina)
+{
+    QStringList r;
+    const QStringList righe = uscitaDi(QStringLiteral("pdffonts"),
+                                       {QStringLiteral("-f"), QString::number(pagina),
+                                        QStringLiteral("-l"), QString::number(pagina), pdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2);
+    for (const QString &riga : righe) {
+        const QStringList campi = riga.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // name, type words..., encoding, emb, sub, uni, object, generation
+        r.append(campi.first() + QLatin1Char(' ') + campi.at(campi.size() - 5));
+    }
+    return r;
+}
+
+QString salva(const QTemporaryDir &cartella, const QString &nome, const QByteArray &documento)
+{
+    const QString percorso = cartella.filePath(nome);
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly) || f.write(documento) != documento.size())
+        return {};
+    return percorso;
+}
+
+} // namespace
+
+class TstPaginaAltaLeggibilita : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagina_data();
+    void pagina();
+    void altrePagineInvariate_data();
+    void altrePagineInvariate();
+    void soluzioniCompatte();
+    void carattereSostituto_data();
+    void carattereSostituto();
+    void anteprima();
+    void dalPdf();
+};
+
+void TstPaginaAltaLeggibilita::pagina_data()
+{
+    QTest::addColumn<int>("calcolo");
+    QTest::addColumn<bool>("soluzioni");
+    QTest::addColumn<bool>("tavola");
+    QTest::newRow("prodotto, alunni") << 0 << false << false;
+    QTest::newRow("fattore, alunni, tavola") << 1 << false << true;
+    QTest::newRow("a caso, alunni, tavola") << 2 << false << true;
+    QTest::newRow("a caso, soluzioni") << 2 << true << false;
+    QTest::newRow("fattore, soluzioni, tavola") << 1 << true << true;
+}
+
+// The adapted page: every text in the readable type and at its size, left-aligned rows of the
+// sheet's first 20 items, a box or a line with room to write for every answer, pitches of at
+// least 1.5 times the type, the times table framed, nothing outside the printable area.
+void TstPaginaAltaLeggibilita::pagina()
+{
+    QFETCH(int, calcolo);
+    QFETCH(bool, soluzioni);
+    QFETCH(bool, tavola);
+    const auto serie = componiSerie(ricetta(calcolo, 4), 3, {schede({2}), tavola});
+    const SchedaClasse &s = serie[1];
+    QVERIFY(s.ricetta.altaLeggibilita);
+    StampanteRegistratrice stampante({"Andika", "Courier New", "DejaVu Sans"});
+    QCOMPARE(StampaClasse(stampante, serie, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    const std::size_t n = soluzioni ? 4 : 1;
+    const auto &voci = stampante.pagine().at(n);
+    const auto &linee = stampante.lineePagine().at(n);
+    const PaginaLetta p = leggi(voci, linee);
+
+    for (const Voce &v : voci) {
+        QCOMPARE(v.font, std::string(kAndika));
+        QVERIFY2(v.x >= 0 && v.y >= 0 && destraDelTesto(v) <= kAreaLarghezza
+                     && v.y + v.punti * kTwipPerPunto * 1.7f <= kAreaAltezza,
+                 v.testo.c_str());
+    }
+    for (const Linea &l : linee)
+        QVERIFY(std::min(l.x1, l.x2) >= 0 && std::max(l.x1, l.x2) <= kAreaLarghezza
+                && std::min(l.y1, l.y2) >= 0 && std::max(l.y1, l.y2) <= kAreaAltezza);
+
+    // Header and footer: their texts, sizes, left edges and pitches.
+    QCOMPARE(testi(p.intestazione).join(QLatin1Char('|')),
+             QStringLiteral("Cognome e nome:|") + QString::fromStdString(s.impostazioni.Consegna));
+    const std::vector<std::string> piede
+        = {s.impostazioni.Obiettivo, soluzioni ? kPiePaginaDocenti : kPiePaginaAlunni,
+           "Livello di difficoltà " + s.impostazioni.Livello,
+           soluzioni ? rigaSoluzioni(s) : rigaCodice(s)};
+    for (std::size_t k = 0; k < 4; ++k) {
+        QCOMPARE(p.piede[k].testo, piede[k]);
+        QCOMPARE(p.piede[k].punti, 10.0f);
+        QCOMPARE(p.piede[k].x, p.intestazione[0].x);
+        if (k > 0)
+            QVERIFY(p.piede[k].y - p.piede[k - 1].y >= 1.5f * 10 * kTwipPerPunto);
+    }
+    for (const Voce &v : p.intestazione)
+        QCOMPARE(v.punti, 16.0f);
+    QVERIFY(p.intestazione[1].y - p.intestazione[0].y >= 1.5f * 16 * kTwipPerPunto);
+
+    // The items: two columns of ten rows, exercises 1 and 3 on the left, 2 and 4 on the right.
+    QCOMPARE(int(p.righe.size()), kVociAdattate);
+    float primaRiga = 1e9f;
+    for (int c = 0; c < 2; ++c) {
+        const auto righe = colonna(p, c);
+        QCOMPARE(int(righe.size()), 2 * kOperazioniAdattate);
+        for (int r = 0; r < int(righe.size()); ++r) {
+            const int i = 1 + c + 2 * (r / kOperazioniAdattate);
+            const int j = 1 + r % kOperazioniAdattate;
+            const auto &riga = righe[static_cast<std::size_t>(r)];
+            QCOMPARE(testi(riga), rigaAttesa(s, i, j, soluzioni));
+            for (const Voce &v : riga)
+                QCOMPARE(v.punti, 16.0f);
+            if (r > 0)
+                QVERIFY(riga.front().y - righe[static_cast<std::size_t>(r - 1)].front().y
+                        >= 1.5f * 16 * kTwipPerPunto);
+            primaRiga = std::min(primaRiga, riga.front().y);
+        }
+    }
+    QVERIFY(primaRiga - p.intestazione[1].y >= 1.5f * 16 * kTwipPerPunto);
+
+    // Every answer has its place: a line under the product, a box for a factor, each at least
+    // 12 mm wide, a box 12 mm high and 12 mm of paper above every line. On the key the answer
+    // stands in it; on the pupils' page it is empty.
+    struct Rettangolo
+    {
+        float sinistra, destra, alto, basso;
+    };
+    std::vector<Rettangolo> caselleDisegnate, righeDisegnate;
+    {
+        std::vector<Linea> verticali, orizzontali;
+        for (const Linea &l : p.lineeVoci)
+            (orizzontale(l) ? orizzontali : verticali).push_back(l);
+        // A box: two upright sides of the same height, joined by lines across at both ends.
+        const auto traverso = [&](float x1, float x2, float y) {
+            return std::any_of(orizzontali.begin(), orizzontali.end(), [&](const Linea &l) {
+                return l.y1 == y && std::min(l.x1, l.x2) == x1 && std::max(l.x1, l.x2) == x2;
+            });
+        };
+        for (const Linea &a : verticali) {
+            for (const Linea &b : verticali) {
+                const Rettangolo r = {a.x1, b.x1, std::min(a.y1, a.y2), std::max(a.y1, a.y2)};
+                if (a.x1 < b.x1 && r.alto == std::min(b.y1, b.y2) && r.basso == std::max(b.y1, b.y2)
+                    && traverso(r.sinistra, r.destra, r.alto)
+                    && traverso(r.sinistra, r.destra, r.basso))
+                    caselleDisegnate.push_back(r);
+            }
+        }
+        for (const Linea &l : orizzontali) {
+            const bool lato = std::any_of(
+                caselleDisegnate.begin(), caselleDisegnate.end(), [&](const Rettangolo &c) {
+                    return (l.y1 == c.alto || l.y1 == c.basso) && std::min(l.x1, l.x2) == c.sinistra
+                        && std::max(l.x1, l.x2) == c.destra;
+                });
+            if (!lato)
+                righeDisegnate.push_back({std::min(l.x1, l.x2), std::max(l.x1, l.x2), l.y1, l.y1});
+        }
+        QCOMPARE(int(orizzontali.size()), int(righeDisegnate.size() + 2 * caselleDisegnate.size()));
+        QCOMPARE(verticali.size(), 2 * caselleDisegnate.size());
+    }
+    int caselle = 0, righeRisposta = 0;
+    std::map<int, std::set<float>> bordiSinistri; // of each column's rows: one, all left-aligned
+    for (const auto &[chiave, riga] : p.righe) {
+        const float y = chiave.second;
+        const float base = baseDelTesto(riga.front());
+        const float inizio = riga.front().x;
+        const auto dellaRiga
+            = [&](const Rettangolo &r) { return colonnaDi(r.sinistra) == chiave.first; };
+        std::vector<Rettangolo> sue, linee;
+        for (const Rettangolo &c : caselleDisegnate)
+            if (dellaRiga(c) && c.alto < base && c.basso > base)
+                sue.push_back(c);
+        for (const Rettangolo &l : righeDisegnate)
+            if (dellaRiga(l) && l.alto > base && l.alto - base < g().passoRiga / 2)
+                linee.push_back(l);
+        QCOMPARE(int(sue.size() + linee.size()), 1);
+        const Rettangolo posto = sue.empty() ? linee.front() : sue.front();
+        bordiSinistri[chiave.first].insert(std::min(inizio, posto.sinistra));
+        QVERIFY(posto.destra - posto.sinistra >= kStanzaMinima - kTolleranza);
+        const auto dentro = std::count_if(riga.begin(), riga.end(), [&](const Voce &v) {
+            return v.x >= posto.sinistra && v.x < posto.destra;
+        });
+        QCOMPARE(int(dentro), soluzioni ? 1 : 0);
+        if (!sue.empty()) {
+            ++caselle;
+            QVERIFY(posto.basso - posto.alto >= kStanzaMinima - kTolleranza);
+            QVERIFY(posto.alto < y);
+            continue;
+        }
+        ++righeRisposta;
+        // The nearest ink above the line across its length: texts' baselines, lines, boxes.
+        float sopra = 0;
+        for (const auto &[altra, testiAltri] : p.righe)
+            for (const Voce &v : testiAltri)
+                if (v.y < y && destraDelTesto(v) > posto.sinistra && v.x < posto.destra)
+                    sopra = std::max(sopra, baseDelTesto(v));
+        for (const Linea &l : p.lineeVoci)
+            if (std::max(l.y1, l.y2) < posto.alto - 1 && std::max(l.x1, l.x2) > posto.sinistra
+                && std::min(l.x1, l.x2) < posto.destra)
+                sopra = std::max(sopra, std::max(l.y1, l.y2));
+        for (const Voce &v : p.intestazione)
+            sopra = std::max(sopra, baseDelTesto(v));
+        QVERIFY2(posto.alto - sopra >= kStanzaMinima - kTolleranza,
+                 qPrintable(QString::number((posto.alto - sopra) / kTwipPerMm)));
+    }
+    QCOMPARE(bordiSinistri.size(), std::size_t(2));
+    for (const auto &[c, bordi] : bordiSinistri)
+        QCOMPARE(int(bordi.size()), 1);
+    int fattori = 0;
+    for (int i = 1; i <= kEserciziAdattati; ++i)
+        for (int j = 1; j <= kOperazioniAdattate; ++j)
+            fattori += s.dati.TestoAlunni[i][j].find('.') != std::string::npos;
+    QCOMPARE(caselle, fattori);
+    QCOMPARE(righeRisposta, kVociAdattate - fattori);
+
+    // The times table: all 10 x 10 products and the headings, framed, below the items and above
+    // the footer.
+    if (!tavola) {
+        QVERIFY(p.tavola.empty());
+        QVERIFY(p.cornice.empty());
+        return;
+    }
+    QCOMPARE(int(p.cornice.size()), 4);
+    std::multiset<QString> attesi {QStringLiteral("×")};
+    for (int a = 1; a <= 10; ++a) {
+        attesi.insert(QString::number(a));
+        attesi.insert(QString::number(a));
+        for (int b = 1; b <= 10; ++b)
+            attesi.insert(QString::number(a * b));
+    }
+    std::multiset<QString> trovati;
+    for (const Voce &v : p.tavola) {
+        trovati.insert(QString::fromStdString(v.testo));
+        QVERIFY(v.punti >= 12);
+    }
+    QVERIFY(trovati == attesi);
+    float alto = 1e9f, basso = 0;
+    for (const Linea &l : p.cornice) {
+        alto = std::min({alto, l.y1, l.y2});
+        basso = std::max({basso, l.y1, l.y2});
+    }
+    for (const auto &[chiave, riga] : p.righe)
+        QVERIFY(chiave.second < alto);
+    for (const Linea &l : p.lineeVoci)
+        QVERIFY(std::max(l.y1, l.y2) < alto);
+    QVERIFY(basso < p.piede.front().y);
+}
+
+void TstPaginaAltaLeggibilita::altrePagineInvariate_data()
+{
+    QTest::addColumn<Soluzioni>("soluzioni");
+    QTest::newRow("una pagina di soluzioni per scheda") << Soluzioni::PaginaPerScheda;
+    QTest::newRow("senza soluzioni") << Soluzioni::Nessuna;
+}
+
+// A set with two adapted sheets differs from the set without them in those sheets' pages only:
+// every other page gets the same texts, fonts, sizes and places, and the sheet's own type again.
+void TstPaginaAltaLeggibilita::altrePagineInvariate()
+{
+    QFETCH(Soluzioni, soluzioni);
+    const RicettaScheda r = ricetta(2, 3);
+    StampanteRegistratrice senza({"Andika", "Courier New"});
+    StampanteRegistratrice con({"Andika", "Courier New"});
+    QCOMPARE(StampaClasse(senza, componiSerie(r, kCopieIniziali), soluzioni),
+             EsitoStampa::Stampata);
+    QCOMPARE(StampaClasse(con, componiSerie(r, kCopieIniziali, {schede({3, 17}), true}), soluzioni),
+             EsitoStampa::Stampata);
+    QCOMPARE(con.pagine().size(), senza.pagine().size());
+    std::set<std::size_t> adattate = {2, 16};
+    if (soluzioni == Soluzioni::PaginaPerScheda)
+        adattate.insert({kCopieIniziali + 2, kCopieIniziali + 16});
+    for (std::size_t k = 0; k < con.pagine().size(); ++k) {
+        if (adattate.count(k)) {
+            QVERIFY(con.pagine()[k] != senza.pagine()[k]);
+            QCOMPARE(con.pagine()[k].front().font, std::string(kAndika));
+            continue;
+        }
+        QVERIFY2(con.pagine()[k] == senza.pagine()[k], qPrintable(QString::number(k + 1)));
+        QVERIFY(con.lineePagine()[k] == senza.lineePagine()[k]);
+    }
+}
+
+// A compact key holds an adapted sheet's block as it holds the others, with its 20 items only,
+// marked; the blocks that follow move up, and every sheet's block is there once.
+void TstPaginaAltaLeggibilita::soluzioniCompatte()
+{
+    const auto serie = componiSerie(ricetta(1, 2), 9, {schede({1, 2, 9}), false});
+    StampanteRegistratrice stampante;
+    QCOMPARE(StampaClasse(stampante, serie, Soluzioni::Compatte), EsitoStampa::Stampata);
+    // 12 x 10 sheets take four blocks a page; the two adapted ones take far less room.
+    QCOMPARE(int(stampante.pagine().size()), 9 + 2);
+    std::vector<Voce> chiavi;
+    for (std::size_t k = 9; k < stampante.pagine().size(); ++k)
+        chiavi.insert(chiavi.end(), stampante.pagine()[k].begin(), stampante.pagine()[k].end());
+    for (const SchedaClasse &s : serie) {
+        const std::string intestazione
+            = rigaSoluzioni(s) + (s.ricetta.altaLeggibilita ? ", alta leggibilità" : "");
+        const auto inizio = std::find_if(chiavi.begin(), chiavi.end(),
+                                         [&](const Voce &v) { return v.testo == intestazione; });
+        QVERIFY2(inizio != chiavi.end(), intestazione.c_str());
+        const int esercizi = s.ricetta.altaLeggibilita ? kEserciziAdattati : s.ricetta.esercizi;
+        const int operazioni
+            = s.ricetta.altaLeggibilita ? kOperazioniAdattate : s.ricetta.operazioni;
+        auto v = inizio + 1;
+        for (int i = 1; i <= esercizi; ++i)
+            for (int j = 1; j <= operazioni; ++j, ++v)
+                QCOMPARE(v->testo, s.dati.TestoDocenti[i][j]);
+        QVERIFY(v == chiavi.end() || v->punti != 7);
+    }
+}
+
+void TstPaginaAltaLeggibilita::carattereSostituto_data()
+{
+    QTest::addColumn<QStringList>("offerti");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<bool>("avviso");
+    QTest::newRow("OpenDyslexic") << QStringList {"Courier New", "DejaVu Sans", "OpenDyslexic"}
+                                  << "OpenDyslexic" << false;
+    // This machine's fontconfig answers "sans-serif" with DejaVu Sans.
+    QTest::newRow("nessun carattere adatto")
+        << QStringList {"Courier New", "DejaVu Sans"} << "DejaVu Sans" << true;
+    QTest::newRow("nemmeno il sans-serif") << QStringList {"Courier New"} << "Courier New" << true;
+}
+
+// Without a readable type the adapted pages are printed all the same, in the best stand-in, and
+// the teacher is told what to install.
+void TstPaginaAltaLeggibilita::carattereSostituto()
+{
+    QFETCH(QStringList, offerti);
+    QFETCH(QString, font);
+    QFETCH(bool, avviso);
+    std::vector<std::string> nomi;
+    for (const QString &o : offerti)
+        nomi.push_back(o.toStdString());
+    StampanteRegistratrice stampante(nomi);
+    const FontPagine scelti = FontDellePagine(stampante);
+    QCOMPARE(QString::fromStdString(scelti.leggibile.nome), font);
+    QCOMPARE(scelti.scheda, std::string("Courier New"));
+    const QString testo = QString::fromStdString(avvisoFontLeggibile(scelti.leggibile));
+    QCOMPARE(testo.isEmpty(), !avviso);
+    if (avviso) {
+        QVERIFY(testo.contains(QStringLiteral("fonts-sil-andika")));
+        QVERIFY(testo.endsWith(QStringLiteral("stampate in ") + font + QLatin1Char('.')));
+    }
+    const auto serie = componiSerie(ricetta(0, 1), 2, {schede({1}), false});
+    QCOMPARE(StampaClasse(stampante, serie, Soluzioni::Nessuna), EsitoStampa::Stampata);
+    for (const Voce &v : stampante.pagine().at(0))
+        QCOMPARE(QString::fromStdString(v.font), font);
+    for (const Voce &v : stampante.pagine().at(1))
+        QCOMPARE(v.font, std::string("Courier New"));
+}
+
+// The window's preview of an adapted sheet is the adapted page, with its times table.
+void TstPaginaAltaLeggibilita::anteprima()
+{
+    const auto conTavola = componiSerie(ricetta(2, 1), 2, {schede({2}), true});
+    const auto senzaTavola = componiSerie(ricetta(2, 1), 2, {schede({2}), false});
+    const QImage adattata = anteprimaPaginaAlunni(conTavola[1], 50);
+    const QImage normale = anteprimaPaginaAlunni(conTavola[0], 50);
+    QVERIFY(!adattata.isNull());
+    QCOMPARE(adattata.size(), normale.size());
+    QVERIFY(adattata != normale);
+    // Between the items and the footer only the times table is drawn.
+    auto scuri = [](const QImage &im) {
+        int n = 0;
+        for (int y = im.height() * 66 / 100; y < im.height() * 85 / 100; ++y)
+            for (int x = 0; x < im.width(); ++x)
+                n += qGray(im.pixel(x, y)) < 128;
+        return n;
+    };
+    QCOMPARE(scuri(anteprimaPaginaAlunni(senzaTavola[1], 50)), 0);
+    QVERIFY(scuri(adattata) > 500);
+}
+
+// From the PDF: on the adapted page only the readable type, embedded; its words at 16 and 10
+// points, as that face's advances show; the other pages' words where the set without the
+// option puts them, to the hundredth of a point.
+void TstPaginaAltaLeggibilita::dalPdf()
+{
+    QTemporaryDir cartella;
+    const RicettaScheda r = ricetta(2, 4);
+    StampantePdf senza, con;
+    QCOMPARE(StampaClasse(senza, componiSerie(r, 4), Soluzioni::PaginaPerScheda),
+             EsitoStampa::Stampata);
+    const auto serie = componiSerie(r, 4, {schede({2}), true});
+    QCOMPARE(StampaClasse(con, serie, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    const QString pdfSenza = salva(cartella, QStringLiteral("senza.pdf"), senza.documento());
+    const QString pdfCon = salva(cartella, QStringLiteral("con.pdf"), con.documento());
+    QVERIFY(!pdfSenza.isEmpty() && !pdfCon.isEmpty());
+
+    for (const int pagina : {2, 6})
+        QCOMPARE(fontDelPdf(pdfCon, pagina), QStringList {QStringLiteral("Andika yes")});
+    for (const int pagina : {1, 3, 4, 5, 7, 8}) {
+        const auto a = paroleDelPdf(pdfCon, pagina);
+        QVERIFY(!a.isEmpty());
+        QVERIFY2(a == paroleDelPdf(pdfSenza, pagina), qPrintable(QString::number(pagina)));
+        QCOMPARE(fontDelPdf(pdfCon, pagina), fontDelPdf(pdfSenza, pagina));
+    }
+
+    // Sizes: pdftotext's box of a word is the face's ascent and descent at the word's size.
+    QFont andika(QString::fromLatin1(kAndika));
+    andika.setPixelSize(1000);
+    const QFontMetricsF metriche(andika);
+    const auto punti = [&](const Parola &p) {
+        return (p.y1 - p.y0) * 1000 / (metriche.ascent() + metriche.descent());
+    };
+    const auto parole = paroleDelPdf(pdfCon, 2);
+    const double primoPiede
+        = kGeometriaAltaLeggibilita.yPiede[0] / 20.0; // twips to points, from the sheet's corner
+    QStringList voci;
+    for (const Parola &p : parole) {
+        QVERIFY2(p.x0 >= 0 && p.x1 <= kAreaLarghezza / 20 && p.y1 <= kAreaAltezza / 20,
+                 qPrintable(p.testo));
+        const double attesi = p.y0 >= primoPiede - 1 ? 10 : 16;
+        const bool tavola
+            = p.y0 > kGeometriaAltaLeggibilita.yTavola / 20.0 - 5 && p.y0 < primoPiede - 1;
+        if (!tavola)
+            QVERIFY2(std::abs(punti(p) - attesi) < 0.05,
+                     qPrintable(p.testo + QLatin1Char(' ') + QString::number(punti(p))));
+        else
+            QVERIFY(punti(p) >= 12 - 0.05);
+        if (!tavola && p.y0 > 120 && p.y0 < primoPiede - 1)
+            voci.append(p.testo);
+    }
+    // It needs no more of the printable area than the set's ordinary pages.
+    double destra = 0, basso = 0, destraNormale = 0, bassoNormale = 0;
+    for (const Parola &p : parole) {
+        destra = std::max(destra, p.x1);
+        basso = std::max(basso, p.y1);
+    }
+    for (const Parola &p : paroleDelPdf(pdfCon, 1)) {
+        destraNormale = std::max(destraNormale, p.x1);
+        bassoNormale = std::max(bassoNormale, p.y1);
+    }
+    QVERIFY(destra <= destraNormale);
+    QVERIFY2(basso <= bassoNormale,
+             qPrintable(QStringLiteral("%1 > %2").arg(basso).arg(bassoNormale)));
+    // The words of the items are those of the sheet's first 20, however pdftotext orders them.
+    QStringList attese;
+    for (int i = 1; i <= kEserciziAdattati; ++i)
+        for (int j = 1; j <= kOperazioniAdattate; ++j)
+            attese.append(rigaAttesa(serie[1], i, j, false));
+    voci.sort();
+    attese.sort();
+    QCOMPARE(voci, attese);
+}
+
+QTEST_MAIN(TstPaginaAltaLeggibilita)
+#include "tst_paginaaltaleggibilita.moc"
