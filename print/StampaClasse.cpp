@@ -62,6 +62,8 @@ void StampaRigaCodice(ServizioStampante &stampante, const std::string &testo)
     stampante.Print(testo, true);
 }
 
+namespace {
+
 // The counts of a sheet's block of compact keys.
 int eserciziDelBlocco(const SchedaClasse &s)
 {
