@@ -52,21 +52,22 @@ bool tipoDiCalcolo(int tipo);
 // the run. The window holds the panels, shows only those of the kind chosen in its list, and
 // asks each for its part of the recipe.
 //
-// To add a panel (say PannelloColonna):
-// 1. PannelloColonna.h: its controls as `inline constexpr` table kControlliColonna (loops like
+// To add a panel (PannelloColonna is a whole example; say PannelloNuovo):
+// 1. PannelloNuovo.h: its controls as an `inline constexpr` table kControlliNuovo (loops like
 //    controlliLivelli() for rows of alike controls, which are then one control array), its focus
-//    stops kFocusColonna (an array's name stands for all its elements), the colours and fonts
-//    of FrmClasseForma.h; a panel shown in place of others lies within formaClasse::kAreaScelte.
+//    stops kFocusNuovo (an array's name stands for all its elements), the colours and fonts of
+//    FrmClasseForma.h; a panel shown in place of others lies within formaClasse::kAreaScelte.
 //    The class, derived from PannelloClasse, with its choices as fields.
-// 2. PannelloColonna.cpp: the constructor passes the table to PannelloClasse and sets its
+// 2. PannelloNuovo.cpp: the constructor passes the table to PannelloClasse and sets its
 //    handlers through OspitePannelli::collega; then serve(), mostraScelte(), mostraRicetta()
 //    and componi().
 // 3. FrmClasseForma.cpp: the table and the focus stops in their places in unisciTabelle(...).
 //    FrmClasse.cpp: one line in the constructor adding the panel. ui/CMakeLists.txt: the files.
 // A new kind of sheet is also an entry of the window's list (Combo1), the tipo that serve()
 // answers to, and FrmClasse::tipoDellaRicetta() for its codes. A panel for every kind answers
-// true to every tipo and needs room of its own in the window. While a valid code stands in
-// "Codice", the window calls mostraRicetta() and presents the panels disabled.
+// true to every tipo and needs room of its own in the window (its height, kFormaFrmClasse).
+// While a valid code stands in "Codice", the window calls mostraRicetta() and presents the
+// panels disabled. The preview and the status line are AnteprimaClasse's.
 class PannelloClasse
 {
 public:
