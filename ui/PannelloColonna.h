@@ -93,7 +93,8 @@ controlliColonna()
               .tipo = Elenco,
               .rettangolo = {x + 2460, y + 2445, 1200, 420},
               .sfondo = kSfondoElenco,
-              .font = kArial9};
+              .font = kArial9,
+              .nomeAccessibile = "Operazioni per scheda"};
     return t;
 }
 

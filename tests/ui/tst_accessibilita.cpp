@@ -70,6 +70,9 @@ private slots:
     void ogniControlloHaUnNome_data();
     void ogniControlloHaUnNome();
     void anteprimaSilenziosa();
+
+private:
+    void verificaNomi(ui::Finestra &f);
 };
 
 void TestAccessibilita::initTestCase()
@@ -124,6 +127,7 @@ void TestAccessibilita::nomi_data()
     riga("FrmClasse", "Chk", 7, "Tabellina del 7", A::CheckBox, "7");
     riga("FrmClasse", "Chk", 8, "Tabellina dell'8", A::CheckBox, "8");
     riga("FrmClasse", "CmdSalvaPdf", 0, "Salva PDF…", A::Button, "Salva PDF…");
+    riga("FrmClasse", "ComboPerScheda", 0, "Operazioni per scheda", A::ComboBox, "-");
 }
 
 void TestAccessibilita::nomi()
@@ -169,8 +173,22 @@ void TestAccessibilita::ogniControlloHaUnNome()
 {
     QFETCH(QString, finestra);
     apri(finestra);
+    ui::Finestra &f = ::finestra(finestra);
+    // Every kind of sheet of the class window, each with its own panel.
+    ui::ElencoDiscesa *tipi = finestra == "FrmClasse" ? f.elenco("Combo1") : nullptr;
+    for (int tipo = 0; tipo < (tipi ? tipi->count() : 1); ++tipo) {
+        if (tipi) {
+            tipi->setCurrentIndex(tipo);
+            emit tipi->activated(tipo);
+        }
+        verificaNomi(f);
+    }
+}
+
+void TestAccessibilita::verificaNomi(ui::Finestra &f)
+{
     QList<QAccessibleInterface *> tutte;
-    raccogli(QAccessible::queryAccessibleInterface(::finestra(finestra).widget()), tutte);
+    raccogli(QAccessible::queryAccessibleInterface(f.widget()), tutte);
     const QRegularExpression compitata(QStringLiteral("^(\\S )+\\S$"));
     int raggiunte = 0;
     for (QAccessibleInterface *a : tutte) {
@@ -191,6 +209,8 @@ void TestAccessibilita::ogniControlloHaUnNome()
         QVERIFY2(nome == nome.trimmed(), qPrintable(dove));
         QVERIFY2(!compitata.match(nome).hasMatch(), qPrintable(dove));
         QVERIFY2(nome != QLatin1String("Form1"), qPrintable(dove));
+        if (a->role() == QAccessible::ComboBox) // named by its entry tells nothing
+            QVERIFY2(nome != a->text(QAccessible::Value), qPrintable(dove));
     }
     QVERIFY(raggiunte > 0);
 }
