@@ -165,7 +165,8 @@ bool FrmGuida::mostraSezione(QStringView nome)
 
 void FrmGuida::portaInPrimoPiano()
 {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -22,17 +22,37 @@ constexpr const char *kSezioneSconosciuta
 constexpr const char *kArgomentoSconosciuto = "vedix: argomento sconosciuto: \"%s\".\n";
 constexpr const char *kUso
     = "Uso: vedix [--sezione NOME]\n"
-      "Apre la guida di Vorteno.1; con --sezione, alla sezione NOME. Una guida già aperta\n"
-      "su questo schermo passa in primo piano (alla sezione NOME, se indicata).\n"
-      "  --sezione NOME  una di: %s\n"
+      "Apre la guida di Vorteno.1; con --sezione, alla sezione NOME. Una guida\n"
+      "già aperta su questo schermo passa in primo piano (alla sezione NOME, se\n"
+      "indicata).\n"
+      "  --sezione NOME  una di queste sezioni:\n"
+      "                  %s\n"
       "  -h, --help      questo aiuto\n"
       "  -v, --version   la versione\n";
 
+// The sections' names, wrapped under the option's column to fit a terminal.
 std::string nomiSezioni()
 {
+    constexpr std::size_t kLarghezza = 78;
+    constexpr const char *kRientro = "\n                  ";
     std::string nomi;
-    for (const vorteno::guida::Sezione &sezione : vorteno::guida::sezioni())
-        nomi += (nomi.empty() ? "" : ", ") + std::string(sezione.nome);
+    std::size_t riga = 18; // where the names start
+    for (const vorteno::guida::Sezione &sezione : vorteno::guida::sezioni()) {
+        const std::string nome = sezione.nome;
+        if (!nomi.empty()) {
+            nomi += ',';
+            ++riga;
+            if (riga + 1 + nome.size() + 1 > kLarghezza) {
+                nomi += kRientro;
+                riga = 18;
+            } else {
+                nomi += ' ';
+                ++riga;
+            }
+        }
+        nomi += nome;
+        riga += nome.size();
+    }
     return nomi;
 }
 

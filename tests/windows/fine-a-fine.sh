@@ -3,7 +3,8 @@
 # shellcheck disable=SC2317 # the checks are called through x11_check
 # fine-a-fine.sh BUILD: the Windows installer that BUILD holds, under wine with a virtual desktop
 # on a private Xvfb and a private print server: a silent install with its Start-menu entry; the
-# program started from that entry with both windows as they should be; a pupils' print that
+# program started from that entry with both windows as they should be; its "?" and F1 opening
+# the guide, one guide however often they are pressed; a pupils' print that
 # reaches the queue with every line at its place; the exit; a silent uninstall that leaves
 # nothing. VORTENO_SCHERMATE=DIR keeps screenshots of the windows there.
 set -u
@@ -34,6 +35,7 @@ ATTESA=60
 declare -A CONTROLLO=(
     [inizio.numero_1_30]="4815 2580 2850 645"
     [inizio.esci]="4815 6375 6015 495"
+    [inizio.titolo]="225 210 11535 780"
     [scheda.esci]="8940 7590 2925 525"
     [scheda.alunni]="9090 3630 2655 540"
     [scheda.stampa_alunni]="9090 4260 2655 540"
@@ -161,6 +163,47 @@ uno_solo() {
 x11_check "a second start from the Start menu ends with status 0" w start /wait /unix "$menu_avvio"
 x11_check "and leaves one program with one backdrop and one start window" x11_poll 10 uno_solo
 x11_check "the start window is active again" x11_poll 10 attiva "$TITOLO_INIZIO"
+
+# The guide: "?" (F10 enters the menu bar: "Esci", "Classe", "?") and F1 open it in front; a
+# second "?" brings the same one back; Escape closes it.
+TITOLO_GUIDA='Guida di Vorteno.1'
+guide() { w "$sonda" processi vedix.exe | tr -d '\r'; }
+una_guida() { [ "$(guide)" = 1 ] && [ "$(conta "$TITOLO_GUIDA")" = 1 ]; }
+punto_interrogativo() { xdotool key F10 Right Right Return; }
+punto_interrogativo
+x11_check "\"?\" opens the guide" attendi "$TITOLO_GUIDA"
+x11_check "the guide is active" x11_poll 10 attiva "$TITOLO_GUIDA"
+x11_check "the guide has a title bar and a taskbar button" \
+    eval 'ha_flag "$TITOLO_GUIDA" titolo && non_ha_flag "$TITOLO_GUIDA" strumento'
+x11_check "the start window stays behind it" sotto "$TITOLO_INIZIO" "$TITOLO_GUIDA"
+schermata guida
+# riduci_guida: the minimise box of the guide's title bar, the third from its right end, which
+# uncovers the start window.
+posto_guida=$(geometria "$TITOLO_GUIDA")
+riduci_guida() {
+    local x y l h
+    read -r x y l h <<<"$posto_guida"
+    xdotool mousemove --sync $((x + l - 42)) $((y - 10)) click 1
+    x11_poll 10 eval '[ "$(geometria "$TITOLO_GUIDA")" != "$posto_guida" ]'
+}
+x11_check "the guide can be minimised" riduci_guida
+clicca "$TITOLO_INIZIO" inizio.titolo
+x11_check "a click on the start window makes it active" x11_poll 10 attiva "$TITOLO_INIZIO"
+punto_interrogativo
+x11_check "a second \"?\" restores the guide where it was and brings it to the front" \
+    x11_poll 10 eval '[ "$(geometria "$TITOLO_GUIDA")" = "$posto_guida" ] && attiva "$TITOLO_GUIDA"'
+sleep 1
+x11_check "and leaves one guide" una_guida
+# esc_chiude: Escape, once the guide has the keyboard, closes it and ends its program.
+esc_chiude() {
+    x11_poll 10 eval 'xdotool key Escape; sleep 0.5; [ "$(guide)" = 0 ]'
+}
+x11_check "Escape closes the guide and ends it" esc_chiude
+x11_check "the start window is active again" x11_poll 10 attiva "$TITOLO_INIZIO"
+xdotool key F1
+x11_check "F1 in the start window opens the guide" attendi "$TITOLO_GUIDA"
+x11_check "the guide is active" x11_poll 10 attiva "$TITOLO_GUIDA"
+x11_check "and Escape closes it" esc_chiude
 
 # The class-set command line, a console program.
 aiuto_classe() { w "$installata/vorteno-classe.exe" --help | grep -q '^Uso:'; }

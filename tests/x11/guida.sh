@@ -65,6 +65,21 @@ messaggio_mostrato() {
     xdotool search --all --pid "$X11_APP_PID" --onlyvisible --name '.' 2>/dev/null | grep -qx "$id"
 }
 
+# The guide's own command line, which needs no display.
+aiuto_completo() {
+    local aiuto
+    aiuto=$("$2" --help) || return 1
+    for nome in inizio scheda classe tabelline riga-di-comando problemi nessun-dato informazioni; do
+        grep -qw -- "$nome" <<<"$aiuto" || { x11_log "--help does not name $nome"; return 1; }
+    done
+    ! LC_ALL=C.UTF-8 grep -q '^.\{81,\}' <<<"$aiuto"
+}
+versione() { [ "$("$2" --version)" = "vedix (Vorteno.1) $("$1" --version | cut -d' ' -f2)" ]; }
+sconosciuto() { env -u DISPLAY -u WAYLAND_DISPLAY "$1" --sezioni x >/dev/null 2>&1; [ $? -eq 2 ]; }
+x11_check "vedix --help names the sections, in lines that fit a terminal" aiuto_completo "$1" "$2"
+x11_check "vedix --version names the program's version" versione "$1" "$2"
+x11_check "an unknown argument ends with status 2" sconosciuto "$2"
+
 x11_start 1280x1024x24 || exit 1
 guide_dir=$(cd "$(dirname "$2")" && pwd)
 PATH_SENZA=$PATH
