@@ -21,6 +21,7 @@ constexpr std::array kSezioni = {
     Sezione {"classe", "Schede per la classe e codici", "classe.html"},
     Sezione {"tabelline", "Tabelline senza ripetizioni", "tabelline.html"},
     Sezione {"colonna", "Moltiplicazioni in colonna", "colonna.html"},
+    Sezione {"alta-leggibilita", "Schede ad alta leggibilità", "alta-leggibilita.html"},
     Sezione {"riga-di-comando", "Dalla riga di comando", "riga-di-comando.html"},
     Sezione {"problemi", "Problemi di stampa e messaggi", "problemi.html"},
     Sezione {"nessun-dato", "Il programma non conserva nulla", "nessun-dato.html"},

@@ -3,9 +3,11 @@
 # screenshots.sh [BUILD_DIR]: builds if needed, runs vorteno on a private Xvfb with openbox and
 # saves docs/schermata-inizio.png (the start window), docs/schermata-scheda.png (the worksheet
 # window after "VISUALIZZA SCHEDA ALUNNI"), docs/schermata-classe.png (the class window) and
-# docs/schermata-guida.png (the guide, as "?" opens it), each cropped to the window and its frame; then, from vorteno-classe, docs/pagina-classe.png (a
-# pupils' page of a class set, with its code), docs/soluzioni-compatte.png (a page of compact
-# keys) and docs/pagina-tabelline.png (a page of times tables without repeats).
+# docs/schermata-guida.png (the guide, as "?" opens it), each cropped to the window and its
+# frame; then, from vorteno-classe, docs/pagina-classe.png (a pupils' page of a class set, with
+# its code), docs/soluzioni-compatte.png (a page of compact keys), docs/pagina-tabelline.png (a
+# page of times tables without repeats), and for the guide docs/pagina-colonna.png and
+# docs/pagina-alta-leggibilita.png.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
@@ -85,3 +87,11 @@ pdftoppm -r 90 -png -singlefile -f 26 -l 26 "$pdf" "$here/docs/soluzioni-compatt
 "$classe" --tabelline 6-9 --copie 25 --chiavi no --pdf "$pdf" || exit 1
 pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-tabelline" &&
     echo "saved $here/docs/pagina-tabelline.png" || exit 1
+
+# For the guide: a sheet of column multiplications, and a high-readability sheet with its table.
+"$classe" --colonna 3x2 --riporti con --quadretti 10 --copie 1 --chiavi no --pdf "$pdf" || exit 1
+pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-colonna" &&
+    echo "saved $here/docs/pagina-colonna.png" || exit 1
+"$classe" --copie 3 --alta-leggibilita 1 --tavola-pitagorica --chiavi no --pdf "$pdf" || exit 1
+pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-alta-leggibilita" &&
+    echo "saved $here/docs/pagina-alta-leggibilita.png" || exit 1
