@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PittorePagina.h"
 #include "SchedaClasse.h"
 #include "ServizioStampante.h"
 #include "StampaScheda.h"
 
 #include <QImage>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -27,32 +29,22 @@ enum class Soluzioni {
 EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaClasse> &serie,
                          Soluzioni soluzioni, std::string *motivo = nullptr);
 
-// The pages, in the font already chosen; no end of page or document. The pupils' page and the
-// teachers' page are the single sheet's, with a fourth footer line naming the sheet and its code.
-void StampaPaginaAlunni(ServizioStampante &stampante, const SchedaClasse &scheda);
-void StampaPaginaSoluzioni(ServizioStampante &stampante, const SchedaClasse &scheda);
-// The fourth footer line, naming the sheet and its code.
-void StampaRigaCodice(ServizioStampante &stampante, const std::string &testo);
-// One page of compact keys for the given sheets (no more than fit, see schedePerPagina).
-void StampaSoluzioniCompatte(ServizioStampante &stampante, std::span<const SchedaClasse> schede);
+// The pages of a class set in print order; they refer to serie.
+PagineDocumento pagineClasse(const std::vector<SchedaClasse> &serie, Soluzioni soluzioni);
 
-// Compact keys: the block of a sheet is its heading line, then its exercises in six columns,
-// each exercise's operations one below the other, the answers as on the teachers' page.
-struct PosizioneCompatta
-{
-    float x;
-    float y;
-};
-// Where, in a block whose heading is at y `inizio`, the item (i, j) of a sheet of the given
-// number of operations goes.
-PosizioneCompatta posizioneCompatta(float inizio, int i, int j, int operazioni);
-// The height of a sheet's block, with the space below it.
-float altezzaBloccoCompatto(int esercizi, int operazioni);
-// How many blocks of sheets of the given counts a compact page takes: four at 12 x 10.
-int schedePerPagina(int esercizi, int operazioni);
+// A sheet's pupils' page and its teachers' page: the single sheet's, with a fourth footer line
+// naming the sheet and its code. Each kind of sheet has its painter here.
+std::unique_ptr<const PittorePagina> paginaAlunni(const SchedaClasse &scheda);
+std::unique_ptr<const PittorePagina> paginaSoluzioni(const SchedaClasse &scheda);
+// Compact keys: how many of the sheets from the first on one page holds (at least one), and the
+// page of such sheets.
+std::size_t soluzioniInUnaPagina(std::span<const SchedaClasse> schede);
+std::unique_ptr<const PittorePagina> paginaSoluzioniCompatte(std::span<const SchedaClasse> schede);
 
-// The pupils' page of a sheet painted as it prints (the same page code), for a preview; a blank
-// sheet when neither of the page's fonts can be had.
+// A page painted as it prints (the same page code) on a white A4 sheet, for a preview; a blank
+// sheet when neither of the page's fonts can be had, a null image when painting fails.
+QImage anteprimaPagina(const PittorePagina &pagina, double puntiPerPollice);
+// The pupils' page of a sheet, so painted.
 QImage anteprimaPaginaAlunni(const SchedaClasse &scheda, double puntiPerPollice);
 
 } // namespace vorteno

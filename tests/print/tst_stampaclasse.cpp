@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of a class set as the printer receives them, through a recording printer; the
 // preview image and saving a document.
+#include "PaginaSoluzioniCompatte.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
 #include "StampaScheda.h"

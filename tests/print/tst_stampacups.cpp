@@ -373,9 +373,9 @@ void TstStampaCups::piuPagineUnLavoro()
     const std::string font = FontDellaScheda(stampante);
     QVERIFY(!font.empty());
     stampante.SetFontName(font);
-    StampaPagina(stampante, daStampare(alunni.dati), alunni.impostazioni);
+    PaginaScheda(daStampare(alunni.dati), alunni.impostazioni).disegna(stampante, font);
     stampante.NewPage();
-    StampaPagina(stampante, daStampare(docenti.dati), docenti.impostazioni);
+    PaginaScheda(daStampare(docenti.dati), docenti.impostazioni).disegna(stampante, font);
     stampante.EndDoc();
 
     const QString pdf = m_server->attendiLavoro(QStringLiteral("due-pagine"));

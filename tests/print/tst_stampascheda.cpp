@@ -327,7 +327,7 @@ void TstStampaScheda::piuPagine()
     for (std::size_t n = 0; n < std::size(fogli); ++n) {
         if (n > 0)
             stampante.NewPage();
-        StampaPagina(stampante, daStampare(fogli[n].dati), fogli[n].impostazioni);
+        PaginaScheda(daStampare(fogli[n].dati), fogli[n].impostazioni).disegna(stampante, font);
     }
     QVERIFY(stampante.pagine().empty());
     stampante.EndDoc();

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "FontLeggibile.h"
+#include "PittorePagina.h"
 #include "SchedaClasse.h"
 #include "ServizioStampante.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace vorteno {
@@ -27,6 +30,34 @@ struct FontPagine
     FontLeggibile leggibile;
 };
 FontPagine FontDellePagine(ServizioStampante &stampante);
+
+// The fonts of one document's high-readability pages, read from the printer for the first of
+// them; the pages of a document share one, so the list is read once.
+class FontAltaLeggibilita
+{
+public:
+    const FontPagine &di(ServizioStampante &stampante);
+
+private:
+    std::optional<FontPagine> m_font;
+};
+
+// The page for high readability as a page of a document: drawn in the high-readability type,
+// the document's own font chosen again after it.
+class PaginaAltaLeggibilita final : public PittorePagina
+{
+public:
+    // Without `font`, the page reads the printer's fonts for itself.
+    PaginaAltaLeggibilita(const SchedaClasse &scheda, bool soluzioni,
+                          std::shared_ptr<FontAltaLeggibilita> font = {});
+
+    void disegna(ServizioStampante &stampante, const std::string &font) const override;
+
+private:
+    const SchedaClasse &m_scheda;
+    bool m_soluzioni;
+    std::shared_ptr<FontAltaLeggibilita> m_font;
+};
 
 // What the teacher is told when the type is a stand-in: which packages to install and what the
 // pages are printed in meanwhile. Empty for a type made for it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PaginaAltaLeggibilita.h"
 
+#include "Cornice.h"
+#include "PaginaScheda.h"
 #include "SchedaAdattata.h"
 #include "StampaScheda.h"
 
@@ -52,10 +54,24 @@ constexpr const char *kAvvisoFontLeggibile
       "fonts-sil-andika oppure fonts-opendyslexic.";
 #endif
 
-constexpr const char *kTestoNome = "Cognome e nome:";
 constexpr const char *kPer = "\xc3\x97"; // ×
 constexpr const char *kUguale = "=";
-constexpr const char *kPrefissoLivello = "Livello di difficoltà ";
+
+// The frame at this layout's own places: its type, larger, for the header.
+constexpr Cornice kCornice = {
+    {kGeometriaAltaLeggibilita.x, kGeometriaAltaLeggibilita.yNome,
+     kGeometriaAltaLeggibilita.puntiTesto},
+    {kGeometriaAltaLeggibilita.x, kGeometriaAltaLeggibilita.yConsegna,
+     kGeometriaAltaLeggibilita.puntiTesto},
+    {kGeometriaAltaLeggibilita.x, kGeometriaAltaLeggibilita.yPiede[0],
+     kGeometriaAltaLeggibilita.puntiPiede},
+    {kGeometriaAltaLeggibilita.x, kGeometriaAltaLeggibilita.yPiede[1],
+     kGeometriaAltaLeggibilita.puntiPiede},
+    {kGeometriaAltaLeggibilita.x, kGeometriaAltaLeggibilita.yPiede[2],
+     kGeometriaAltaLeggibilita.puntiPiede},
+    {kGeometriaAltaLeggibilita.x, kGeometriaAltaLeggibilita.yPiede[3],
+     kGeometriaAltaLeggibilita.puntiPiede},
+};
 
 // Within a row of items, from its column's left edge: the first factor's place, the sign, the
 // second factor's place, "=", the product's place. A factor to find takes a box as wide as its
@@ -232,11 +248,9 @@ std::string avvisoFontLeggibile(const FontLeggibile &font)
 
 void StampaPaginaAltaLeggibilita(ServizioStampante &s, const SchedaClasse &scheda, bool soluzioni)
 {
-    const Modulo1 &m = scheda.impostazioni;
-    s.SetFontSize(g.puntiTesto);
-    scrivi(s, g.x, g.yNome, kTestoNome);
+    const Modulo1 m = impostazioniPagina(scheda, soluzioni);
     s.Line(kLineaNomeDa, g.yNome + kLineaSotto, kLineaNomeA, g.yNome + kLineaSotto, kTrattoNome);
-    scrivi(s, g.x, g.yConsegna, m.Consegna);
+    stampaIntestazione(s, kCornice, m.Consegna);
 
     for (const VoceAdattata &v : vociAdattate(scheda.dati))
         voce(s, g.xColonne[(v.i - 1) % 2], yRiga(v.i, v.j), v, soluzioni);
@@ -244,11 +258,30 @@ void StampaPaginaAltaLeggibilita(ServizioStampante &s, const SchedaClasse &sched
     if (scheda.ricetta.tavolaPitagorica)
         StampaTavolaPitagorica(s, g.x, g.yTavola);
 
-    s.SetFontSize(g.puntiPiede);
-    scrivi(s, g.x, g.yPiede[0], m.Obiettivo);
-    scrivi(s, g.x, g.yPiede[1], soluzioni ? kPiePaginaDocenti : kPiePaginaAlunni);
-    scrivi(s, g.x, g.yPiede[2], kPrefissoLivello + m.Livello);
-    scrivi(s, g.x, g.yPiede[3], soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda));
+    stampaPiePagina(s, kCornice, piePaginaScheda(m));
+    stampaRigaCodice(s, kCornice, soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda));
+}
+
+const FontPagine &FontAltaLeggibilita::di(ServizioStampante &stampante)
+{
+    if (!m_font)
+        m_font = FontDellePagine(stampante);
+    return *m_font;
+}
+
+PaginaAltaLeggibilita::PaginaAltaLeggibilita(const SchedaClasse &scheda, bool soluzioni,
+                                             std::shared_ptr<FontAltaLeggibilita> font)
+    : m_scheda(scheda)
+    , m_soluzioni(soluzioni)
+    , m_font(font ? std::move(font) : std::make_shared<FontAltaLeggibilita>())
+{ }
+
+void PaginaAltaLeggibilita::disegna(ServizioStampante &stampante, const std::string &font) const
+{
+    // In its own type, then the document's again for what follows.
+    stampante.SetFontName(m_font->di(stampante).leggibile.nome);
+    StampaPaginaAltaLeggibilita(stampante, m_scheda, m_soluzioni);
+    stampante.SetFontName(font);
 }
 
 } // namespace vorteno

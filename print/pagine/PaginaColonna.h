@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PittorePagina.h"
 #include "SchedaClasse.h"
-#include "ServizioStampante.h"
 
 #include <span>
 #include <string>
@@ -22,17 +22,32 @@ struct MisureCifre
 // a Courier-metric face when it cannot be had.
 MisureCifre misureCifre(const std::string &font);
 
-// A column sheet's pages, in the font already chosen; no end of page or document. The pupils'
-// page: header, the squared grid over the body, a block of squares per operation, footer. The
-// key: the same with every square filled.
-void StampaPaginaColonna(ServizioStampante &stampante, const SchedaClasse &scheda, bool soluzioni,
-                         const MisureCifre &misure);
+// A column sheet's page: the pupils' one (header, the squared grid over the body, a block of
+// squares per operation, footer) or its key (the same with every square filled).
+class PaginaColonna final : public PittorePagina
+{
+public:
+    PaginaColonna(const SchedaClasse &scheda, bool soluzioni);
+
+    void disegna(ServizioStampante &stampante, const std::string &font) const override;
+
+private:
+    const SchedaClasse &m_scheda;
+    bool m_soluzioni;
+};
 
 // One page of compact keys of column sheets (no more than schedeColonnaPerPagina): each sheet's
 // heading line, then its filled blocks without the grid.
-void StampaSoluzioniColonnaCompatte(ServizioStampante &stampante,
-                                    std::span<const SchedaClasse> schede,
-                                    const MisureCifre &misure);
+class PaginaSoluzioniColonnaCompatte final : public PittorePagina
+{
+public:
+    explicit PaginaSoluzioniColonnaCompatte(std::span<const SchedaClasse> schede);
+
+    void disegna(ServizioStampante &stampante, const std::string &font) const override;
+
+private:
+    std::span<const SchedaClasse> m_schede;
+};
 int schedeColonnaPerPagina(const RicettaColonna &ricetta);
 
 // The compact keys' squares: where a sheet's blocks begin below its heading at y `inizio`, how

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StampaColonna.h"
+#include "PaginaColonna.h"
 
+#include "Cornice.h"
 #include "DisposizioneColonna.h"
 #include "ElencoFont.h"
 #include "MoltiplicazioneColonna.h"
-#include "StampaClasse.h"
-#include "StampaScheda.h"
+#include "PaginaScheda.h"
 
 #include <QFont>
 #include <QRawFont>
@@ -55,9 +55,6 @@ constexpr int kCompattaTraBlocchiY = 1;
 constexpr float kPuntiIntestazioneCompatta = 8;
 
 const MisureCifre kMisureCourier;
-
-constexpr int16_t kAlunni = 1;
-constexpr int16_t kDocenti = 2;
 
 class Penna
 {
@@ -198,14 +195,6 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
     numero(p, f, s.risultato, 0, bx, by, f.rigaRisultato());
 }
 
-Modulo1 impostazioniPagina(const SchedaClasse &scheda, int16_t tipo)
-{
-    Modulo1 m = scheda.impostazioni;
-    m.TipoScheda = tipo;
-    m.PiePagina = tipo == kAlunni ? kPiePaginaAlunni : kPiePaginaDocenti;
-    return m;
-}
-
 struct FormaCompatta
 {
     FormaBlocco forma;
@@ -265,11 +254,19 @@ MisureCifre misureCifre(const std::string &font)
     return m;
 }
 
-void StampaPaginaColonna(ServizioStampante &stampante, const SchedaClasse &scheda, bool soluzioni,
-                         const MisureCifre &misure)
+PaginaColonna::PaginaColonna(const SchedaClasse &scheda, bool soluzioni)
+    : m_scheda(scheda)
+    , m_soluzioni(soluzioni)
+{ }
+
+void PaginaColonna::disegna(ServizioStampante &stampante, const std::string &font) const
 {
-    const Modulo1 impostazioni = impostazioniPagina(scheda, soluzioni ? kDocenti : kAlunni);
-    StampaIntestazione(stampante, impostazioni);
+    const SchedaClasse &scheda = m_scheda;
+    const bool soluzioni = m_soluzioni;
+    // The digits are centred by the face's own measures.
+    const MisureCifre misure = misureCifre(font);
+    const Modulo1 impostazioni = impostazioniPagina(scheda, soluzioni);
+    stampaIntestazione(stampante, kCorniceScheda, impostazioni.Consegna);
 
     const DisposizioneColonna d = disponiColonna(scheda.ricetta.colonna);
     Penna p(stampante, misure, d.lato);
@@ -289,9 +286,11 @@ void StampaPaginaColonna(ServizioStampante &stampante, const SchedaClasse &sched
                       y0 + q.riga * d.lato, {soluzioni, true, primoDellaRiga});
     }
 
-    StampaPiePagina(stampante, impostazioni.Obiettivo, impostazioni.PiePagina,
-                    impostazioni.Livello);
-    StampaRigaCodice(stampante, soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda));
+    // The third footer line is the recipe's.
+    stampaPiePagina(stampante, kCorniceScheda,
+                    {impostazioni.Obiettivo, impostazioni.PiePagina, impostazioni.Livello});
+    stampaRigaCodice(stampante, kCorniceScheda,
+                     soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda));
 }
 
 double latoCompatto()
@@ -314,11 +313,17 @@ int schedeColonnaPerPagina(const RicettaColonna &ricetta)
     return std::max(1, n);
 }
 
-void StampaSoluzioniColonnaCompatte(ServizioStampante &stampante,
-                                    std::span<const SchedaClasse> schede, const MisureCifre &misure)
+PaginaSoluzioniColonnaCompatte::PaginaSoluzioniColonnaCompatte(std::span<const SchedaClasse> schede)
+    : m_schede(schede)
+{ }
+
+void PaginaSoluzioniColonnaCompatte::disegna(ServizioStampante &stampante,
+                                             const std::string &font) const
 {
+    const std::span<const SchedaClasse> schede = m_schede;
     if (schede.empty())
         return;
+    const MisureCifre misure = misureCifre(font);
     const double l = latoCompatto();
     Penna p(stampante, misure, l);
     double inizio = kCompattaInizio;
@@ -341,8 +346,8 @@ void StampaSoluzioniColonnaCompatte(ServizioStampante &stampante,
         }
         inizio += altezzaColonnaCompatta(s.ricetta.colonna);
     }
-    const Modulo1 m = impostazioniPagina(schede.front(), kDocenti);
-    StampaPiePagina(stampante, m.Obiettivo, m.PiePagina, m.Livello);
+    const Modulo1 m = impostazioniPagina(schede.front(), true);
+    stampaPiePagina(stampante, kCorniceScheda, {m.Obiettivo, m.PiePagina, m.Livello});
 }
 
 } // namespace vorteno

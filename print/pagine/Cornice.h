@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ServizioStampante.h"
+
+#include <string>
+
+namespace vorteno {
+
+// Where a text line of a page starts (twips from the printable area's corner) and its size.
+struct RigaPagina
+{
+    float x;
+    float y;
+    float punti;
+};
+
+// What every sheet has around its exercises, at the places its layout gives: the name line and
+// the instruction at the top; the objective, who the page is for, what the sheet is (its level,
+// its recipe) and, on a class set's sheet, its code line at the bottom.
+struct Cornice
+{
+    RigaPagina nome;
+    RigaPagina consegna;
+    RigaPagina obiettivo;
+    RigaPagina pubblico;
+    RigaPagina descrizione;
+    RigaPagina codice;
+};
+
+// The drill sheet's frame, which the other layouts keep unless they need room of their own.
+inline constexpr Cornice kCorniceScheda = {
+    {1000, 1000, 14}, {1000, 1500, 12}, {1000, 15100, 8},
+    {1000, 15300, 8}, {1000, 15500, 8}, {1000, 15700, 8},
+};
+
+inline constexpr const char *kTestoNome = "Cognome e nome:";
+
+// "Cognome e nome:" and the instruction.
+void stampaIntestazione(ServizioStampante &stampante, const Cornice &cornice,
+                        const std::string &consegna);
+
+struct TestiPiePagina
+{
+    std::string obiettivo;   // "Saper eseguire attività replicative con i numeri"
+    std::string pubblico;    // "Scheda per alunni stampata con Vorteno.1"
+    std::string descrizione; // "Livello di difficoltà …", or the recipe line
+};
+
+// The three footer lines.
+void stampaPiePagina(ServizioStampante &stampante, const Cornice &cornice,
+                     const TestiPiePagina &testi);
+
+// The line naming a class set's sheet and its code, below the footer.
+void stampaRigaCodice(ServizioStampante &stampante, const Cornice &cornice,
+                      const std::string &testo);
+
+} // namespace vorteno
