@@ -336,7 +336,10 @@ void TestFrmClasse::tabelline()
     verificaSenzaRipetizioni(*schede, tabelline);
 
     clicca(classe().opzione("OptNessuna"));
+    const std::size_t lavori = m_stampante.lavori().size();
     clicca(classe().pulsante("CmdStampa"));
+    // One job more: the last one is this print's (reading past an empty list would crash).
+    QCOMPARE(m_stampante.lavori().size(), lavori + 1);
     QCOMPARE(m_stampante.lavori().back(), 25);
     const auto &pagine = m_stampante.pagine();
     for (std::size_t k = pagine.size() - 25; k < pagine.size(); ++k) {
@@ -605,7 +608,9 @@ void TestFrmClasse::codice()
     QCOMPARE(int(schede->size()), 1);
     QCOMPARE(schede->front().ricetta, r);
 
+    const std::size_t lavori = m_stampante.lavori().size();
     clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_stampante.lavori().size(), lavori + 1);
     QCOMPARE(m_stampante.lavori().back(), 2); // the sheet and its key
     QCOMPARE(m_stampante.pagine().back().back().testo,
              "Soluzioni della scheda 7, codice " + codice);
@@ -836,7 +841,9 @@ void TestFrmClasse::stampa()
 {
     clicca(classe().opzione("OptCompatte"));
     scegliVoce("Combo2", 9); // 10 sheets
+    const std::size_t lavori = m_stampante.lavori().size();
     clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_stampante.lavori().size(), lavori + 1);
     QCOMPARE(m_stampante.lavori().back(), 10 + 3);
     const auto schede = classe().schede();
     QCOMPARE(m_stampante.pagine()[m_stampante.pagine().size() - 13].back().testo,
