@@ -6,7 +6,6 @@
 #include "ElencoFont.h"
 #include "LetturaPdf.h"
 #include "PaginaColonna.h"
-#include "PaginaColonna.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
 #include "StampaScheda.h"
