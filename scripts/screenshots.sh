@@ -66,7 +66,8 @@ vorteno_inizio_torna || { echo "error: the start window did not come back" >&2; 
 guida() { xdotool search --all --onlyvisible --name '^Guida di Vorteno\.1$' 2>/dev/null | head -n1; }
 read -r x y _ h < <(x11_geometry "$WID_INIZIO")
 x11_click $((x + 104)) $((y + (h - INTERNO_H) / 2))
-x11_poll "$ATTESA" eval '[ -n "$(guida)" ]' || { echo "error: the guide did not appear" >&2; exit 1; }
+aperta() { [ -n "$(guida)" ]; }
+x11_poll "$ATTESA" aperta || { echo "error: the guide did not appear" >&2; exit 1; }
 wid_guida=$(guida)
 togli_puntatore
 fotografa "$wid_guida" "$here/docs/schermata-guida.png" || exit 1

@@ -170,34 +170,35 @@ TITOLO_GUIDA='Guida di Vorteno.1'
 guide() { w "$sonda" processi vedix.exe | tr -d '\r'; }
 una_guida() { [ "$(guide)" = 1 ] && [ "$(conta "$TITOLO_GUIDA")" = 1 ]; }
 punto_interrogativo() { xdotool key F10 Right Right Return; }
+finestra_normale() { ha_flag "$TITOLO_GUIDA" titolo && non_ha_flag "$TITOLO_GUIDA" strumento; }
 punto_interrogativo
 x11_check "\"?\" opens the guide" attendi "$TITOLO_GUIDA"
 x11_check "the guide is active" x11_poll 10 attiva "$TITOLO_GUIDA"
-x11_check "the guide has a title bar and a taskbar button" \
-    eval 'ha_flag "$TITOLO_GUIDA" titolo && non_ha_flag "$TITOLO_GUIDA" strumento'
+x11_check "the guide has a title bar and a taskbar button" finestra_normale
 x11_check "the start window stays behind it" sotto "$TITOLO_INIZIO" "$TITOLO_GUIDA"
 schermata guida
 # riduci_guida: the minimise box of the guide's title bar, the third from its right end, which
 # uncovers the start window.
 posto_guida=$(geometria "$TITOLO_GUIDA")
+spostata() { [ "$(geometria "$TITOLO_GUIDA")" != "$posto_guida" ]; }
+rimessa_davanti() { [ "$(geometria "$TITOLO_GUIDA")" = "$posto_guida" ] && attiva "$TITOLO_GUIDA"; }
 riduci_guida() {
     local x y l h
     read -r x y l h <<<"$posto_guida"
     xdotool mousemove --sync $((x + l - 42)) $((y - 10)) click 1
-    x11_poll 10 eval '[ "$(geometria "$TITOLO_GUIDA")" != "$posto_guida" ]'
+    x11_poll 10 spostata
 }
 x11_check "the guide can be minimised" riduci_guida
 clicca "$TITOLO_INIZIO" inizio.titolo
 x11_check "a click on the start window makes it active" x11_poll 10 attiva "$TITOLO_INIZIO"
 punto_interrogativo
 x11_check "a second \"?\" restores the guide where it was and brings it to the front" \
-    x11_poll 10 eval '[ "$(geometria "$TITOLO_GUIDA")" = "$posto_guida" ] && attiva "$TITOLO_GUIDA"'
+    x11_poll 10 rimessa_davanti
 sleep 1
 x11_check "and leaves one guide" una_guida
 # esc_chiude: Escape, once the guide has the keyboard, closes it and ends its program.
-esc_chiude() {
-    x11_poll 10 eval 'xdotool key Escape; sleep 0.5; [ "$(guide)" = 0 ]'
-}
+esc_una_volta() { xdotool key Escape; sleep 0.5; [ "$(guide)" = 0 ]; }
+esc_chiude() { x11_poll 10 esc_una_volta; }
 x11_check "Escape closes the guide and ends it" esc_chiude
 x11_check "the start window is active again" x11_poll 10 attiva "$TITOLO_INIZIO"
 xdotool key F1

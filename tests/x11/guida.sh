@@ -4,7 +4,8 @@
 # guida.sh VORTENO VEDIX: the start window's "?" opens the guide in a normal window of its own,
 # active and in front, with the start window still there behind it; a second "?" brings the open
 # guide to the front instead of opening another; Escape closes it; F1 in the worksheet window
-# opens it; and where no guide can be found, "?" says " File mancante" and the program goes on.
+# opens it, and again brings that one to the front; and where no guide can be found, "?" says
+# " File mancante" and the program goes on.
 set -u
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=tests/x11/lib.sh
@@ -109,6 +110,31 @@ xdotool key F1
 x11_check "F1 in the worksheet window opens the guide" guida_aperta
 x11_check "the guide is active and on top" vorteno_in_primo_piano "$WID_GUIDA"
 x11_check "the worksheet window stays" vorteno_gestita "$WID_SCHEDA"
+# attiva_scheda: a click on a corner of the worksheet window that the guide (with its frame)
+# does not cover.
+attiva_scheda() {
+    local x y l h gx gy gl gh gs gd ga gb px py
+    read -r x y l h < <(x11_geometry "$WID_SCHEDA")
+    read -r gx gy gl gh < <(x11_geometry "$WID_GUIDA")
+    read -r gs gd ga gb < <(x11_frame_extents "$WID_GUIDA")
+    for px in $((x + l - 3)) $((x + 3)); do
+        for py in $((y + h - 3)) $((y + 3)); do
+            if [ "$px" -lt $((gx - gs)) ] || [ "$px" -ge $((gx + gl + gd)) ] ||
+                [ "$py" -lt $((gy - ga)) ] || [ "$py" -ge $((gy + gh + gb)) ]; then
+                x11_click "$px" "$py"
+                x11_poll 5 x11_is_active "$WID_SCHEDA"
+                return
+            fi
+        done
+    done
+    x11_log "the guide covers the worksheet window"
+    return 1
+}
+x11_check "a click on the worksheet window takes the front" attiva_scheda
+xdotool key F1
+sleep 1
+x11_check "F1 again opens no second guide" una_guida
+x11_check "the open guide comes to the front" vorteno_in_primo_piano "$WID_GUIDA"
 wmctrl -i -c "$WID_GUIDA"
 x11_check "the guide closes from the window manager" guida_chiusa
 vorteno_clicca_menu "$WID_SCHEDA"
