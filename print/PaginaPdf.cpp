@@ -72,14 +72,14 @@ const PaginaPdf::Carattere &PaginaPdf::carattere(const std::string &famiglia, do
 }
 
 PaginaPdf::Misure PaginaPdf::scrivi(const std::string &famiglia, double punti, double x, double y,
-                                    const std::string &testo)
+                                    const std::string &testo, float nero)
 {
     if (m_chiusa)
         throw ErroreStampa("la pagina è già chiusa");
     const Carattere &c = carattere(famiglia, punti);
     const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
     Pagina &pagina = m_pagine.back();
-    Testo voce {QPointF(x, y + c.ascesa), {}, {}, {}};
+    Testo voce {QPointF(x, y + c.ascesa), {}, {}, {}, nero};
     double larghezza = 0;
 
     // A line of a fixed-pitch font needs no shaping: its glyphs go straight to the page, which
@@ -175,6 +175,7 @@ void PaginaPdf::disegna(QPainter &painter, const Pagina &pagina, const FormatoPa
     // Lines and texts in the order they were drawn.
     auto linea = pagina.linee.begin();
     bool penna = false; // a line's pen is set
+    float nero = 1;     // of the texts' pen
     const auto tracciaFinoA = [&](std::size_t testi) {
         for (; linea != pagina.linee.end() && linea->testiPrima <= testi; ++linea) {
             painter.setPen(pennaDelTratto(linea->tratto, kTwipPerPunto));
@@ -185,8 +186,10 @@ void PaginaPdf::disegna(QPainter &painter, const Pagina &pagina, const FormatoPa
     for (std::size_t n = 0; n < pagina.testi.size(); ++n) {
         tracciaFinoA(n);
         const Testo &t = pagina.testi[n];
-        if (std::exchange(penna, false))
-            painter.setPen(Qt::black);
+        if (std::exchange(penna, false) || t.nero != nero) {
+            nero = t.nero;
+            painter.setPen(coloreDelNero(nero));
+        }
         if (!t.glifi.glyphIndexes().isEmpty()) {
             painter.drawGlyphRun(t.origine, t.glifi);
         } else if (!t.testo.isEmpty()) {

@@ -42,9 +42,9 @@ public:
         double interlinea; // distance from one line to the next, twips
     };
 
-    // Draws testo (UTF-8) with its top-left corner at (x, y).
+    // Draws testo (UTF-8) with its top-left corner at (x, y), `nero` the share of black.
     Misure scrivi(const std::string &famiglia, double punti, double x, double y,
-                  const std::string &testo);
+                  const std::string &testo, float nero = 1);
 
     // Draws a line from (x1, y1) to (x2, y2), above what the page has so far.
     void traccia(double x1, double y1, double x2, double y2, const Tratto &tratto);
@@ -80,6 +80,7 @@ private:
         QGlyphRun glifi;
         QFont font;
         QString testo;
+        float nero = 1;
     };
     struct Linea
     {

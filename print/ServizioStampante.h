@@ -39,6 +39,9 @@ public:
     // Draws the text at the current position; with a line end the position then moves to the
     // start of the next line, without it stays after the text.
     virtual void Print(const std::string &testo, bool aCapo) = 0;
+    // How dark the texts printed from now on are: the share of black, 1 black (as a document
+    // begins), 0.6 a 60 % grey. It stays across pages. A share outside 0…1 raises ErroreStampa.
+    virtual void SetForeColor(float nero) = 0;
     // Draws a straight line from (x1, y1) to (x2, y2), twips, with butt ends; the current
     // position stays. A width that is not positive, a share of black outside 0…1 or an end that
     // is not a finite number raises ErroreStampa.

@@ -64,6 +64,13 @@ void StampanteDisegnata::SetCurrentY(float twip)
     m_y = twip;
 }
 
+void StampanteDisegnata::SetForeColor(float nero)
+{
+    if (!(nero >= 0 && nero <= 1))
+        throw ErroreStampa("colore del testo non valido");
+    m_nero = nero;
+}
+
 void StampanteDisegnata::Print(const std::string &testo, bool aCapo)
 {
     const Misure m = disegna(m_famiglia, m_punti, m_x, m_y, testo);
@@ -86,10 +93,15 @@ void StampanteDisegnata::Line(float x1, float y1, float x2, float y2, const Trat
     traccia(x1, y1, x2, y2, tratto);
 }
 
+QColor coloreDelNero(float nero)
+{
+    const float chiaro = 1 - nero;
+    return QColor::fromRgbF(chiaro, chiaro, chiaro);
+}
+
 QPen pennaDelTratto(const Tratto &tratto, double unitaPerPunto)
 {
-    const float chiaro = 1 - tratto.nero;
-    QPen p(QColor::fromRgbF(chiaro, chiaro, chiaro));
+    QPen p(coloreDelNero(tratto.nero));
     const double larghezza = tratto.punti * unitaPerPunto;
     p.setWidthF(larghezza);
     p.setCapStyle(Qt::FlatCap);

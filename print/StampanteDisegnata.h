@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QColor;
 class QPen;
 
 namespace vorteno {
@@ -24,6 +25,7 @@ public:
     void SetCurrentX(float twip) override;
     void SetCurrentY(float twip) override;
     void Print(const std::string &testo, bool aCapo) override;
+    void SetForeColor(float nero) override;
     void Line(float x1, float y1, float x2, float y2, const Tratto &tratto) override;
     void NewPage() override;
 
@@ -40,6 +42,8 @@ protected:
     // Draws a line already checked, from (x1, y1) to (x2, y2) twips.
     virtual void traccia(double x1, double y1, double x2, double y2, const Tratto &tratto) = 0;
     virtual void paginaNuova() = 0;
+    // The share of black of the text being drawn.
+    float neroTesto() const { return m_nero; }
 
 private:
     const std::vector<VoceFont> &elenco();
@@ -47,11 +51,14 @@ private:
     std::optional<std::vector<VoceFont>> m_elenco;
     std::string m_famiglia;
     float m_punti = 12;
+    float m_nero = 1;
     float m_x = 0;
     float m_y = 0;
 };
 
 // The pen that draws tratto on a device of unitaPerPunto units to the point.
 QPen pennaDelTratto(const Tratto &tratto, double unitaPerPunto);
+// The grey of a share of black, for texts.
+QColor coloreDelNero(float nero);
 
 } // namespace vorteno

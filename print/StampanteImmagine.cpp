@@ -73,6 +73,7 @@ StampanteDisegnata::Misure StampanteImmagine::disegna(const std::string &famigli
     const QFontMetricsF metriche(font, p.device());
     const double scala = m_puntiPerPollice / kTwipPerPollice;
     const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+    p.setPen(coloreDelNero(neroTesto()));
     p.drawText(QPointF(x * scala, y * scala + metriche.ascent()), t);
     return {metriche.horizontalAdvance(t) / scala, metriche.lineSpacing() / scala};
 }

@@ -30,7 +30,7 @@ PaginaPdf &StampantePdf::pagina()
 StampanteDisegnata::Misure StampantePdf::disegna(const std::string &famiglia, double punti,
                                                  double x, double y, const std::string &testo)
 {
-    const PaginaPdf::Misure m = pagina().scrivi(famiglia, punti, x, y, testo);
+    const PaginaPdf::Misure m = pagina().scrivi(famiglia, punti, x, y, testo, neroTesto());
     return {m.larghezza, m.interlinea};
 }
 

@@ -6,8 +6,9 @@
 # docs/schermata-guida.png (the guide, as "?" opens it), each cropped to the window and its
 # frame; then, from vorteno-classe, docs/pagina-classe.png (a pupils' page of a class set, with
 # its code), docs/soluzioni-compatte.png (a page of compact keys), docs/pagina-tabelline.png (a
-# page of times tables without repeats), and for the guide docs/pagina-colonna.png and
-# docs/pagina-alta-leggibilita.png.
+# page of times tables without repeats), for the guide docs/pagina-colonna.png and
+# docs/pagina-alta-leggibilita.png, for the README docs/colonna-alunni.png and
+# docs/colonna-soluzioni.png (a pupils' page of column multiplications and its key).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
@@ -96,3 +97,11 @@ pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-colonna" &&
 "$classe" --copie 3 --alta-leggibilita 1 --tavola-pitagorica --chiavi no --pdf "$pdf" || exit 1
 pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-alta-leggibilita" &&
     echo "saved $here/docs/pagina-alta-leggibilita.png" || exit 1
+
+# For the README: the seventh pupils' page of a set of column multiplications and its key.
+"$classe" --colonna 3x2 --riporti con --quadretti 5 --prova-del-nove --per-scheda 6 --copie 25 \
+    --pdf "$pdf" || exit 1
+pdftoppm -r 90 -png -singlefile -f 7 -l 7 "$pdf" "$here/docs/colonna-alunni" &&
+    echo "saved $here/docs/colonna-alunni.png" || exit 1
+pdftoppm -r 90 -png -singlefile -f 32 -l 32 "$pdf" "$here/docs/colonna-soluzioni" &&
+    echo "saved $here/docs/colonna-soluzioni.png" || exit 1

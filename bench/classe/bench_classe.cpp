@@ -96,5 +96,34 @@ int main(int argc, char *argv[])
            misura(volte, [&] { componiSerie(base, copie); }));
     stampa("draw every page and finish the PDF", misura(volte, insieme));
     std::printf("%-56s %lld bytes\n", "PDF size", static_cast<long long>(documento.size()));
+
+    // The same number of column sheets: "3 per 2" with carries on 5-mm squares.
+    RicettaScheda colonna;
+    colonna.versione = kVersioneColonna;
+    colonna.fonte = FonteScheda::Colonna;
+    colonna.colonna.cifre = CifreColonna::TrePerDue;
+    colonna.colonna.riporti = RiportiColonna::Con;
+    colonna.colonna.quadretti = QuadrettiColonna::Cinque;
+    colonna.seme = base.seme;
+    const std::vector<SchedaClasse> serieColonna = componiSerie(colonna, copie);
+    const auto insiemeColonna = [&] {
+        StampantePdf pdf;
+        StampaClasse(pdf, serieColonna, Soluzioni::PaginaPerScheda);
+        documento = pdf.documento();
+    };
+    insiemeColonna();
+    prova::StampanteRegistratrice conta;
+    StampaClasse(conta, serieColonna, Soluzioni::PaginaPerScheda);
+    std::size_t testi = 0, linee = 0;
+    for (const auto &pagina : conta.pagine())
+        testi += pagina.size();
+    for (const auto &pagina : conta.lineePagine())
+        linee += pagina.size();
+    std::printf("column set: %d sheets of 12 operations \"3 per 2\", 5-mm squares, %d pages\n",
+                copie, 2 * copie);
+    stampa("compose the column sheets", misura(volte, [&] { componiSerie(colonna, copie); }));
+    stampa("draw every column page and finish the PDF", misura(volte, insiemeColonna));
+    std::printf("%-56s %lld bytes, %zu operations, %zu lines\n", "PDF size",
+                static_cast<long long>(documento.size()), testi, linee);
     return 0;
 }

@@ -44,7 +44,7 @@ StampanteDisegnata::Misure StampantePredefinita::disegna(const std::string &fami
                                                          double x, double y,
                                                          const std::string &testo)
 {
-    const PaginaPdf::Misure m = pagina().scrivi(famiglia, punti, x, y, testo);
+    const PaginaPdf::Misure m = pagina().scrivi(famiglia, punti, x, y, testo, neroTesto());
     return {m.larghezza, m.interlinea};
 }
 

@@ -3,7 +3,6 @@
 
 #include "Cornice.h"
 #include "DisposizioneColonna.h"
-#include "ElencoFont.h"
 #include "MoltiplicazioneColonna.h"
 #include "PaginaScheda.h"
 
@@ -28,6 +27,8 @@ constexpr Tratto kTrattoGriglia {0.3f, 0.6f, false};
 constexpr Tratto kTrattoRiga {0.8f, 1, false};
 constexpr Tratto kTrattoRiporti {0.5f, 1, true};
 constexpr Tratto kTrattoCroce {0.8f, 1, false};
+
+constexpr float kNeroSegnaposto = 0.5f;
 
 // Heights of the ink in its square, as shares of the square's side.
 constexpr double kAltezzaCifra = 0.7;
@@ -86,6 +87,7 @@ public:
     {
         scrivi(std::string(1, static_cast<char>('0' + c)), x, y, quota);
     }
+    void nero(float quota) { m_s.SetForeColor(quota); }
     void linea(double x1, double y1, double x2, double y2, const Tratto &t)
     {
         m_s.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
@@ -184,8 +186,13 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
         if (!f.conSomma())
             continue;
         const int riga = f.rigaParziale(j);
-        for (int k = 0; k < pp.spostamento; ++k)
-            p.cifra(0, bx + f.colonna(k) * l, by + riga * l); // the placeholder zeros
+        if (pp.spostamento > 0) {
+            // The placeholder zeros in grey: written, but not worked out.
+            p.nero(kNeroSegnaposto);
+            for (int k = 0; k < pp.spostamento; ++k)
+                p.cifra(0, bx + f.colonna(k) * l, by + riga * l);
+            p.nero(1);
+        }
         numero(p, f, pp.valore, pp.spostamento, bx, by, riga);
     }
     if (f.conSomma())
@@ -222,33 +229,26 @@ MisureCifre misureCifre(const std::string &font)
     if (const auto trovata = misurate.find(font); trovata != misurate.end())
         return trovata->second;
 
+    // The face Qt's own font matching gives for the name, as the printers draw it; asking
+    // fontconfig apart would cost a reading of the whole font configuration.
     MisureCifre m = kMisureCourier;
-    const std::string famiglia = [&] {
-        try {
-            return cloneMetrico(font);
-        } catch (const std::exception &) {
-            return std::string();
+    QFont qfont(QString::fromStdString(font));
+    constexpr double kEm = 1000;
+    qfont.setPixelSize(static_cast<int>(kEm));
+    const QRawFont grezzo = QRawFont::fromFont(qfont);
+    const QList<quint32> cifre = grezzo.isValid()
+        ? grezzo.glyphIndexesForString(QStringLiteral("0123456789"))
+        : QList<quint32>();
+    if (cifre.size() == 10 && !cifre.contains(0u)) {
+        double alto = 0, basso = 0;
+        for (const quint32 g : cifre) {
+            const QRectF r = grezzo.boundingRect(g);
+            alto = std::min(alto, r.top());
+            basso = std::max(basso, std::min(0.0, r.bottom()));
         }
-    }();
-    if (!famiglia.empty()) {
-        QFont qfont(QString::fromStdString(famiglia));
-        constexpr double kEm = 1000;
-        qfont.setPixelSize(static_cast<int>(kEm));
-        const QRawFont grezzo = QRawFont::fromFont(qfont);
-        const QList<quint32> cifre = grezzo.isValid()
-            ? grezzo.glyphIndexesForString(QStringLiteral("0123456789"))
-            : QList<quint32>();
-        if (cifre.size() == 10 && !cifre.contains(0u)) {
-            double alto = 0, basso = 0;
-            for (const quint32 g : cifre) {
-                const QRectF r = grezzo.boundingRect(g);
-                alto = std::min(alto, r.top());
-                basso = std::max(basso, std::min(0.0, r.bottom()));
-            }
-            m.ascesa = grezzo.ascent() / kEm;
-            m.centro = -(alto + basso) / 2 / kEm;
-            m.larghezza = grezzo.advancesForGlyphIndexes(cifre).front().x() / kEm;
-        }
+        m.ascesa = grezzo.ascent() / kEm;
+        m.centro = -(alto + basso) / 2 / kEm;
+        m.larghezza = grezzo.advancesForGlyphIndexes(cifre).front().x() / kEm;
     }
     misurate.emplace(font, m);
     return m;

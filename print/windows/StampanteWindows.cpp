@@ -108,6 +108,7 @@ StampanteWindows::Misure StampanteWindows::disegna(const std::string &famiglia, 
     const QFontMetricsF metriche(font, m_stampante.get());
     const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
     p.setFont(font);
+    p.setPen(coloreDelNero(neroTesto()));
     p.drawText(QPointF(x * scalaX, y * scalaY + metriche.ascent()), t);
     return {metriche.horizontalAdvance(t) / scalaX, metriche.lineSpacing() / scalaY};
 }

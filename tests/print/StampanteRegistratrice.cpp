@@ -25,6 +25,7 @@ public:
     {
         m_s.Line(x1, y1, x2, y2, tratto);
     }
+    void SetForeColor(float nero) override { m_s.SetForeColor(nero); }
     void NewPage() override { m_s.NewPage(); }
     void EndDoc() override { m_s.EndDoc(); }
     void KillDoc() override { m_s.KillDoc(); }
@@ -62,7 +63,7 @@ void StampanteRegistratrice::passo(Operazione operazione)
 
 void StampanteRegistratrice::annota(Operazione operazione, std::string testo, bool aCapo)
 {
-    m_registro.push_back({operazione, m_nome, m_punti, m_x, m_y, std::move(testo), aCapo});
+    m_registro.push_back({operazione, m_nome, m_punti, m_x, m_y, std::move(testo), aCapo, m_nero});
 }
 
 int16_t StampanteRegistratrice::FontCount()
@@ -132,6 +133,15 @@ void StampanteRegistratrice::Line(float x1, float y1, float x2, float y2, const 
     m_linee.push_back({x1, y1, x2, y2, tratto});
 }
 
+void StampanteRegistratrice::SetForeColor(float nero)
+{
+    passo(Operazione::ForeColor);
+    if (!(nero >= 0 && nero <= 1))
+        throw ErroreStampa("colore del testo non valido");
+    m_nero = nero;
+    annota(Operazione::ForeColor);
+}
+
 void StampanteRegistratrice::NewPage()
 {
     passo(Operazione::NewPage);
@@ -199,6 +209,8 @@ const char *nomeOperazione(StampanteRegistratrice::Operazione operazione)
         return "EndDoc";
     case O::KillDoc:
         return "KillDoc";
+    case O::ForeColor:
+        return "ForeColor";
     }
     return "?";
 }

@@ -27,7 +27,8 @@ public:
         Line,
         NewPage,
         EndDoc,
-        KillDoc
+        KillDoc,
+        ForeColor
     };
 
     struct Voce
@@ -39,6 +40,7 @@ public:
         float y;
         std::string testo; // for Print: the text; for Fonts: the name read
         bool aCapo = false;
+        float nero = 1; // of the texts from here on
 
         bool operator==(const Voce &) const = default;
     };
@@ -84,6 +86,7 @@ public:
     void SetCurrentY(float twip) override;
     void Print(const std::string &testo, bool aCapo) override;
     void Line(float x1, float y1, float x2, float y2, const Tratto &tratto) override;
+    void SetForeColor(float nero) override;
     void NewPage() override;
     void EndDoc() override;
     void KillDoc() override;
@@ -95,6 +98,7 @@ private:
     std::vector<std::string> m_font;
     std::string m_nome;
     float m_punti = 0;
+    float m_nero = 1;
     float m_x = 0;
     float m_y = 0;
     struct Guasto

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
@@ -290,6 +292,7 @@ private slots:
     void lineeSullaGriglia_data();
     void lineeSullaGriglia();
     void soluzioniCompatte();
+    void segnapostoGrigi();
     void foglioPiccolo_data();
     void foglioPiccolo();
     void anteprima();
@@ -462,6 +465,73 @@ void TstStampaColonna::soluzioniCompatte()
         }
     }
     QCOMPARE(scheda, serie.size());
+}
+
+// The placeholder zeros of the key print grey, every other digit black: through the printer's
+// text colour, and on the PDF as it comes out.
+void TstStampaColonna::segnapostoGrigi()
+{
+    const RicettaColonna c = colonna(CifreColonna::TrePerTre, RiportiColonna::Con);
+    const std::vector<SchedaClasse> serie = serieColonna(c, 1, 77);
+    StampanteRegistratrice registratrice({"Courier New"});
+    QCOMPARE(StampaClasse(registratrice, serie, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    const DisposizioneColonna d = disponiColonna(c);
+    int grigi = 0;
+    for (std::size_t pagina = 0; pagina < 2; ++pagina)
+        for (const auto &v : registratrice.pagine()[pagina]) {
+            if (v.operazione != StampanteRegistratrice::Operazione::Print)
+                continue;
+            // A placeholder: a zero in a partial product's row, right of its digit's column.
+            const bool segnaposto = [&] {
+                for (const Quadretto &q : d.blocchi)
+                    for (int j = 1; j < d.forma.cifreB; ++j)
+                        for (int k = 0; k < j; ++k) {
+                            const double x
+                                = kCorpoColonnaX + (q.colonna + d.forma.colonna(k)) * d.lato;
+                            const double y
+                                = kCorpoColonnaY + (q.riga + d.forma.rigaParziale(j)) * d.lato;
+                            if (v.x > x && v.x < x + d.lato && std::abs(v.y - y) < 0.3 * d.lato)
+                                return true;
+                        }
+                return false;
+            }();
+            QCOMPARE(v.nero, segnaposto && pagina == 1 ? 0.5f : 1.0f);
+            grigi += v.nero < 1;
+        }
+    // 12 operations, 1 + 2 zeros each.
+    QCOMPARE(grigi, 36);
+
+    // On paper: the darkest ink of a placeholder's square is grey, of a digit's black.
+    StampantePdf pdf(a4ConMargini(0));
+    QCOMPARE(StampaClasse(pdf, serie, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    QTemporaryDir dir;
+    const QString file = salva(dir, pdf.documento());
+    constexpr int kDpi = 150;
+    QVERIFY(QProcess::execute(QStringLiteral("pdftoppm"),
+                              {"-r", QString::number(kDpi), "-f", "2", "-l", "2", "-png",
+                               "-singlefile", file, dir.filePath("chiave")})
+            == 0);
+    const QImage pagina(dir.filePath("chiave.png"));
+    QVERIFY(!pagina.isNull());
+    const auto piuScuro = [&](int colonna, int riga) {
+        const double px = kDpi / 1440.0;
+        int minimo = 255;
+        for (double y = (kCorpoColonnaY + (riga + 0.2) * d.lato) * px;
+             y < (kCorpoColonnaY + (riga + 0.8) * d.lato) * px; ++y)
+            for (double x = (kCorpoColonnaX + (colonna + 0.2) * d.lato) * px;
+                 x < (kCorpoColonnaX + (colonna + 0.8) * d.lato) * px; ++x)
+                minimo = std::min(minimo, qGray(pagina.pixel(int(x), int(y))));
+        return minimo;
+    };
+    const Quadretto &q = d.blocchi.front();
+    const int zero = piuScuro(q.colonna + d.forma.colonna(0), q.riga + d.forma.rigaParziale(2));
+    const int cifra = piuScuro(q.colonna + d.forma.colonna(2), q.riga + d.forma.rigaParziale(2));
+    QVERIFY2(zero > 90 && zero < 170, QByteArray::number(zero));
+    QVERIFY2(cifra < 60, QByteArray::number(cifra));
+
+    // A share of black outside 0..1 is refused, as for lines.
+    StampantePdf storta;
+    QVERIFY_THROWS_EXCEPTION(ErroreStampa, storta.SetForeColor(1.5f));
 }
 
 void TstStampaColonna::foglioPiccolo_data()

@@ -238,6 +238,7 @@ public:
     {
         m_s.Line(x1, y1, x2, y2, tratto);
     }
+    void SetForeColor(float nero) override { m_s.SetForeColor(nero); }
     void NewPage() override { m_s.NewPage(); }
     void EndDoc() override
     {
