@@ -381,6 +381,17 @@ void soloErroriGravi(QtMsgType tipo, const QMessageLogContext &, const QString &
         std::fprintf(stderr, "%s\n", qPrintable(messaggio));
 }
 
+// The printer's reason where it gave one; a page that may still come out is always said.
+std::string testoDelGuasto(EsitoStampa esito, const std::string &motivo)
+{
+    const std::string messaggio = messaggioEsito(esito);
+    if (motivo.empty())
+        return messaggio;
+    const bool incerta
+        = esito == EsitoStampa::ForseInUscita || esito == EsitoStampa::AnnullataForseInUscita;
+    return incerta ? motivo + " " + messaggio : motivo;
+}
+
 int fallimento(const std::string &messaggio)
 {
     std::fprintf(stderr, "%s: %s\n", kNome, messaggio.c_str());
@@ -456,7 +467,7 @@ int esegui(const Richiesta &r)
         std::string motivo;
         const EsitoStampa esito = StampaClasse(*stampante, serie, r.soluzioni, &motivo);
         if (esito != EsitoStampa::Stampata)
-            return fallimento(motivo.empty() ? messaggioEsito(esito) : motivo);
+            return fallimento(testoDelGuasto(esito, motivo));
         // Sent is not printed: the job is followed as the windows do, and a job the server
         // stops or aborts meanwhile is a failed print.
         impostaAvvisoLavoroFallito([&motivo](const std::string &m) { motivo = m; });

@@ -36,4 +36,20 @@ public:
     using ErroreStampa::ErroreStampa;
 };
 
+// A print that failed, or that the teacher cancelled, after its job was on the server, and the
+// server did not confirm the job's cancellation: the page may still come out when the printer
+// goes on.
+class StampaIncerta : public ErroreStampa
+{
+public:
+    StampaIncerta(const std::string &dettagli, std::string motivo, bool annullata)
+        : ErroreStampa(dettagli, std::move(motivo))
+        , m_annullata(annullata)
+    { }
+    bool annullata() const { return m_annullata; }
+
+private:
+    bool m_annullata;
+};
+
 } // namespace vorteno

@@ -17,12 +17,19 @@ constexpr std::array<std::string_view, 2> kFontAmmessi = {"Courier", "Courier Ne
 constexpr const char *kMessaggioFontMancante
     = "Devi installare il font Courier o il font Courier New";
 constexpr const char *kMessaggioProblema = "Problema di stampa nella stampante utilizzata.";
+constexpr const char *kMessaggioForseInUscita
+    = "La stampa non è riuscita, ma il foglio potrebbe uscire quando la stampante riprende.";
+constexpr const char *kMessaggioAnnullataForseInUscita
+    = "La stampa è stata annullata, ma il foglio potrebbe uscire quando la stampante riprende.";
 constexpr const char *kMessaggioFoglioPiccolo
     = "Il foglio della stampante è troppo piccolo per la scheda.";
 
 // The outcome of a print that the printer failed with this error.
 EsitoStampa esitoDelGuasto(const std::exception &guasto)
 {
+    if (const auto *incerta = dynamic_cast<const StampaIncerta *>(&guasto))
+        return incerta->annullata() ? EsitoStampa::AnnullataForseInUscita
+                                    : EsitoStampa::ForseInUscita;
     if (dynamic_cast<const ErroreFoglioPiccolo *>(&guasto))
         return EsitoStampa::FoglioPiccolo;
     if (dynamic_cast<const StampaAnnullata *>(&guasto))
@@ -95,6 +102,10 @@ const char *messaggioEsito(EsitoStampa esito)
         return kMessaggioFoglioPiccolo;
     case EsitoStampa::Annullata:
         return "";
+    case EsitoStampa::ForseInUscita:
+        return kMessaggioForseInUscita;
+    case EsitoStampa::AnnullataForseInUscita:
+        return kMessaggioAnnullataForseInUscita;
     }
     return "";
 }

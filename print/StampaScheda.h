@@ -16,6 +16,10 @@ enum class EsitoStampa {
     ProblemaStampa, // the printer failed; the unfinished document was dropped
     FoglioPiccolo,  // the printer's paper cannot hold the page: nothing printed
     Annullata,      // the teacher cancelled it while it waited: nothing printed
+    // Failed, or cancelled by the teacher, with the job on a server that did not confirm its
+    // cancellation: the page may come out when the printer goes on.
+    ForseInUscita,
+    AnnullataForseInUscita,
 };
 
 // One document: the font check, then every page in the font chosen (a new page between two),

@@ -19,6 +19,7 @@ namespace {
 using Orologio = std::chrono::steady_clock;
 
 constexpr int kAttesaConnessioneMs = 5000;
+constexpr int kAttesaConnessioneAnnulloMs = 2000;
 // A server that says nothing for this long is taken for stalled.
 constexpr auto kAttesaRisposta = std::chrono::seconds(10);
 // Cancelling a failed job waits less: the teacher is waiting for the message.
@@ -201,11 +202,15 @@ struct CodaCups::Dati
         scadenza.annullato = annullato;
     }
 
-    Http connetti()
+    Http connetti(bool perAnnullo = false)
     {
-        scadenza.rinnova();
-        Http h(cups.httpConnect2(server.c_str(), cups.ippPort(), nullptr, AF_UNSPEC,
-                                 cups.cupsEncryption(), 1, kAttesaConnessioneMs, nullptr),
+        if (perAnnullo)
+            scadenza.rinnova(kAttesaAnnullo, true);
+        else
+            scadenza.rinnova();
+        Http h(cups.httpConnect2(
+                   server.c_str(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
+                   perAnnullo ? kAttesaConnessioneAnnulloMs : kAttesaConnessioneMs, nullptr),
                {&cups});
         if (h)
             cups.httpSetTimeout(h.get(), kPassoAttesaS, continuaAttesa, &scadenza);
@@ -243,6 +248,7 @@ struct CodaCups::Dati
         fallisci(cups, cosa, std::move(motivo));
     }
 
+    bool annullaConfermato(int lavoro);
     void leggiAttributi();
     bool formatoDaColonna(ipp_t *col, const char *media);
     bool formatoPerNome(const char *media);
@@ -467,9 +473,12 @@ int CodaCups::invia(std::string_view pdf, const std::string &titolo)
         const Ipp conferma(cups.cupsGetResponse(http, risorsa.c_str()), {&cups});
         if (!conferma || !riuscito(cups.ippGetStatusCode(conferma.get())))
             m->fallisciRichiesta("la stampante " + m->nome + " non ha completato la ricezione");
-    } catch (const ErroreStampa &) {
-        // Leave nothing half-sent on the queue.
-        annulla(lavoro);
+    } catch (const ErroreStampa &e) {
+        // Leave nothing half-sent on the queue; where the server does not confirm it, the
+        // teacher must know that the page may still come out.
+        if (!annulla(lavoro))
+            throw StampaIncerta(e.what(), e.motivo(),
+                                m->scadenza.annullato && m->scadenza.annullato->load());
         throw;
     }
     return lavoro;
@@ -510,15 +519,36 @@ void CodaCups::impostaAnnullo(const std::atomic<bool> *annullato)
     m->scadenza.annullato = annullato;
 }
 
+bool CodaCups::Dati::annullaConfermato(int lavoro)
+{
+    // The print's own connection may hold a request the server never answered: the cancel goes
+    // on a fresh one, and the whole of it waits a short while, the teacher waiting for the
+    // message.
+    const Http nuova = connetti(true);
+    if (!nuova)
+        return false;
+    if (annullaSu(nuova.get(), nome, lavoro) || cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        return true;
+    if (cups.cupsLastError() != IPP_STATUS_ERROR_NOT_POSSIBLE)
+        return false;
+    // Already over: stopped for good, cancelled or aborted, nothing comes out; completed, it
+    // has come out.
+    ipp_t *richiesta = richiestaCoda(IPP_OP_GET_JOB_ATTRIBUTES, uri.c_str());
+    cups.ippAddInteger(richiesta, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", lavoro);
+    cups.ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                      nullptr, "job-state");
+    scadenza.rinnova(kAttesaAnnullo, true);
+    const Ipp risposta(cups.cupsDoRequest(nuova.get(), richiesta, "/"), {&cups});
+    ipp_attribute_t *a = risposta && riuscito(cups.cupsLastError())
+        ? cups.ippFindAttribute(risposta.get(), "job-state", IPP_TAG_ENUM)
+        : nullptr;
+    const int stato = a ? cups.ippGetInteger(a, 0) : 0;
+    return stato == IPP_JSTATE_CANCELED || stato == IPP_JSTATE_ABORTED;
+}
+
 bool CodaCups::annulla(int lavoro)
 {
-    bool annullato = m->annullaSu(m->http.get(), m->nome, lavoro);
-    // A connection the server dropped gets a fresh one; a server that is silent is stalled,
-    // and a second try would only make the teacher wait longer.
-    if (!annullato && !m->scadenza.scaduta()) {
-        if (Http nuova = m->connetti())
-            annullato = m->annullaSu(nuova.get(), m->nome, lavoro);
-    }
+    const bool annullato = m->annullaConfermato(lavoro);
     if (!annullato) {
         const std::lock_guard blocco(g_mutexDaAnnullare);
         g_daAnnullare.push_back({m->server, m->nome, lavoro});

@@ -70,6 +70,8 @@ void StampantePredefinita::EndDoc()
     const auto conIlServer = [&annullato](const std::function<void()> &lavoro) {
         try {
             eseguiInDisparte(lavoro, annullato);
+        } catch (const StampaIncerta &) {
+            throw; // it says itself whether the teacher cancelled
         } catch (const ErroreStampa &) {
             if (annullato)
                 throw StampaAnnullata("stampa annullata");
@@ -87,7 +89,8 @@ void StampantePredefinita::EndDoc()
             std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), kTitoloLavoro);
         if (annullato) {
             // Cancelled as the server took it: the teacher asked for no page.
-            coda->annulla(lavoro);
+            if (!coda->annulla(lavoro))
+                throw StampaIncerta("stampa annullata, annullo non confermato", {}, true);
             throw StampaAnnullata("stampa annullata");
         }
     });

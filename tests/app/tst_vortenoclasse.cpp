@@ -4,6 +4,7 @@
 // server's job. The expected pages come from the codes printed on them.
 #include "CodiceScheda.h"
 #include "DiscoPiccolo.h"
+#include "RelaisBloccabile.h"
 #include "SchedaClasse.h"
 #include "ServerCupsPrivato.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +29,7 @@
 
 using namespace vorteno;
 using vorteno::prova::DiscoPiccolo;
+using vorteno::prova::RelaisBloccabile;
 
 Q_DECLARE_METATYPE(vorteno::RicettaColonna)
 using vorteno::prova::ServerCupsPrivato;
@@ -1004,6 +1007,11 @@ void TstVortenoClasse::stampaNonRiuscita_data()
     QTest::newRow("dispositivo non scrivibile")
         << "dispositivo"
         << "La stampante «" + coda + "» ha fermato la stampa: il foglio non è uscito.";
+    // Silent once it has the document: the job cannot be cancelled for sure.
+    QTest::newRow("server muto dopo il documento")
+        << "relais"
+        << "Il server di stampa non risponde. La stampa non è riuscita, ma il foglio potrebbe "
+           "uscire quando la stampante riprende.";
 }
 
 // A print that does not come out: status 1 and the reason in Italian, and nothing left on the
@@ -1024,6 +1032,8 @@ void TstVortenoClasse::stampaNonRiuscita()
         provocato = server.comando(
             QStringLiteral("lpadmin"),
             {QStringLiteral("-p"), coda, QStringLiteral("-o"), QStringLiteral("PageSize=A5")});
+    else if (guasto == "relais")
+        provocato = true;
     else if (guasto == "dispositivo")
         provocato
             = server.comando(QStringLiteral("lpadmin"),
@@ -1032,6 +1042,16 @@ void TstVortenoClasse::stampaNonRiuscita()
     else
         provocato = server.comando(guasto, {coda});
     QVERIFY(provocato);
+    const QByteArray serverVero = qgetenv("CUPS_SERVER");
+    std::unique_ptr<RelaisBloccabile> relais;
+    if (guasto == "relais") {
+        const QString presa = server.cartella() + QStringLiteral("/relais.sock");
+        relais = std::make_unique<RelaisBloccabile>(presa, QString::fromLocal8Bit(serverVero));
+        QVERIFY(relais->pronto());
+        relais->imposta(RelaisBloccabile::Silenzio::DopoIlPdf);
+        qputenv("CUPS_SERVER", presa.toLocal8Bit());
+    }
+    const auto ripristina = qScopeGuard([&] { qputenv("CUPS_SERVER", serverVero); });
 
     QElapsedTimer tempo;
     tempo.start();
@@ -1039,6 +1059,8 @@ void TstVortenoClasse::stampaNonRiuscita()
     qInfo("%s: message after %lld ms", QTest::currentDataTag(), tempo.elapsed());
     QCOMPARE(e.stato, 1);
     QCOMPARE(e.errori, "vorteno-classe: " + messaggio + "\n");
+    if (guasto == "relais")
+        return; // the page may come out, as the message says
     if (guasto != "ferma")
         QCOMPARE(server.lavoriInAttesa(), 0);
     QVERIFY(!server.uscitaPresente());

@@ -11,9 +11,10 @@ class RelaisBloccabile
 {
 public:
     enum class Silenzio {
-        Mai,       // passes everything on
-        Subito,    // silent from now on
-        DopoIlPdf, // silent once a client has sent the end of a PDF document
+        Mai,                 // passes everything on
+        Subito,              // silent from now on
+        DopoIlPdf,           // silent once a client has sent the end of a PDF document
+        DopoIlPdfSoloQuella, // that client's connection silent, the others answered
     };
 
     // Listens on `percorso`, passing connections on to `server`.
@@ -36,9 +37,10 @@ public:
     bool pronto() const { return m_pronto; }
     void imposta(Silenzio s)
     {
-        m_processo.write(s == Silenzio::Subito          ? "subito\n"
-                             : s == Silenzio::DopoIlPdf ? "pdf\n"
-                                                        : "mai\n");
+        m_processo.write(s == Silenzio::Subito                    ? "subito\n"
+                             : s == Silenzio::DopoIlPdf           ? "pdf\n"
+                             : s == Silenzio::DopoIlPdfSoloQuella ? "pdf-connessione\n"
+                                                                  : "mai\n");
         m_processo.waitForBytesWritten(5000);
     }
 

@@ -6,9 +6,10 @@
 //
 // listens on SOCKET and passes each connection on to SERVER_SOCKET. Lines on standard input set
 // its mode: "mai" passes everything on, "subito" falls silent at once, "pdf" falls silent once a
-// client has sent the end of a PDF document. Silent, it still accepts connections and reads what
-// clients send, but passes nothing on, as a server that has stopped working would. It prints
-// "pronto" once it listens and ends when standard input closes.
+// client has sent the end of a PDF document, "pdf-connessione" silences only the connection that
+// sent it (the server still answers others, as one stuck on a single request). Silent, it still
+// accepts connections and reads what clients send, but passes nothing on, as a server that has
+// stopped working would. It prints "pronto" once it listens and ends when standard input closes.
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -39,6 +40,7 @@ struct Coppia
     int cliente;
     int server;
     std::string coda; // the client's last bytes, for a PDF's end split across reads
+    bool zitta = false;
 };
 
 } // namespace
@@ -58,7 +60,7 @@ int main(int argc, char **argv)
     std::printf("pronto\n");
     std::fflush(stdout);
 
-    enum { Mai, Subito, DopoIlPdf } modo = Mai;
+    enum { Mai, Subito, DopoIlPdf, DopoIlPdfSoloQuella } modo = Mai;
     bool zitto = false;
     std::vector<Coppia> coppie;
     std::string comando;
@@ -79,8 +81,14 @@ int main(int argc, char **argv)
             for (std::size_t fine; (fine = comando.find('\n')) != std::string::npos;) {
                 const std::string riga = comando.substr(0, fine);
                 comando.erase(0, fine + 1);
-                modo = riga == "subito" ? Subito : riga == "pdf" ? DopoIlPdf : Mai;
+                modo = riga == "subito"         ? Subito
+                    : riga == "pdf"             ? DopoIlPdf
+                    : riga == "pdf-connessione" ? DopoIlPdfSoloQuella
+                                                : Mai;
                 zitto = modo == Subito;
+                if (modo == Mai)
+                    for (Coppia &c : coppie)
+                        c.zitta = false;
             }
         }
         if (attesa[1].revents & POLLIN) {
@@ -110,11 +118,15 @@ int main(int argc, char **argv)
                     chiusa = true;
                     break;
                 }
-                bool passa = !zitto;
-                if (lato == 0 && modo == DopoIlPdf && !zitto) {
+                bool passa = !zitto && !c.zitta;
+                if (lato == 0 && (modo == DopoIlPdf || modo == DopoIlPdfSoloQuella) && passa) {
                     c.coda.append(buffer, static_cast<std::size_t>(n));
                     // The document is in: it is passed on, then nothing more.
-                    zitto = c.coda.find(kFinePdf) != std::string::npos;
+                    const bool fine = c.coda.find(kFinePdf) != std::string::npos;
+                    if (modo == DopoIlPdf)
+                        zitto = fine;
+                    else
+                        c.zitta = fine;
                     if (c.coda.size() > kFinePdf.size())
                         c.coda.erase(0, c.coda.size() - kFinePdf.size());
                 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to a real print server: a private cupsd whose default queue writes each job to a PDF.
+#include "AttesaServer.h"
 #include "CodaCups.h"
 #include "ElencoFont.h"
 #include "FabbricaStampante.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -293,6 +295,8 @@ private slots:
     void cartaScelta();
     void guasto_data();
     void guasto();
+    void annulloDelLavoro_data();
+    void annulloDelLavoro();
     void libreriaMancante_data();
     void libreriaMancante();
 
@@ -668,7 +672,12 @@ void TstStampaCups::guasto()
     qInfo("%s: message after %lld ms, sockets %d before, %d after", QTest::currentDataTag(), ms,
           socketPrima, socketAperti());
     QVERIFY(provocato);
-    QCOMPARE(esito, dopo ? EsitoStampa::Stampata : EsitoStampa::ProblemaStampa);
+    // A server silent once it has the whole document cannot confirm that the job is cancelled:
+    // the message says the page may come out.
+    QCOMPARE(esito,
+             dopo                                          ? EsitoStampa::Stampata
+                 : guasto == Guasto::BloccoDopoIlDocumento ? EsitoStampa::ForseInUscita
+                                                           : EsitoStampa::ProblemaStampa);
     QCOMPARE(avvisi, dopo ? 1 : 0);
     QCOMPARE(messaggioEsito(EsitoStampa::ProblemaStampa),
              "Problema di stampa nella stampante utilizzata.");
@@ -693,6 +702,82 @@ void TstStampaCups::guasto()
     QVERIFY(!m_server->uscitaPresente());
     QCOMPARE(avvisi, dopo ? 1 : 0);
     QCOMPARE(socketAperti(), socketPrima);
+}
+
+void TstStampaCups::annulloDelLavoro_data()
+{
+    QTest::addColumn<bool>("soloQuellaConnessione"); // else the whole server falls silent
+    QTest::addColumn<bool>("annulla");               // "Annulla" pressed during the wait
+    QTest::addColumn<EsitoStampa>("esito");
+    QTest::newRow("server fermo su una richiesta") << true << false << EsitoStampa::ProblemaStampa;
+    QTest::newRow("server fermo su una richiesta, Annulla")
+        << true << true << EsitoStampa::Annullata;
+    QTest::newRow("server muto") << false << false << EsitoStampa::ForseInUscita;
+    QTest::newRow("server muto, Annulla") << false << true << EsitoStampa::AnnullataForseInUscita;
+}
+
+// The server falls silent once it has the whole document, the job held on the queue: the print
+// fails (or the teacher cancels it) and the job is cancelled before the message; where the server
+// cannot confirm it, the message says the page may still come out. Once the server goes on and
+// the queue lets its jobs go, no page comes out unless the message said it might.
+void TstStampaCups::annulloDelLavoro()
+{
+    QFETCH(bool, soloQuellaConnessione);
+    QFETCH(bool, annulla);
+    QFETCH(EsitoStampa, esito);
+    const QString coda = QString::fromLatin1(ServerCupsPrivato::kCoda);
+    QVERIFY(m_server->comando(QStringLiteral("lpadmin"),
+                              {QStringLiteral("-p"), coda, QStringLiteral("-o"),
+                               QStringLiteral("job-hold-until-default=indefinite")}));
+    const QByteArray serverVero = qgetenv("CUPS_SERVER");
+    m_relais = std::make_unique<RelaisBloccabile>(
+        m_server->cartella() + QStringLiteral("/relais.sock"), QString::fromLocal8Bit(serverVero));
+    QVERIFY(m_relais->pronto());
+    qputenv("CUPS_SERVER", (m_server->cartella() + QStringLiteral("/relais.sock")).toLocal8Bit());
+    int attese = 0;
+    impostaIndicatoreAttesa(
+        [&](std::function<void()> annullaAttesa) -> std::unique_ptr<IndicatoreAttesa> {
+            // The second wait is the document's: "Annulla" once the server has it all.
+            if (annulla && ++attese == 2)
+                QTimer::singleShot(1500, std::move(annullaAttesa));
+            return nullptr;
+        });
+    const auto ripristina = qScopeGuard([&] {
+        impostaIndicatoreAttesa({});
+        qputenv("CUPS_SERVER", serverVero);
+        m_relais.reset();
+        m_server->comando(QStringLiteral("cancel"), {QStringLiteral("-a"), coda});
+        m_server->ricreaCoda();
+    });
+    m_relais->imposta(soloQuellaConnessione ? RelaisBloccabile::Silenzio::DopoIlPdfSoloQuella
+                                            : RelaisBloccabile::Silenzio::DopoIlPdf);
+
+    Foglio f = schedaAlunni();
+    auto stampante = stampantePredefinita();
+    QElapsedTimer tempo;
+    tempo.start();
+    const EsitoStampa avuto = StampaScheda(*stampante, daStampare(f.dati), f.impostazioni);
+    const qint64 ms = tempo.elapsed();
+    qInfo("%s: message after %lld ms: \"%s\"", QTest::currentDataTag(), ms, messaggioEsito(avuto));
+    QCOMPARE(avuto, esito);
+    QVERIFY2(ms < 15000, qPrintable(QString::number(ms)));
+
+    // The server goes on, the queue lets its held jobs go.
+    m_relais->imposta(RelaisBloccabile::Silenzio::Mai);
+    QVERIFY(m_server->comando(QStringLiteral("lpadmin"),
+                              {QStringLiteral("-p"), coda, QStringLiteral("-o"),
+                               QStringLiteral("job-hold-until-default=no-hold")}));
+    QVERIFY(m_server->comando(QStringLiteral("cupsenable"), {QStringLiteral("--release"), coda}));
+    QTest::qWait(3000);
+    const bool forse
+        = esito == EsitoStampa::ForseInUscita || esito == EsitoStampa::AnnullataForseInUscita;
+    if (!forse) {
+        QCOMPARE(m_server->lavoriInAttesa(), 0);
+        QVERIFY(!m_server->uscitaPresente());
+    }
+    QCOMPARE(QString::fromUtf8(messaggioEsito(EsitoStampa::ForseInUscita)),
+             QStringLiteral("La stampa non è riuscita, ma il foglio potrebbe uscire quando la "
+                            "stampante riprende."));
 }
 
 void TstStampaCups::libreriaMancante_data()
