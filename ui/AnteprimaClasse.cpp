@@ -2,7 +2,9 @@
 #include "AnteprimaClasse.h"
 
 #include "GeneraSchedaDaMazzo.h"
+#include "PaginaAltaLeggibilita.h"
 #include "StampaClasse.h"
+#include "StampantePdf.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -13,6 +15,7 @@ namespace {
 
 constexpr double kPolliciFoglio = 297 / 25.4; // the height of an A4 sheet upright
 constexpr const char *kDalCodice = "Dal codice: ";
+constexpr const char *kAltaLeggibilita = " (alta leggibilità)";
 
 } // namespace
 
@@ -29,8 +32,22 @@ void AnteprimaClasse::mostra(QLabel *immagine, QLabel *stato,
     }
     m_riga = (daCodice ? QString::fromUtf8(kDalCodice) : QString())
         + QString::fromStdString(rigaCodice(*scheda));
+    if (scheda->ricetta.altaLeggibilita) {
+        m_riga += QString::fromUtf8(kAltaLeggibilita);
+        // Told before anything is printed: the pages would come out in a stand-in.
+        StampantePdf stampante;
+        try {
+            const std::string avviso = avvisoFontLeggibile(FontDellePagine(stampante).leggibile);
+            if (!avviso.empty())
+                m_riga += '\n' + QString::fromStdString(avviso);
+        } catch (const std::exception &) {
+            // No font list: the print itself will say so.
+        }
+    }
     if (scheda->ricetta.fonte != FonteScheda::Colonna && ripeteNegliEsercizi(scheda->ricetta))
         m_riga += '\n' + QString::fromUtf8(kAvvisoRipetizioni);
+    if (!senzaScheda.isEmpty())
+        m_riga += '\n' + senzaScheda;
     const double scala = immagine->devicePixelRatioF();
     QImage pagina = anteprimaPaginaAlunni(*scheda, immagine->height() * scala / kPolliciFoglio);
     pagina.setDevicePixelRatio(scala);

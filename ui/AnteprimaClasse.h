@@ -18,7 +18,7 @@ class AnteprimaClasse
 {
 public:
     // A sheet of the set, or of a code; without one, an empty picture and the reason (which may
-    // be empty: a code being typed).
+    // be empty: a code being typed). With a sheet, a reason says why it would not print.
     void mostra(QLabel *immagine, QLabel *stato, const std::optional<SchedaClasse> &scheda,
                 bool daCodice, const QString &senzaScheda);
     void avvisa(QLabel *stato, const QString &avviso);

@@ -3,6 +3,7 @@
 
 #include "AnteprimaClasse.h"
 #include "CampoCodice.h"
+#include "ElencoSchede.h"
 #include "Finestra.h"
 #include "PannelloClasse.h"
 #include "RicettaScheda.h"
@@ -44,6 +45,11 @@ public:
     std::optional<std::vector<SchedaClasse>> schede() const;
     // The recipe of the set's first sheet, from the choices.
     RicettaScheda ricetta() const;
+    // Which sheets of the set are printed for high readability, or why the list typed for them
+    // cannot be read; none while the box is clear or the kind has no such pages.
+    LetturaSchede schedeLeggibili() const;
+    // The sheet of the set the preview shows, from 1.
+    int schedaInAnteprima() const { return m_schedaAnteprima; }
     Soluzioni soluzioni() const { return m_soluzioni; }
     int copie() const { return m_copie; }
     // The folder the next "Salva PDF..." proposes.
@@ -65,10 +71,16 @@ private:
     void CmdStampa_Click();
     void CmdSalvaPdf_Click();
     void CmdChiudi_Click();
+    void ChkAltaLeggibilita_Click();
+    void TxtLeggibili_Change();
+    void ChkTavola_Click();
+    void CmdAnteprima_Click();
 
     void MostraScelte();
     void AggiornaAnteprima();
     void Esito(const EsitoUscita &esito);
+    bool leggibilitaPossibile() const;
+    QString motivoNessunaScheda() const;
     static int tipoDellaRicetta(const RicettaScheda &r);
 
     void collega(std::string_view controllo, ui::Evento evento,
@@ -87,8 +99,12 @@ private:
     std::uint64_t m_seme = 0;          // of this opening's set of a level
     std::uint64_t m_semeTabelline = 0; // of tables: seeds have fewer bits there
     std::uint64_t m_semeColonna = 0;   // of column sheets
-    QString m_cartella;                // of the last PDF saved
-    bool m_mostrando = false;          // the controls are being set from the choices
+    bool m_altaLeggibilita = false;
+    QString m_elencoLeggibili; // the sheet numbers typed for it
+    bool m_tavola = false;
+    int m_schedaAnteprima = 1;
+    QString m_cartella;       // of the last PDF saved
+    bool m_mostrando = false; // the controls are being set from the choices
     CampoCodice m_codice {*this};
     AnteprimaClasse m_anteprima;
 };

@@ -123,7 +123,8 @@ void TestAccessibilita::nomi_data()
     riga("FrmClasse", "Combo1", 0, "Tipo di calcolo", A::ComboBox, "-");
     riga("FrmClasse", "Combo2", 0, "Numero di schede", A::ComboBox, "-");
     riga("FrmClasse", "Text1", 0, "Codice", A::EditableText, "");
-    riga("FrmClasse", "Image1", 0, "Anteprima della prima scheda", A::Graphic, "-");
+    riga("FrmClasse", "Image1", 0, "Anteprima della scheda", A::Graphic, "-");
+    riga("FrmClasse", "TxtLeggibili", 0, "Schede ad alta leggibilità", A::EditableText, "");
     riga("FrmClasse", "Chk", 7, "Tabellina del 7", A::CheckBox, "7");
     riga("FrmClasse", "Chk", 8, "Tabellina dell'8", A::CheckBox, "8");
     riga("FrmClasse", "CmdSalvaPdf", 0, "Salva PDF…", A::Button, "Salva PDF…");

@@ -7,6 +7,7 @@
 #include "Controlli.h"
 #include "DiscoPiccolo.h"
 #include "FabbricaStampante.h"
+#include "PannelloColonna.h"
 #include "StampaClasse.h"
 #include "StampanteRegistratrice.h"
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -175,6 +177,10 @@ private slots:
     void codiceMostraLaSuaScheda_data();
     void codiceMostraLaSuaScheda();
     void soloTastiera();
+    void altaLeggibilita_data();
+    void altaLeggibilita();
+    void elencoLeggibiliNonValido();
+    void anteprimaDiOgniScheda();
     void stampa();
     void stampaFallita();
     void salvaPdf();
@@ -207,6 +213,14 @@ void TestFrmClasse::init()
     scegliVoce("Combo2", kCopieIniziali - 1);
     if (casella("ChkSenzaRipetizioni")->isChecked())
         spunta(casella("ChkSenzaRipetizioni"));
+    // The table's box takes clicks only while high readability is ticked.
+    if (casella("ChkTavola")->isChecked()) {
+        if (!casella("ChkAltaLeggibilita")->isChecked())
+            spunta(casella("ChkAltaLeggibilita"));
+        spunta(casella("ChkTavola"));
+    }
+    if (casella("ChkAltaLeggibilita")->isChecked())
+        spunta(casella("ChkAltaLeggibilita"));
 }
 
 void TestFrmClasse::cleanup()
@@ -814,6 +828,8 @@ void TestFrmClasse::soloTastiera()
            << "CmdStampa"
            << "CmdSalvaPdf"
            << "CmdChiudi"
+           << "ChkAltaLeggibilita" // the list and the table wait for the box
+           << "CmdAnteprima"
            << "Combo1";
     QCOMPARE(giro, atteso);
 
@@ -834,6 +850,137 @@ void TestFrmClasse::soloTastiera()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!classe().caricata());
     QVERIFY(aiuti::attendiAttiva(inizio()));
+}
+
+// Types a list of sheets for high readability as a teacher does, the box ticked first.
+void scriviLeggibili(const QString &elenco)
+{
+    if (!casella("ChkAltaLeggibilita")->isChecked())
+        spunta(casella("ChkAltaLeggibilita"));
+    QLineEdit *campo = classe().campo("TxtLeggibili");
+    QVERIFY(campo->isEnabled());
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QTest::keyClicks(campo, elenco);
+}
+
+void TestFrmClasse::altaLeggibilita_data()
+{
+    QTest::addColumn<int>("copie");
+    QTest::addColumn<QString>("elenco");
+    QTest::addColumn<bool>("tavola");
+    QTest::addColumn<QList<int>>("adattate");
+    QTest::newRow("3, 17") << 25 << "3, 17" << false << QList<int> {3, 17};
+    QTest::newRow("intervallo, con la tavola") << 25 << "2-4" << true << QList<int> {2, 3, 4};
+    QTest::newRow("tutte di 5") << 5 << "tutte" << true << QList<int> {1, 2, 3, 4, 5};
+}
+
+// The sheets named are made for high readability, with the times table if ticked, in the same
+// set: the same draws and numbers, their own codes; the printer gets them in one job.
+void TestFrmClasse::altaLeggibilita()
+{
+    QFETCH(int, copie);
+    QFETCH(QString, elenco);
+    QFETCH(bool, tavola);
+    QFETCH(QList<int>, adattate);
+    scegliVoce("Combo2", copie - 1);
+    const auto senza = classe().schede();
+    QVERIFY(!classe().campo("TxtLeggibili")->isEnabled());
+    QVERIFY(!casella("ChkTavola")->isEnabled());
+    scriviLeggibili(elenco);
+    if (tavola)
+        spunta(casella("ChkTavola"));
+    const auto con = classe().schede();
+    QVERIFY(con);
+    QCOMPARE(con->size(), senza->size());
+    for (std::size_t k = 0; k < con->size(); ++k) {
+        const SchedaClasse &s = (*con)[k];
+        const bool adattata = adattate.contains(int(k) + 1);
+        QCOMPARE(s.ricetta.altaLeggibilita, adattata);
+        QCOMPARE(s.ricetta.tavolaPitagorica, adattata && tavola);
+        QVERIFY(s.dati.TestoAlunni == (*senza)[k].dati.TestoAlunni);
+        QCOMPARE(s.codice == (*senza)[k].codice, !adattata);
+    }
+    const std::size_t lavori = m_stampante.lavori().size();
+    clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_stampante.lavori().size(), lavori + 1);
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+    // Cleared, the box leaves the list for later and the set is the plain one again.
+    spunta(casella("ChkAltaLeggibilita"));
+    QVERIFY(!classe().campo("TxtLeggibili")->isEnabled());
+    QCOMPARE(classe().campo("TxtLeggibili")->text(), elenco);
+    QCOMPARE(classe().schede()->at(adattate.front() - 1).codice,
+             senza->at(adattate.front() - 1).codice);
+}
+
+// A list that names no sheet of the set: the reason in the status line and, at "Stampa" and
+// "Salva PDF...", in a message; nothing printed or asked; the list stays to be mended, and
+// fewer sheets make a good list wrong.
+void TestFrmClasse::elencoLeggibiliNonValido()
+{
+    bool chiesto = false;
+    FrmClasse::impostaSceltaFile([&](QWidget *, const QString &) {
+        chiesto = true;
+        return QString();
+    });
+    const QString motivo = QStringLiteral(
+        "Schede ad alta leggibilità: la scheda 30 non esiste (le schede vanno da 1 a 25).");
+    scriviLeggibili(QStringLiteral("3, 30"));
+    QVERIFY(stato().endsWith(motivo));
+    QVERIFY(!classe().schede());
+    const std::size_t lavori = m_stampante.lavori().size();
+    clicca(classe().pulsante("CmdStampa"));
+    clicca(classe().pulsante("CmdSalvaPdf"));
+    QCOMPARE(m_messaggi.ricevuti, QStringList({motivo, motivo}));
+    QCOMPARE(m_stampante.lavori().size(), lavori);
+    QVERIFY(!chiesto);
+    QCOMPARE(classe().campo("TxtLeggibili")->text(), QStringLiteral("3, 30"));
+
+    scriviLeggibili(QStringLiteral("3, 20"));
+    QVERIFY(!stato().contains(QStringLiteral("non esiste")));
+    QVERIFY(classe().schede());
+    scegliVoce("Combo2", 9); // 10 sheets
+    QVERIFY(stato().endsWith(QStringLiteral(
+        "Schede ad alta leggibilità: la scheda 20 non esiste (le schede vanno da 1 a 10).")));
+    QVERIFY(!classe().schede());
+    scriviLeggibili(QStringLiteral("3"));
+    clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_stampante.lavori().size(), lavori + 1);
+}
+
+// "Scheda 1 ▸" shows the next sheet of the set, after the last the first: an adapted one as it
+// prints, said so in the status line.
+void TestFrmClasse::anteprimaDiOgniScheda()
+{
+    scegliVoce("Combo2", 2); // 3 sheets
+    scriviLeggibili(QStringLiteral("2"));
+    QPushButton *avanti = classe().pulsante("CmdAnteprima");
+    QCOMPARE(avanti->text(), QStringLiteral("Scheda 1 ▸"));
+    QLabel *immagine = classe().etichetta("Image1");
+    for (const int attesa : {2, 3, 1, 2}) {
+        clicca(avanti);
+        QCOMPARE(classe().schedaInAnteprima(), attesa);
+        QCOMPARE(avanti->text(), QStringLiteral("Scheda %1 ▸").arg(attesa));
+        const SchedaClasse s = classe().schede()->at(std::size_t(attesa - 1));
+        QString riga = QString::fromStdString(rigaCodice(s));
+        if (attesa == 2)
+            riga += QStringLiteral(" (alta leggibilità)");
+        QVERIFY2(stato().startsWith(riga), qPrintable(stato()));
+        const QImage atteso = anteprimaPaginaAlunni(
+            s, immagine->height() * immagine->devicePixelRatioF() / (297 / 25.4));
+        QVERIFY(immagine->pixmap().toImage().convertToFormat(QImage::Format_RGB32)
+                == atteso.convertToFormat(QImage::Format_RGB32));
+    }
+    // Fewer sheets than the one shown: the last of them.
+    clicca(avanti); // sheet 3
+    scegliVoce("Combo2", 1);
+    QCOMPARE(classe().schedaInAnteprima(), 2);
+    // A column sheet has no high-readability page yet: the box waits.
+    scegliVoce("Combo1", formaClasse::kTipoColonna);
+    QVERIFY(!casella("ChkAltaLeggibilita")->isEnabled());
+    QVERIFY(classe().schede()->at(1).ricetta.altaLeggibilita == false);
+    scegliVoce("Combo1", 0);
 }
 
 // "Stampa": the whole set as one job, the keys as chosen.
