@@ -4,7 +4,8 @@
 # guida.sh VORTENO VEDIX: the start window's "?" opens the guide in a normal window of its own,
 # active and in front, with the start window still there behind it; a second "?" brings the open
 # guide to the front instead of opening another; Escape closes it; F1 in the worksheet window
-# opens it, and again brings that one to the front; and where no guide can be found, "?" says
+# opens it at that window's section, F1 in the start window then turns the same guide to its
+# own (the section read through the accessibility bus); and where no guide can be found, "?" says
 # " File mancante" and the program goes on.
 set -u
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -81,7 +82,49 @@ x11_check "vedix --help names the sections, in lines that fit a terminal" aiuto_
 x11_check "vedix --version names the program's version" versione "$1" "$2"
 x11_check "an unknown argument ends with status 2" sconosciuto "$2"
 
+# sezione_mostrata TITLE: the guide's list has that section selected, as a screen reader reads it.
+sezione_mostrata() {
+    /usr/bin/python3 - "$1" <<'PY'
+import sys, time, pyatspi
+def cerca(nodo):
+    try:
+        if nodo.name == 'Sezioni della guida':
+            return nodo
+        for figlio in nodo:
+            trovato = cerca(figlio)
+            if trovato:
+                return trovato
+    except Exception:
+        return None
+    return None
+scelta = None
+for _ in range(50):
+    for app in pyatspi.Registry.getDesktop(0):
+        lista = app and app.name == 'vedix' and cerca(app)
+        if lista:
+            scelta = [v.name for v in lista if v.getState().contains(pyatspi.STATE_SELECTED)]
+            if scelta == [sys.argv[1]]:
+                sys.exit(0)
+    time.sleep(0.1)
+print(f"# the guide shows {scelta}, not {sys.argv[1]!r}", file=sys.stderr)
+sys.exit(1)
+PY
+}
+
 x11_start 1280x1024x24 || exit 1
+# A session bus, on which the program and the guide start their accessibility bridge.
+dbus-daemon --session --nofork --address="unix:path=$X11_DIR/bus" >"$X11_DIR/dbus.log" 2>&1 &
+BUS_PID=$!
+echo "$BUS_PID" >>"$X11_DIR/pids"
+fine() {
+    local esito=$?
+    x11_kill "$BUS_PID" # the accessibility bus it started goes with it
+    (exit "$esito")
+    x11_stop
+}
+trap fine EXIT
+x11_require "a session bus" x11_poll 10 test -S "$X11_DIR/bus"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$X11_DIR/bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 guide_dir=$(cd "$(dirname "$2")" && pwd)
 PATH_SENZA=$PATH
 export PATH="$guide_dir:$PATH"
@@ -93,6 +136,7 @@ x11_check "the guide is active and on top" vorteno_in_primo_piano "$WID_GUIDA"
 x11_check "the guide is a normal window (taskbar button, frame)" guida_normale
 x11_check "the start window stays visible behind it" vorteno_inizio_visibile
 x11_check "the program still runs" x11_app_running
+x11_check "the guide opens at its start" sezione_mostrata "Fare una scheda"
 
 x11_check "a click on the start window takes the front" attiva_inizio
 clicca_info
@@ -110,6 +154,8 @@ xdotool key F1
 x11_check "F1 in the worksheet window opens the guide" guida_aperta
 x11_check "the guide is active and on top" vorteno_in_primo_piano "$WID_GUIDA"
 x11_check "the worksheet window stays" vorteno_gestita "$WID_SCHEDA"
+x11_check "the guide shows the worksheet window's section" \
+    sezione_mostrata "Vedere e stampare la scheda"
 # attiva_scheda: a click on a corner of the worksheet window that the guide (with its frame)
 # does not cover.
 attiva_scheda() {
@@ -135,10 +181,20 @@ xdotool key F1
 sleep 1
 x11_check "F1 again opens no second guide" una_guida
 x11_check "the open guide comes to the front" vorteno_in_primo_piano "$WID_GUIDA"
+# The worksheet's "Esci" by keyboard (the guide may cover its menu bar); then F1 in the start
+# window turns the open guide to its section.
+x11_check "a click on the worksheet window takes the front" attiva_scheda
+xdotool key F10 Return
+x11_check "the start window comes back" vorteno_inizio_torna
+x11_poll 5 x11_is_active "$WID_INIZIO" || x11_click_twips "$WID_INIZIO" 225 210 11535 780 "$INTERNO_H"
+x11_check "the start window is active" x11_poll 5 x11_is_active "$WID_INIZIO"
+xdotool key F1
+x11_check "F1 there turns the open guide to the start window's section" \
+    sezione_mostrata "Fare una scheda"
+x11_check "still one guide" una_guida
+x11_check "in front" vorteno_in_primo_piano "$WID_GUIDA"
 wmctrl -i -c "$WID_GUIDA"
 x11_check "the guide closes from the window manager" guida_chiusa
-vorteno_clicca_menu "$WID_SCHEDA"
-x11_check "the start window comes back" vorteno_inizio_torna
 vorteno_clicca "$WID_INIZIO" inizio.esci
 x11_check "\"E S C I\" ends the program with status 0" vorteno_esce_con_zero
 
