@@ -4,6 +4,7 @@
 // server's job. The expected pages come from the codes printed on them.
 #include "CodiceScheda.h"
 #include "DiscoPiccolo.h"
+#include "LetturaPdf.h"
 #include "RelaisBloccabile.h"
 #include "SchedaClasse.h"
 #include "ServerCupsPrivato.h"
@@ -30,6 +31,7 @@
 using namespace vorteno;
 using vorteno::prova::DiscoPiccolo;
 using vorteno::prova::RelaisBloccabile;
+using namespace vorteno::prova;
 
 Q_DECLARE_METATYPE(vorteno::RicettaColonna)
 using vorteno::prova::ServerCupsPrivato;
@@ -38,7 +40,6 @@ namespace {
 
 constexpr double kTwipPerPunto = 20;
 constexpr double kTolleranza = 2.0 / kTwipPerPunto; // two twips, in points
-constexpr double kPassoCourier = 0.6;               // advance of a Courier-metric character, ems
 
 struct Esito
 {
@@ -110,98 +111,36 @@ int pagineDel(const QString &pdf)
     return pagine.match(uscitaDi(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
 }
 
-struct Parola
-{
-    double x;
-    double y;
-    QString testo;
-};
-
-QList<Parola> parole(const QString &pdf, int pagina)
-{
-    static const QRegularExpression parola(QString::fromLatin1(
-        R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="[-\d.]+" yMax="[-\d.]+">([^<]*)</word>)re"));
-    const QString html
-        = uscitaDi(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
-                    QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
-    QList<Parola> r;
-    for (auto m = parola.globalMatch(html); m.hasNext();) {
-        const auto w = m.next();
-        r.append({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3)});
-    }
-    return r;
-}
-
-struct Riga
-{
-    double x; // twips
-    double y;
-    double punti;
-    std::string testo;
-};
-
 QString q(const std::string &s)
 {
     return QString::fromStdString(s);
 }
 
 // The single sheet's page (header, items, three footer lines) and the fourth line.
-QList<Riga> paginaAttesa(const SchedaClasse &s, bool soluzioni, const std::string &quarta)
+QList<RigaAttesa> paginaAttesa(const SchedaClasse &s, bool soluzioni, const std::string &quarta)
 {
-    static constexpr int colonna[] = {1000, 3500, 6000, 8500};
-    static constexpr int primaRiga[] = {2000, 6500, 11000};
-    const Modulo1 &m = s.impostazioni;
-    const GrigliaTesti &testi = soluzioni ? s.dati.TestoDocenti : s.dati.TestoAlunni;
-    QList<Riga> r;
-    r.append({1000, 1000, 14, "Cognome e nome:"});
-    r.append({1000, 1500, 12, m.Consegna});
-    for (int i = 1; i <= s.ricetta.esercizi; ++i)
-        for (int j = 1; j <= s.ricetta.operazioni; ++j)
-            r.append({double(colonna[(i - 1) % 4]), double(primaRiga[(i - 1) / 4] + 400 * (j - 1)),
-                      soluzioni ? 10.0 : 12.0, testi[i][j]});
-    r.append({1000, 15100, 8, m.Obiettivo});
-    r.append({1000, 15300, 8, soluzioni ? kPiePaginaDocenti : kPiePaginaAlunni});
-    r.append({1000, 15500, 8, "Livello di difficoltà " + m.Livello});
-    r.append({1000, 15700, 8, quarta});
-    return r;
+    Modulo1 m = s.impostazioni;
+    m.TipoScheda = soluzioni ? 2 : 1;
+    m.PiePagina = soluzioni ? kPiePaginaDocenti : kPiePaginaAlunni;
+    return paginaSchedaAttesa(soluzioni ? s.dati.TestoDocenti : s.dati.TestoAlunni,
+                              s.ricetta.esercizi, s.ricetta.operazioni, m, quarta);
 }
 
 // Each word of each line where a fixed-pitch font puts it, and no other word on the page.
-void verificaPagina(const QString &pdf, int pagina, const QList<Riga> &attese)
+void verificaPagina(const QString &pdf, int pagina, const QList<RigaAttesa> &attese)
 {
-    QList<Parola> restanti = parole(pdf, pagina);
-    for (const Riga &r : attese) {
-        static const QRegularExpression parola(QStringLiteral("\\S+"));
-        for (auto m = parola.globalMatch(q(r.testo)); m.hasNext();) {
-            const auto p = m.next();
-            const double x = r.x / kTwipPerPunto + p.capturedStart() * kPassoCourier * r.punti;
-            const double y = r.y / kTwipPerPunto;
-            auto it = std::find_if(restanti.begin(), restanti.end(), [&](const Parola &w) {
-                return w.testo == p.captured() && std::abs(w.x - x) <= kTolleranza
-                    && std::abs(w.y - y) <= kTolleranza;
-            });
-            QVERIFY2(it != restanti.end(),
-                     qPrintable(QStringLiteral("page %1: \"%2\" of \"%3\" not at (%4, %5) pt")
-                                    .arg(pagina)
-                                    .arg(p.captured(), q(r.testo))
-                                    .arg(x)
-                                    .arg(y)));
-            restanti.erase(it);
-        }
-    }
-    QVERIFY2(restanti.isEmpty(),
-             qPrintable(QStringLiteral("page %1: unexpected word \"%2\"")
-                            .arg(pagina)
-                            .arg(restanti.value(0).testo)));
+    // The whole A4 sheet is the printable area of a saved set.
+    const QString errore
+        = confrontaParole(parolePdf(pdf, pagina), attese, {0, 0, 595.28, 841.89}, 1, kTolleranza);
+    QVERIFY2(errore.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(pagina).arg(errore)));
 }
 
 // The code printed at the end of a page's fourth line.
 std::string codiceDellaPagina(const QString &pdf, int pagina)
 {
     const double y = 15700 / kTwipPerPunto;
-    std::optional<Parola> ultima;
-    for (const Parola &w : parole(pdf, pagina))
+    std::optional<ParolaPdf> ultima;
+    for (const ParolaPdf &w : parolePdf(pdf, pagina))
         if (std::abs(w.y - y) <= kTolleranza && (!ultima || w.x > ultima->x))
             ultima = w;
     return ultima ? ultima->testo.toStdString() : std::string();
@@ -395,20 +334,20 @@ void TstVortenoClasse::soluzioniCompatte()
     const QString pdf = file(QStringLiteral("compatte.pdf"));
     QCOMPARE(esegui({"--copie", "5", "--chiavi", "compatte", "--pdf", pdf}).stato, 0);
     QCOMPARE(pagineDel(pdf), 5 + 2);
-    QList<Riga> attese;
+    QList<RigaAttesa> attese;
     for (int k = 0; k < 4; ++k) {
         const SchedaClasse s = componiScheda(*leggiCodice(codiceDellaPagina(pdf, k + 1)), 5);
         const double inizio = 1000 + 3500 * k;
-        attese.append({1000, inizio, 8, rigaSoluzioni(s)});
+        attese.append({1000, inizio, 8, q(rigaSoluzioni(s))});
         for (int i = 1; i <= 12; ++i)
             for (int j = 1; j <= 10; ++j)
                 attese.append({1000.0 + 1700 * ((i - 1) % 6),
                                inizio + 240 + 1600 * ((i - 1) / 6) + 150 * (j - 1), 7,
-                               s.dati.TestoDocenti[i][j]});
+                               q(s.dati.TestoDocenti[i][j])});
         if (k == 0) {
-            attese.append({1000, 15100, 8, s.impostazioni.Obiettivo});
-            attese.append({1000, 15300, 8, kPiePaginaDocenti});
-            attese.append({1000, 15500, 8, "Livello di difficoltà " + s.impostazioni.Livello});
+            attese.append({1000, 15100, 8, q(s.impostazioni.Obiettivo)});
+            attese.append({1000, 15300, 8, QString::fromUtf8(kPiePaginaDocenti)});
+            attese.append({1000, 15500, 8, q("Livello di difficoltà " + s.impostazioni.Livello)});
         }
     }
     verificaPagina(pdf, 6, attese);
@@ -878,8 +817,8 @@ QStringList fontDellaPagina(const QString &pdf, int pagina)
 // The last word of a page: its code, on an adapted page as on any other.
 std::string ultimaParola(const QString &pdf, int pagina)
 {
-    std::optional<Parola> ultima;
-    for (const Parola &w : parole(pdf, pagina))
+    std::optional<ParolaPdf> ultima;
+    for (const ParolaPdf &w : parolePdf(pdf, pagina))
         if (!ultima || w.y > ultima->y + kTolleranza
             || (std::abs(w.y - ultima->y) <= kTolleranza && w.x > ultima->x))
             ultima = w;
@@ -917,18 +856,18 @@ void TstVortenoClasse::altaLeggibilita()
     QCOMPARE(fontDellaPagina(rifatta, 1), QStringList {QStringLiteral("Andika")});
     // Word for word and place for place the set's page, but for the code line, which lacks the
     // set's size.
-    const auto sopraIlCodice = [](const QList<Parola> &pagina) {
+    const auto sopraIlCodice = [](const QList<ParolaPdf> &pagina) {
         double ultimaRiga = 0;
-        for (const Parola &w : pagina)
+        for (const ParolaPdf &w : pagina)
             ultimaRiga = std::max(ultimaRiga, w.y);
-        QList<Parola> r;
+        QList<ParolaPdf> r;
         QStringList codice;
-        for (const Parola &w : pagina)
+        for (const ParolaPdf &w : pagina)
             (w.y < ultimaRiga - kTolleranza ? r.append(w) : codice.append(w.testo));
         return std::pair(r, codice.join(QLatin1Char(' ')));
     };
-    const auto [daSerie, rigaSerie] = sopraIlCodice(parole(pdf, 2));
-    const auto [daCodice, rigaRifatta] = sopraIlCodice(parole(rifatta, 1));
+    const auto [daSerie, rigaSerie] = sopraIlCodice(parolePdf(pdf, 2));
+    const auto [daCodice, rigaRifatta] = sopraIlCodice(parolePdf(rifatta, 1));
     QCOMPARE(daCodice.size(), daSerie.size());
     for (qsizetype k = 0; k < daSerie.size(); ++k)
         QVERIFY(daCodice[k].testo == daSerie[k].testo && daCodice[k].x == daSerie[k].x

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LetturaPdf.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -8,6 +9,7 @@
 #include <QTransform>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -127,6 +129,76 @@ QList<LineaPdf> lineePdf(const QString &pdf, int pagina)
         r.append(linea);
     }
     return r;
+}
+
+QList<RigaAttesa> paginaSchedaAttesa(const GrigliaTesti &testi, int esercizi, int operazioni,
+                                     const Modulo1 &m, const std::string &rigaCodice)
+{
+    static constexpr int colonna[] = {1000, 3500, 6000, 8500};
+    static constexpr int primaRiga[] = {2000, 6500, 11000};
+    const double corpo = m.TipoScheda == 1 ? 12 : 10;
+    const auto q = [](const std::string &t) { return QString::fromStdString(t); };
+    QList<RigaAttesa> r;
+    r.append({1000, 1000, 14, QStringLiteral("Cognome e nome:")});
+    r.append({1000, 1500, 12, q(m.Consegna)});
+    for (int i = 1; i <= esercizi; ++i)
+        for (int j = 1; j <= operazioni; ++j)
+            r.append({double(colonna[(i - 1) % 4]), double(primaRiga[(i - 1) / 4] + 400 * (j - 1)),
+                      corpo, q(testi[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])});
+    r.append({1000, 15100, 8, q(m.Obiettivo)});
+    r.append({1000, 15300, 8, q(m.PiePagina)});
+    r.append({1000, 15500, 8, q("Livello di difficoltà " + m.Livello)});
+    if (!rigaCodice.empty())
+        r.append({1000, 15700, 8, q(rigaCodice)});
+    return r;
+}
+
+QString confrontaParole(const QList<ParolaPdf> &trovate, const QList<RigaAttesa> &attese,
+                        const AreaPdf &area, double scala, double tolleranza)
+{
+    constexpr double kTwipPerPunto = 20;
+    constexpr double kPasso = 0.6;
+    QList<ParolaPdf> restanti = trovate;
+    static const QRegularExpression parola(QStringLiteral("\\S+"));
+    for (const RigaAttesa &r : attese) {
+        const double y = area.alto + scala * r.y / kTwipPerPunto;
+        for (auto m = parola.globalMatch(r.testo); m.hasNext();) {
+            const auto p = m.next();
+            const double x = area.sinistra
+                + scala * (r.x / kTwipPerPunto + p.capturedStart() * kPasso * r.punti);
+            const auto it = std::find_if(restanti.begin(), restanti.end(), [&](const ParolaPdf &w) {
+                return w.testo == p.captured() && std::abs(w.x - x) <= tolleranza
+                    && std::abs(w.y - y) <= tolleranza;
+            });
+            if (it == restanti.end())
+                return QStringLiteral("\"%1\" of \"%2\" not at (%3, %4) pt")
+                    .arg(p.captured(), r.testo)
+                    .arg(x)
+                    .arg(y);
+            if (it->x < area.sinistra - tolleranza || it->y < area.alto - tolleranza
+                || it->xMax > area.destra + tolleranza || it->yMax > area.basso + tolleranza)
+                return QStringLiteral(
+                           "\"%1\" of \"%2\" off the printable area: (%3, %4)-(%5, %6) pt")
+                    .arg(p.captured(), r.testo)
+                    .arg(it->x)
+                    .arg(it->y)
+                    .arg(it->xMax)
+                    .arg(it->yMax);
+            restanti.erase(it);
+        }
+    }
+    if (!restanti.isEmpty())
+        return QStringLiteral("unexpected word \"%1\"").arg(restanti.front().testo);
+    return {};
+}
+
+int socketAperti()
+{
+    int n = 0;
+    const QDir fd(QStringLiteral("/proc/self/fd"));
+    for (const QString &nome : fd.entryList(QDir::System | QDir::NoDotAndDotDot))
+        n += QFile::symLinkTarget(fd.filePath(nome)).contains(QStringLiteral("socket:")) ? 1 : 0;
+    return n;
 }
 
 } // namespace vorteno::prova

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DatiScheda.h"
+#include "Modulo1.h"
+
 #include <QList>
 #include <QPointF>
 #include <QString>
+
+#include <string>
 
 namespace vorteno::prova {
 
@@ -17,6 +22,8 @@ struct ParolaPdf
     double yMax;
     QString testo;
     int pagina; // from 1
+
+    bool operator==(const ParolaPdf &) const = default;
 };
 
 // The words (pdftotext -bbox) of one page (from 1), or of every page when pagina is 0.
@@ -33,5 +40,41 @@ struct LineaPdf
 
 // The stroked straight lines of one page (from 1), as pdftocairo draws them.
 QList<LineaPdf> lineePdf(const QString &pdf, int pagina);
+
+// A line of text where a page must show it: twips from the printable area's corner, its size.
+struct RigaAttesa
+{
+    double x;
+    double y;
+    double punti;
+    QString testo;
+};
+
+// The drill sheet as it must print, line by line: the name line and the instruction, the items
+// of testi for the counts (four columns, three bands, 400 twips apart; 12 points on the pupils'
+// page, 10 on the teachers'), the objective, the audience and the level lines and, when given,
+// the code line below them.
+QList<RigaAttesa> paginaSchedaAttesa(const GrigliaTesti &testi, int esercizi, int operazioni,
+                                     const Modulo1 &impostazioni,
+                                     const std::string &rigaCodice = {});
+
+// A printable area in points from the top-left corner of the sheet.
+struct AreaPdf
+{
+    double sinistra;
+    double alto;
+    double destra;
+    double basso;
+};
+
+// Checks that every word of every line lies inside the area, where a fixed-pitch font (3/5 of
+// an em a character) puts it on a page drawn `scala` times its size from the area's corner,
+// within `tolleranza` points, and that no other word is on the page. Empty when so; else what
+// is wrong.
+QString confrontaParole(const QList<ParolaPdf> &trovate, const QList<RigaAttesa> &attese,
+                        const AreaPdf &area, double scala = 1, double tolleranza = 0.1);
+
+// The sockets this process holds open (Linux).
+int socketAperti();
 
 } // namespace vorteno::prova

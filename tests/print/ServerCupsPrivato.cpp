@@ -6,6 +6,9 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
+#include <string>
+
 namespace vorteno::prova {
 
 namespace {
@@ -99,6 +102,29 @@ int ServerCupsPrivato::lavoriInAttesa() const
 bool ServerCupsPrivato::uscitaPresente() const
 {
     return QFile::exists(m_dir.path() + QStringLiteral("/out/job.pdf"));
+}
+
+QString ServerCupsPrivato::attributoUltimoLavoro(const char *nome) const
+{
+    cups_job_t *lavori = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &lavori, kCoda, 0, CUPS_WHICHJOBS_ALL);
+    int ultimo = 0;
+    for (int k = 0; k < n; ++k)
+        ultimo = std::max(ultimo, lavori[k].id);
+    cupsFreeJobs(n, lavori);
+    if (ultimo == 0)
+        return {};
+    ipp_t *richiesta = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(ultimo);
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 nome);
+    ipp_t *risposta = cupsDoRequest(CUPS_HTTP_DEFAULT, richiesta, "/");
+    QString valore;
+    if (ipp_attribute_t *a = ippFindAttribute(risposta, nome, IPP_TAG_ZERO))
+        valore = QString::fromUtf8(ippGetString(a, 0, nullptr));
+    ippDelete(risposta);
+    return valore;
 }
 
 QString ServerCupsPrivato::attendiLavoro(const QString &nome)

@@ -36,6 +36,9 @@ public:
     bool uscitaPresente() const;
     // Waits for the next job's PDF and moves it to DIR/out/nome.pdf; "" after 30 s.
     QString attendiLavoro(const QString &nome);
+    // An attribute of the last job the server took, as it keeps it ("none" for print-scaling);
+    // empty when there is no such job or attribute.
+    QString attributoUltimoLavoro(const char *nome) const;
 
 private:
     bool script(const QStringList &argomenti, QString *uscita = nullptr);

@@ -2,6 +2,7 @@
 // High-readability pages of a class set: what the painter hands the printer (texts, sizes, lines,
 // answer room), what the PDF holds (embedded face, sizes, words), and that the rest of the set
 // is the set made without them.
+#include "LetturaPdf.h"
 #include "PaginaAltaLeggibilita.h"
 #include "SchedaAdattata.h"
 #include "SchedaClasse.h"
@@ -20,6 +21,8 @@
 #include <set>
 
 using namespace vorteno;
+using vorteno::prova::ParolaPdf;
+using vorteno::prova::parolePdf;
 using vorteno::prova::StampanteRegistratrice;
 using Voce = StampanteRegistratrice::Voce;
 using Linea = StampanteRegistratrice::Linea;
@@ -183,30 +186,6 @@ QString uscitaDi(const QString &programma, const QStringList &argomenti)
     p.start(programma, argomenti);
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-struct Parola
-{
-    double x0, y0, x1, y1; // points
-    QString testo;
-    bool operator==(const Parola &) const = default;
-};
-
-QList<Parola> paroleDelPdf(const QString &pdf, int pagina)
-{
-    static const QRegularExpression parola(QString::fromLatin1(
-        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"));
-    const QString html
-        = uscitaDi(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
-                    QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
-    QList<Parola> r;
-    for (auto m = parola.globalMatch(html); m.hasNext();) {
-        const auto w = m.next();
-        r.append({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
-                  w.captured(4).toDouble(), w.captured(5)});
-    }
-    return r;
 }
 
 // The fonts of a page as pdffonts lists them: name and whether embedded.
@@ -604,9 +583,9 @@ void TstPaginaAltaLeggibilita::dalPdf()
     for (const int pagina : {2, 6})
         QCOMPARE(fontDelPdf(pdfCon, pagina), QStringList {QStringLiteral("Andika yes")});
     for (const int pagina : {1, 3, 4, 5, 7, 8}) {
-        const auto a = paroleDelPdf(pdfCon, pagina);
+        const auto a = parolePdf(pdfCon, pagina);
         QVERIFY(!a.isEmpty());
-        QVERIFY2(a == paroleDelPdf(pdfSenza, pagina), qPrintable(QString::number(pagina)));
+        QVERIFY2(a == parolePdf(pdfSenza, pagina), qPrintable(QString::number(pagina)));
         QCOMPARE(fontDelPdf(pdfCon, pagina), fontDelPdf(pdfSenza, pagina));
     }
 
@@ -614,36 +593,36 @@ void TstPaginaAltaLeggibilita::dalPdf()
     QFont andika(QString::fromLatin1(kAndika));
     andika.setPixelSize(1000);
     const QFontMetricsF metriche(andika);
-    const auto punti = [&](const Parola &p) {
-        return (p.y1 - p.y0) * 1000 / (metriche.ascent() + metriche.descent());
+    const auto punti = [&](const ParolaPdf &p) {
+        return (p.yMax - p.y) * 1000 / (metriche.ascent() + metriche.descent());
     };
-    const auto parole = paroleDelPdf(pdfCon, 2);
+    const auto parole = parolePdf(pdfCon, 2);
     const double primoPiede
         = kGeometriaAltaLeggibilita.yPiede[0] / 20.0; // twips to points, from the sheet's corner
     QStringList voci;
-    for (const Parola &p : parole) {
-        QVERIFY2(p.x0 >= 0 && p.x1 <= kAreaLarghezza / 20 && p.y1 <= kAreaAltezza / 20,
+    for (const ParolaPdf &p : parole) {
+        QVERIFY2(p.x >= 0 && p.xMax <= kAreaLarghezza / 20 && p.yMax <= kAreaAltezza / 20,
                  qPrintable(p.testo));
-        const double attesi = p.y0 >= primoPiede - 1 ? 10 : 16;
+        const double attesi = p.y >= primoPiede - 1 ? 10 : 16;
         const bool tavola
-            = p.y0 > kGeometriaAltaLeggibilita.yTavola / 20.0 - 5 && p.y0 < primoPiede - 1;
+            = p.y > kGeometriaAltaLeggibilita.yTavola / 20.0 - 5 && p.y < primoPiede - 1;
         if (!tavola)
             QVERIFY2(std::abs(punti(p) - attesi) < 0.05,
                      qPrintable(p.testo + QLatin1Char(' ') + QString::number(punti(p))));
         else
             QVERIFY(punti(p) >= 12 - 0.05);
-        if (!tavola && p.y0 > 120 && p.y0 < primoPiede - 1)
+        if (!tavola && p.y > 120 && p.y < primoPiede - 1)
             voci.append(p.testo);
     }
     // It needs no more of the printable area than the set's ordinary pages.
     double destra = 0, basso = 0, destraNormale = 0, bassoNormale = 0;
-    for (const Parola &p : parole) {
-        destra = std::max(destra, p.x1);
-        basso = std::max(basso, p.y1);
+    for (const ParolaPdf &p : parole) {
+        destra = std::max(destra, p.xMax);
+        basso = std::max(basso, p.yMax);
     }
-    for (const Parola &p : paroleDelPdf(pdfCon, 1)) {
-        destraNormale = std::max(destraNormale, p.x1);
-        bassoNormale = std::max(bassoNormale, p.y1);
+    for (const ParolaPdf &p : parolePdf(pdfCon, 1)) {
+        destraNormale = std::max(destraNormale, p.xMax);
+        bassoNormale = std::max(bassoNormale, p.yMax);
     }
     QVERIFY(destra <= destraNormale);
     QVERIFY2(basso <= bassoNormale,

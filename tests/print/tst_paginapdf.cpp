@@ -3,6 +3,7 @@
 #include "ElencoFont.h"
 #include "ErroreStampa.h"
 #include "FormatoPagina.h"
+#include "LetturaPdf.h"
 #include "PaginaPdf.h"
 
 #include <QFile>
@@ -12,39 +13,12 @@
 #include <QTest>
 
 using namespace vorteno;
+using namespace vorteno::prova;
 
 namespace {
 
 constexpr double kPuntiPerMm = 72 / 25.4;
 constexpr double kTolleranza = 0.1; // points: two twips
-
-struct Parola
-{
-    double x;
-    double y;
-    QString testo;
-};
-
-// The words of one page (from 1), or of every page.
-QList<Parola> parole(const QString &pdf, int pagina = 0)
-{
-    QStringList argomenti = {QStringLiteral("-bbox"), pdf, QStringLiteral("-")};
-    if (pagina > 0)
-        argomenti = QStringList {QStringLiteral("-f"), QString::number(pagina),
-                                 QStringLiteral("-l"), QString::number(pagina)}
-            + argomenti;
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), argomenti);
-    p.waitForFinished(30000);
-    static const QRegularExpression parola(QString::fromLatin1(
-        R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="[-\d.]+" yMax="[-\d.]+">([^<]*)</word>)re"));
-    QList<Parola> r;
-    for (auto m = parola.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
-        const auto w = m.next();
-        r.append({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3)});
-    }
-    return r;
-}
 
 } // namespace
 
@@ -104,12 +78,7 @@ void TstPaginaPdf::posizioni()
                                  altoMm,
                                  sinistraMm,
                                  altoMm};
-    struct Riga
-    {
-        double x, y, punti;
-        QString testo;
-    };
-    const QList<Riga> righe = {
+    const QList<RigaAttesa> righe = {
         {1000, 1000, 14, QStringLiteral("Cognome e nome:")},
         {8500, 14600, 12, QStringLiteral(" 7 x  . = 35  ( 5)")},
         {1000, 15500, 8, QStringLiteral("Livello di difficoltà Numeri da 60 a 99")},
@@ -121,7 +90,7 @@ void TstPaginaPdf::posizioni()
     double basso = 0; // of the lowest line, twips
     {
         PaginaPdf pagina;
-        for (const Riga &r : righe) {
+        for (const RigaAttesa &r : righe) {
             const PaginaPdf::Misure m
                 = pagina.scrivi(famiglia, r.punti, r.x, r.y, r.testo.toStdString());
             // A fixed pitch of 3/5 em: 12 twips per character and point.
@@ -139,25 +108,12 @@ void TstPaginaPdf::posizioni()
     const double scala = ridotta ? altezzaArea / basso : 1.0;
     QCOMPARE(basso > altezzaArea, ridotta);
 
-    QList<Parola> trovate = parole(pdf);
-    int attese = 0;
-    for (const Riga &r : righe) {
-        static const QRegularExpression parola(QStringLiteral("\\S+"));
-        for (auto m = parola.globalMatch(r.testo); m.hasNext(); ++attese) {
-            const auto p = m.next();
-            const double x
-                = sinistraMm * kPuntiPerMm + scala * (r.x / 20 + p.capturedStart() * 0.6 * r.punti);
-            const double y = altoMm * kPuntiPerMm + scala * r.y / 20;
-            const bool trovata = std::any_of(trovate.begin(), trovate.end(), [&](const Parola &w) {
-                return w.testo == p.captured() && std::abs(w.x - x) <= kTolleranza
-                    && std::abs(w.y - y) <= kTolleranza;
-            });
-            QVERIFY2(
-                trovata,
-                qPrintable(QStringLiteral("%1 not at (%2, %3)").arg(p.captured()).arg(x).arg(y)));
-        }
-    }
-    QCOMPARE(trovate.size(), attese);
+    // Every word at its place in the printable area, and no other word.
+    const AreaPdf area {sinistraMm * kPuntiPerMm, altoMm * kPuntiPerMm,
+                        (formato.larghezzaMm - sinistraMm) * kPuntiPerMm,
+                        (formato.altezzaMm - altoMm) * kPuntiPerMm};
+    const QString errore = confrontaParole(parolePdf(pdf), righe, area, scala, kTolleranza);
+    QVERIFY2(errore.isEmpty(), qPrintable(errore));
 }
 
 void TstPaginaPdf::carattereMancante()
@@ -175,7 +131,7 @@ void TstPaginaPdf::carattereMancante()
         f.write(pagina.chiudi({"iso_a4_210x297mm", 210, 297, 10, 10, 10, 10}));
     }
     QStringList testi;
-    for (const Parola &p : parole(pdf))
+    for (const ParolaPdf &p : parolePdf(pdf))
         testi << p.testo;
     QCOMPARE(
         testi,
@@ -204,13 +160,13 @@ void TstPaginaPdf::piuPagine()
         f.write(pagina.chiudi(formato));
     }
     for (int n = 0; n < testi.size(); ++n) {
-        const QList<Parola> trovate = parole(pdf, n + 1);
+        const QList<ParolaPdf> trovate = parolePdf(pdf, n + 1);
         QCOMPARE(trovate.size(), 1);
         QCOMPARE(trovate[0].testo, testi[n]);
         QVERIFY(std::abs(trovate[0].x - (6.35 * kPuntiPerMm + 50)) <= kTolleranza);
         QVERIFY(std::abs(trovate[0].y - (12.7 * kPuntiPerMm + 50 + 25 * n)) <= kTolleranza);
     }
-    QVERIFY(parole(pdf, testi.size() + 1).isEmpty());
+    QVERIFY(parolePdf(pdf, testi.size() + 1).isEmpty());
 }
 
 void TstPaginaPdf::foglioTroppoPiccolo()

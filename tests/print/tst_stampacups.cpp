@@ -5,6 +5,7 @@
 #include "ElencoFont.h"
 #include "FabbricaStampante.h"
 #include "GeneraScheda.h"
+#include "LetturaPdf.h"
 #include "LibreriaCups.h"
 #include "RelaisBloccabile.h"
 #include "SeguiLavoro.h"
@@ -28,8 +29,7 @@
 #include <optional>
 
 using namespace vorteno;
-using vorteno::prova::RelaisBloccabile;
-using vorteno::prova::ServerCupsPrivato;
+using namespace vorteno::prova;
 
 namespace {
 
@@ -44,35 +44,9 @@ constexpr double kLarghezzaA4 = 595.28;
 constexpr double kAltezzaA4 = 841.89;
 constexpr double kTwipPerPunto = 20;
 constexpr double kTolleranza = 2.0 / kTwipPerPunto; // two twips
-constexpr double kPassoCourier = 0.6;               // advance of a Courier-metric character, in ems
 
-struct Parola
-{
-    double x;
-    double y;
-    double xMax;
-    double yMax;
-    QString testo;
-};
-
-// A printable area in points from the top-left corner of the sheet.
-struct Area
-{
-    double sinistra;
-    double alto;
-    double destra;
-    double basso;
-};
 // The generic PDF queue's A4: "18 36 577 806" from the bottom-left.
-constexpr Area kAreaA4 = {18, 36, 577, 806};
-
-struct RigaAttesa
-{
-    double x; // twips from the top-left of the printable area
-    double y;
-    double punti;
-    QString testo;
-};
+constexpr AreaPdf kAreaA4 = {18, 36, 577, 806};
 
 QString esegui(const QString &programma, const QStringList &argomenti)
 {
@@ -83,56 +57,17 @@ QString esegui(const QString &programma, const QStringList &argomenti)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The words of one page (from 1), or of every page.
-QList<Parola> paroleDelPdf(const QString &pdf, int pagina = 0)
-{
-    QStringList argomenti = {QStringLiteral("-bbox"), pdf, QStringLiteral("-")};
-    if (pagina > 0)
-        argomenti = QStringList {QStringLiteral("-f"), QString::number(pagina),
-                                 QStringLiteral("-l"), QString::number(pagina)}
-            + argomenti;
-    static const QRegularExpression parola(QString::fromLatin1(
-        R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)re"));
-    QList<Parola> parole;
-    const QString html = esegui(QStringLiteral("pdftotext"), argomenti);
-    for (auto m = parola.globalMatch(html); m.hasNext();) {
-        const auto trovata = m.next();
-        QString testo = trovata.captured(5);
-        testo.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        parole.append({trovata.captured(1).toDouble(), trovata.captured(2).toDouble(),
-                       trovata.captured(3).toDouble(), trovata.captured(4).toDouble(), testo});
-    }
-    return parole;
-}
-
 // The page a print of this sheet must give.
 QList<RigaAttesa> righeAttese(const DatiScheda &d, const Modulo1 &m)
 {
-    static constexpr int colonna[] = {1000, 3500, 6000, 8500};
-    static constexpr int primaRiga[] = {2000, 6500, 11000};
-    const double corpo = m.TipoScheda == 1 ? 12 : 10;
-    auto q = [](const std::string &s) { return QString::fromStdString(s); };
-    QList<RigaAttesa> r;
-    r.append({1000, 1000, 14, QStringLiteral("Cognome e nome:")});
-    r.append({1000, 1500, 12, q(m.Consegna)});
-    for (int i = 1; i <= d.NumEsercizi; ++i)
-        for (int j = 1; j <= d.NumOperazioni; ++j)
-            r.append({double(colonna[(i - 1) % 4]), double(primaRiga[(i - 1) / 4] + 400 * (j - 1)),
-                      corpo, q(d.Scheda[i][j])});
-    r.append({1000, 15100, 8, q(m.Obiettivo)});
-    r.append({1000, 15300, 8, q(m.PiePagina)});
-    r.append({1000, 15500, 8, q("Livello di difficoltà " + m.Livello)});
-    return r;
+    return paginaSchedaAttesa(d.Scheda, d.NumEsercizi, d.NumOperazioni, m);
 }
 
 // The scale the page was drawn at: from the name line (y 1000) to the level line (y 15500).
-double scalaDellaPagina(const QList<Parola> &parole)
+double scalaDellaPagina(const QList<ParolaPdf> &parole)
 {
     double primo = -1, ultimo = -1;
-    for (const Parola &p : parole) {
+    for (const ParolaPdf &p : parole) {
         if (p.testo == QStringLiteral("Cognome"))
             primo = p.y;
         if (p.testo == QStringLiteral("Livello"))
@@ -143,46 +78,16 @@ double scalaDellaPagina(const QList<Parola> &parole)
 
 // Each word of each line inside the printable area, at the place a fixed-pitch font puts it on
 // the page drawn at `scala` from the area's corner, and no word besides.
-void verificaPosizioni(const QList<Parola> &trovate, const QList<RigaAttesa> &attese,
-                       const Area &area, double scala)
+void verificaPosizioni(const QList<ParolaPdf> &trovate, const QList<RigaAttesa> &attese,
+                       const AreaPdf &area, double scala)
 {
-    QList<Parola> restanti = trovate;
-    for (const RigaAttesa &r : attese) {
-        const double y = area.alto + scala * r.y / kTwipPerPunto;
-        static const QRegularExpression parola(QStringLiteral("\\S+"));
-        for (auto m = parola.globalMatch(r.testo); m.hasNext();) {
-            const auto p = m.next();
-            const double x = area.sinistra
-                + scala * (r.x / kTwipPerPunto + p.capturedStart() * kPassoCourier * r.punti);
-            auto it = std::find_if(restanti.begin(), restanti.end(), [&](const Parola &w) {
-                return w.testo == p.captured() && std::abs(w.x - x) <= kTolleranza
-                    && std::abs(w.y - y) <= kTolleranza;
-            });
-            QVERIFY2(it != restanti.end(),
-                     qPrintable(QStringLiteral("\"%1\" of \"%2\" not at (%3, %4) pt")
-                                    .arg(p.captured(), r.testo)
-                                    .arg(x)
-                                    .arg(y)));
-            QVERIFY2(it->x >= area.sinistra - kTolleranza && it->y >= area.alto - kTolleranza
-                         && it->xMax <= area.destra + kTolleranza
-                         && it->yMax <= area.basso + kTolleranza,
-                     qPrintable(QStringLiteral("\"%1\" of \"%2\" off the printable area: "
-                                               "(%3, %4)-(%5, %6) pt")
-                                    .arg(p.captured(), r.testo)
-                                    .arg(it->x)
-                                    .arg(it->y)
-                                    .arg(it->xMax)
-                                    .arg(it->yMax)));
-            restanti.erase(it);
-        }
-    }
-    QVERIFY2(restanti.isEmpty(),
-             qPrintable(QStringLiteral("unexpected word \"%1\"").arg(restanti.value(0).testo)));
+    const QString errore = confrontaParole(trovate, attese, area, scala, kTolleranza);
+    QVERIFY2(errore.isEmpty(), qPrintable(errore));
 }
 
 // The words of the page, where the generic A4 queue must have drawn them: uniformly smaller
 // so that the footer stays on the paper.
-void verificaPaginaA4(const QList<Parola> &parole, const QList<RigaAttesa> &attese)
+void verificaPaginaA4(const QList<ParolaPdf> &parole, const QList<RigaAttesa> &attese)
 {
     const double scala = scalaDellaPagina(parole);
     QVERIFY2(scala > 0.97 && scala < 0.99, qPrintable(QString::number(scala)));
@@ -267,16 +172,6 @@ enum class Guasto {
     DispositivoGuasto,     // the queue takes the job, then cannot write it out
 };
 
-// The sockets this process holds open.
-int socketAperti()
-{
-    int n = 0;
-    const QDir fd(QStringLiteral("/proc/self/fd"));
-    for (const QString &nome : fd.entryList(QDir::System | QDir::NoDotAndDotDot))
-        n += QFile::symLinkTarget(fd.filePath(nome)).contains(QStringLiteral("socket:")) ? 1 : 0;
-    return n;
-}
-
 } // namespace
 
 class TstStampaCups : public QObject
@@ -288,6 +183,7 @@ private slots:
     void cleanupTestCase() { m_server.reset(); }
     void formatoDellaCoda();
     void paginaStampata();
+    void senzaAdattamento();
     void piuPagineUnLavoro();
     void carta_data();
     void carta();
@@ -345,7 +241,7 @@ void TstStampaCups::paginaStampata()
     QVERIFY(std::abs(misura.captured(1).toDouble() - kLarghezzaA4) < 0.5);
     QVERIFY(std::abs(misura.captured(2).toDouble() - kAltezzaA4) < 0.5);
 
-    verificaPaginaA4(paroleDelPdf(pdf), righeAttese(prima.dati, prima.impostazioni));
+    verificaPaginaA4(parolePdf(pdf), righeAttese(prima.dati, prima.impostazioni));
 
     // One font, embedded: the clone drawn for the first of the two names the printer lists.
     std::string famiglia;
@@ -361,6 +257,17 @@ void TstStampaCups::paginaStampata()
     QVERIFY2(colonne.front().contains(QString::fromStdString(famiglia).remove(' ')),
              qPrintable(font.front()));
     QCOMPARE(colonne.value(colonne.size() - 5), QStringLiteral("yes")); // emb
+}
+
+void TstStampaCups::senzaAdattamento()
+{
+    // The page is laid out at absolute positions: the job tells the printer not to fit it to
+    // the paper (a fitted page would move every item).
+    Foglio f = schedaAlunni();
+    auto stampante = stampantePredefinita();
+    QCOMPARE(StampaScheda(*stampante, daStampare(f.dati), f.impostazioni), EsitoStampa::Stampata);
+    QVERIFY(!m_server->attendiLavoro(QStringLiteral("senza-adattamento")).isEmpty());
+    QCOMPARE(m_server->attributoUltimoLavoro("print-scaling"), QStringLiteral("none"));
 }
 
 void TstStampaCups::piuPagineUnLavoro()
@@ -389,8 +296,8 @@ void TstStampaCups::piuPagineUnLavoro()
     QVERIFY(!m_server->uscitaPresente());
     const QString info = esegui(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
-    verificaPaginaA4(paroleDelPdf(pdf, 1), righeAttese(alunni.dati, alunni.impostazioni));
-    verificaPaginaA4(paroleDelPdf(pdf, 2), righeAttese(docenti.dati, docenti.impostazioni));
+    verificaPaginaA4(parolePdf(pdf, 1), righeAttese(alunni.dati, alunni.impostazioni));
+    verificaPaginaA4(parolePdf(pdf, 2), righeAttese(docenti.dati, docenti.impostazioni));
 }
 
 void TstStampaCups::carta_data()
@@ -478,7 +385,7 @@ void TstStampaCups::carta()
     QVERIFY(std::abs(misura.captured(1).toDouble() - foglio[0]) < 0.5);
     QVERIFY(std::abs(misura.captured(2).toDouble() - foglio[1]) < 0.5);
 
-    const QList<Parola> parole = paroleDelPdf(pdf);
+    const QList<ParolaPdf> parole = parolePdf(pdf);
     const double scala = scalaMinima == 1.0 ? 1.0 : scalaDellaPagina(parole);
     qInfo("%s: drawn at %.4f of its size", QTest::currentDataTag(), scala);
     QVERIFY2(scala >= scalaMinima && scala <= scalaMassima, qPrintable(QString::number(scala)));

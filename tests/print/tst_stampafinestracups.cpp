@@ -6,6 +6,7 @@
 #include "FabbricaStampante.h"
 #include "FrmInizio.h"
 #include "FrmStampa.h"
+#include "LetturaPdf.h"
 #include "MsgBox.h"
 #include "RelaisBloccabile.h"
 #include "SeguiLavoro.h"
@@ -28,19 +29,11 @@
 using namespace vorteno;
 using vorteno::prova::RelaisBloccabile;
 using vorteno::prova::ServerCupsPrivato;
+using vorteno::prova::socketAperti;
 
 namespace {
 
 constexpr const char *kProblema = "Problema di stampa nella stampante utilizzata.";
-
-int socketAperti()
-{
-    int n = 0;
-    const QDir fd(QStringLiteral("/proc/self/fd"));
-    for (const QString &nome : fd.entryList(QDir::System | QDir::NoDotAndDotDot))
-        n += QFile::symLinkTarget(fd.filePath(nome)).contains(QStringLiteral("socket:")) ? 1 : 0;
-    return n;
-}
 
 QStringList etichette()
 {
