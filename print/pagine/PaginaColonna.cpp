@@ -106,15 +106,17 @@ private:
     double m_lato;
 };
 
-// The dashed squares of a row, over columns da..a (from the block's left) of row `riga`.
-void caselleRiporti(Penna &p, double bx, double by, int riga, int da, int a)
+// The dashed squares of rows da..a (from the block's top) over columns da..a (from its left),
+// each line once: rows one above the other share their edges.
+void caselleRiporti(Penna &p, double bx, double by, int rigaDa, int rigaA, int colonnaDa,
+                    int colonnaA)
 {
     const double l = p.lato();
-    const double x1 = bx + da * l, x2 = bx + (a + 1) * l;
-    const double y1 = by + riga * l, y2 = y1 + l;
-    p.linea(x1, y1, x2, y1, kTrattoRiporti);
-    p.linea(x1, y2, x2, y2, kTrattoRiporti);
-    for (int c = da; c <= a + 1; ++c)
+    const double x1 = bx + colonnaDa * l, x2 = bx + (colonnaA + 1) * l;
+    const double y1 = by + rigaDa * l, y2 = by + (rigaA + 1) * l;
+    for (int r = rigaDa; r <= rigaA + 1; ++r)
+        p.linea(x1, by + r * l, x2, by + r * l, kTrattoRiporti);
+    for (int c = colonnaDa; c <= colonnaA + 1; ++c)
         p.linea(bx + c * l, y1, bx + c * l, y2, kTrattoRiporti);
 }
 
@@ -144,11 +146,11 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
             p.scrivi(kLettere[static_cast<std::size_t>(k)], bx + f.colonna(k) * l,
                      by + FormaBlocco::rigaLettere() * l, kAltezzaLettere, kLarghezzaLettere);
     if (come.caselle) {
-        for (int j = 0; j < f.cifreB; ++j)
-            caselleRiporti(p, bx, by, f.rigaRiporti(j), f.colonna(f.cifreA - 1), f.colonna(1));
+        caselleRiporti(p, bx, by, f.rigaRiporti(f.cifreB - 1), f.rigaRiporti(0),
+                       f.colonna(f.cifreA - 1), f.colonna(1));
         if (f.conSomma())
-            caselleRiporti(p, bx, by, f.rigaRiportiSomma(), f.colonna(f.colonneCifre() - 1),
-                           f.colonna(2));
+            caselleRiporti(p, bx, by, f.rigaRiportiSomma(), f.rigaRiportiSomma(),
+                           f.colonna(f.colonneCifre() - 1), f.colonna(2));
     }
 
     // Each row from right to left, as a pupil writes it (and so that a reader of the page never
