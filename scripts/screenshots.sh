@@ -24,6 +24,8 @@ export PATH="$build/guide:$PATH"
 
 # shellcheck source=tests/x11/lib.sh
 source "$here/tests/x11/lib.sh"
+# The windows' tables, as the build wrote them for the tests.
+export VORTENO_FINESTRE=$build/tests/finestre.sh
 # shellcheck source=tests/x11/vorteno.sh
 source "$here/tests/x11/vorteno.sh"
 mkdir -p "$here/docs"
@@ -56,7 +58,7 @@ vorteno_inizio_torna || { echo "error: the start window did not come back" >&2; 
 # "Classe", the second item of the start window's menu bar.
 read -r x y _ h < <(x11_geometry "$WID_INIZIO")
 x11_click $((x + 60)) $((y + (h - INTERNO_H) / 2))
-wid_classe=$(x11_wait_window '^SCHEDE PER LA CLASSE$' "$ATTESA")
+wid_classe=$(x11_wait_window "$TITOLO_CLASSE" "$ATTESA")
 [ -n "$wid_classe" ] || { echo "error: the class window did not appear" >&2; exit 1; }
 togli_puntatore
 fotografa "$wid_classe" "$here/docs/schermata-classe.png" || exit 1

@@ -18,8 +18,6 @@ source "$x11/vorteno.sh"
 source "$here/cupsd-privato.sh"
 
 TITOLO_MESSAGGIO='^Vorteno\.1$'
-# CmdStampaAlunni, inside Frame3 inside Frame1, in twips of the worksheet's inner area.
-CONTROLLO[scheda.stampa_alunni]="9090 4260 2655 540"
 
 x11_start 1280x1024x24 || exit 1
 server=$(mktemp -d /tmp/vorteno-stampa-x11.XXXXXX)

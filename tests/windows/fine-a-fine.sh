@@ -22,24 +22,18 @@ sonda=$bw/sonda.exe
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64)
 
-TITOLO_SFONDO='Form1'
-TITOLO_INIZIO='     STAMPA SCHEDE'
-TITOLO_SCHEDA='VISUALIZZAZIONE SCHEDA'
+# The windows' titles, inner areas and the controls clicked, as the X11 tests know them (the
+# Windows build writes the same file from the same tables).
+export VORTENO_FINESTRE=${VORTENO_FINESTRE:-$bw/tests/finestre.sh}
+# shellcheck source=tests/x11/vorteno.sh
+source "$here/../x11/vorteno.sh"
+# The probe compares whole captions, not patterns.
+TITOLO_SFONDO=${FINESTRA_TITOLO[frmSfondo]}
+TITOLO_INIZIO=${FINESTRA_TITOLO[FrmInizio]}
+TITOLO_SCHEDA=${FINESTRA_TITOLO[FrmStampa]}
 DESKTOP_L=1280
 DESKTOP_H=1024
-INTERNO_L=794 # 11910 x 8340 twips at 15 twips a pixel
-INTERNO_H=556
-TWIP_PER_PIXEL=15
 ATTESA=60
-# Controls clicked, left, top, width, height in twips of the inner area below the menu bar.
-declare -A CONTROLLO=(
-    [inizio.numero_1_30]="4815 2580 2850 645"
-    [inizio.esci]="4815 6375 6015 495"
-    [inizio.titolo]="225 210 11535 780"
-    [scheda.esci]="8940 7590 2925 525"
-    [scheda.alunni]="9090 3630 2655 540"
-    [scheda.stampa_alunni]="9090 4260 2655 540"
-)
 
 x11_start 1280x1024x24 || exit 1
 lavoro=$(mktemp -d /tmp/vorteno-wine.XXXXXX)
@@ -88,8 +82,8 @@ clicca() {
     read -r x y l h <<<"$(geometria "$1")"
     read -r cl ct cw ch <<<"${CONTROLLO[$2]}"
     # The virtual desktop fills the X screen from its corner: desktop pixels are screen pixels.
-    xdotool mousemove --sync $((x + (cl + cw / 2) / TWIP_PER_PIXEL)) \
-        $((y + h - INTERNO_H + (ct + ch / 2) / TWIP_PER_PIXEL)) click 1
+    xdotool mousemove --sync $((x + (cl + cw / 2) / X11_TWIPS_PER_PIXEL)) \
+        $((y + h - INTERNO_H + (ct + ch / 2) / X11_TWIPS_PER_PIXEL)) click 1
 }
 
 dimensioni() {

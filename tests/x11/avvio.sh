@@ -37,7 +37,7 @@ x11_check "the backdrop is light green around the start window" vorteno_sfondo_v
 for punto in "${punti[@]}"; do
     # shellcheck disable=SC2086
     x11_click $punto
-    sleep 0.3
+    x11_wm_sync
     x11_check "after a click on the backdrop at ($punto) the start window is still in front" \
         vorteno_in_primo_piano "$WID_INIZIO"
     x11_check "and still shown" vorteno_inizio_visibile

@@ -10,9 +10,7 @@ source "$here/lib.sh"
 # shellcheck source=tests/x11/vorteno.sh
 source "$here/vorteno.sh"
 
-TITOLO_CLASSE='^SCHEDE PER LA CLASSE$'
-CLASSE_L=900 # inner area 13500 x 9720 twips, no menu bar
-CLASSE_H=648
+read -r CLASSE_L CLASSE_H < <(vorteno_interno FrmClasse) # no menu bar
 MENU_CLASSE=60 # pixels from the left of the start window's menu bar: "Esci", "Classe", "?"
 WID_CLASSE=""
 
@@ -34,7 +32,10 @@ dimensioni_classe() {
 }
 
 classe_chiusa() { x11_wait_no_window "$TITOLO_CLASSE" "$ATTESA"; }
-chiudi_con_chiudi() { x11_click_twips "$WID_CLASSE" 4500 8880 1980 600 "$CLASSE_H"; }
+chiudi_con_chiudi() {
+    # shellcheck disable=SC2086
+    x11_click_twips "$WID_CLASSE" ${CONTROLLO[classe.chiudi]} "$CLASSE_H"
+}
 chiudi_dal_window_manager() { wmctrl -i -c "$WID_CLASSE"; }
 
 x11_start 1280x1024x24 || exit 1

@@ -31,12 +31,11 @@ x11_start 1280x1024x24 || exit 1
 x11_require "backdrop and start window appear" vorteno_avvia "$1"
 
 x11_check "a second start ends with status 0" seconda_avvio "$1"
-sleep 0.5
+x11_wm_sync
 x11_check "one backdrop, one start window" una_di_ciascuna 1 0
 x11_check "the start window is in front" vorteno_in_primo_piano "$WID_INIZIO"
 
 echo "# -- the class window, opened by keyboard and minimised"
-TITOLO_CLASSE='^SCHEDE PER LA CLASSE$'
 iconica() { xprop -id "$1" WM_STATE | grep -q Iconic; }
 non_iconica() { ! iconica "$1"; }
 apri_classe_con_alt_c() {

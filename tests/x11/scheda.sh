@@ -35,7 +35,7 @@ for chiusura in chiudi_con_esci chiudi_con_menu chiudi_dal_window_manager; do
     if [ "$chiusura" = chiudi_con_esci ]; then
         x11_check "worksheet window cannot be moved" vorteno_immobile "$WID_SCHEDA"
         x11_click 5 5
-        sleep 0.3
+        x11_wm_sync
         x11_check "a click on the backdrop leaves the worksheet window in front" \
             vorteno_in_primo_piano "$WID_SCHEDA"
         x11_check "and the start window hidden" vorteno_inizio_nascosto

@@ -1,22 +1,45 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# What the X11 tests know of vorteno's windows: titles, inner size and where the controls they
-# click sit (left, top, width, height in twips of the window's inner area, below the menu bar).
-# Sourced after lib.sh by the test scripts.
+# shellcheck disable=SC2034 # the titles and sizes are read by the scripts that source this file
+# What the window-system tests know of vorteno's windows: titles, inner areas and where the
+# controls they click sit, read from the file the build writes from the windows' own tables
+# (VORTENO_FINESTRE, which CTest sets; tests/x11/finestre_sh.cpp), and names for the controls.
+# Sourced after lib.sh by the X11 test scripts and the wine end-to-end test.
 
-TITOLO_SFONDO='^Form1$'
-TITOLO_INIZIO='^     STAMPA SCHEDE$'
-TITOLO_SCHEDA='^VISUALIZZAZIONE SCHEDA$'
+[ -f "${VORTENO_FINESTRE:-}" ] || {
+    echo "VORTENO_FINESTRE: no file of the windows' tables (${VORTENO_FINESTRE:-unset});" \
+        "the build writes it as tests/finestre.sh" >&2
+    exit 1
+}
+# shellcheck source=/dev/null
+source "$VORTENO_FINESTRE"
 
-# Both windows have an inner area of 11910 x 8340 twips.
-INTERNO_L=794
-INTERNO_H=556
+# vorteno_regex TEXT: an extended regular expression that matches TEXT and nothing else.
+vorteno_regex() { printf '^%s$' "$(sed 's/[][\.*^$+?(){}|/]/\\&/g' <<<"$1")"; }
 
+TITOLO_SFONDO=$(vorteno_regex "${FINESTRA_TITOLO[frmSfondo]}")
+TITOLO_INIZIO=$(vorteno_regex "${FINESTRA_TITOLO[FrmInizio]}")
+TITOLO_SCHEDA=$(vorteno_regex "${FINESTRA_TITOLO[FrmStampa]}")
+TITOLO_CLASSE=$(vorteno_regex "${FINESTRA_TITOLO[FrmClasse]}")
+
+# vorteno_interno FORM: "WIDTH HEIGHT" of the window's inner area, in pixels.
+vorteno_interno() {
+    local l h
+    read -r l h <<<"${FINESTRA_INTERNO[$1]}"
+    echo "$((l / X11_TWIPS_PER_PIXEL)) $((h / X11_TWIPS_PER_PIXEL))"
+}
+# The start and worksheet windows have the same inner area (the class window has no menu bar).
+read -r INTERNO_L INTERNO_H < <(vorteno_interno FrmInizio)
+
+# The controls the tests click, by what they do.
 declare -A CONTROLLO=(
-    [inizio.numero_1_30]="4815 2580 2850 645"
-    [inizio.esci]="4815 6375 6015 495"
-    [scheda.esci]="8940 7590 2925 525"
-    [scheda.alunni]="9090 3630 2655 540" # CmdSchedaAlunni, inside Frame3 inside Frame1
+    [inizio.numero_1_30]=${RETTANGOLO[FrmInizio.Command1]}
+    [inizio.esci]=${RETTANGOLO[FrmInizio.Command9]}
+    [inizio.titolo]=${RETTANGOLO[FrmInizio.Label4]}
+    [scheda.esci]=${RETTANGOLO[FrmStampa.Command1]}
+    [scheda.alunni]=${RETTANGOLO[FrmStampa.CmdSchedaAlunni]}
+    [scheda.stampa_alunni]=${RETTANGOLO[FrmStampa.CmdStampaAlunni]}
+    [classe.chiudi]=${RETTANGOLO[FrmClasse.CmdChiudi]}
 )
 
 # Generous, for the sanitizer build.
