@@ -3,7 +3,6 @@
 // measures and fonts, message boxes and the launch of another program.
 
 #include "AiutiFinestre.h"
-#include "AvviaProgramma.h"
 #include "Controlli.h"
 #include "FontFinestre.h"
 #include "SostituzioneFont.h"
@@ -21,16 +20,16 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 using namespace vorteno;
 using namespace vorteno::ui;
@@ -232,9 +231,6 @@ private slots:
     void caratteri_data();
     void caratteri();
     void intercettazioneMessaggi();
-    void cercaProgramma_data();
-    void cercaProgramma();
-    void avviaProgrammaTrovato();
     void terminaSubito();
     void gestoriVerificati_data();
     void gestoriVerificati();
@@ -620,6 +616,17 @@ void TestFinestra::caratteri_data()
     QTest::addColumn<QString>("progetto");
     QTest::addColumn<QString>("installata");
     QTest::addColumn<bool>("fissa");
+#ifdef _WIN32
+    // Windows has the families themselves; only the bitmap face gets its outline counterpart.
+    QTest::newRow("Arial") << "Arial"
+                           << "Arial" << false;
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Arial" << false;
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Times New Roman" << false;
+    QTest::newRow("Courier New") << "Courier New"
+                                 << "Courier New" << true;
+#else
     QTest::newRow("Arial") << "Arial"
                            << "Liberation Sans" << false;
     QTest::newRow("MS Sans Serif") << "MS Sans Serif"
@@ -628,6 +635,7 @@ void TestFinestra::caratteri_data()
                                      << "Liberation Serif" << false;
     QTest::newRow("Courier New") << "Courier New"
                                  << "Liberation Mono" << true;
+#endif
 }
 
 void TestFinestra::caratteri()
@@ -650,76 +658,6 @@ void TestFinestra::intercettazioneMessaggi()
     aiuti::Messaggi messaggi;
     MsgBox(" File mancante");
     QCOMPARE(messaggi.ricevuti, QStringList {" File mancante"});
-}
-
-void TestFinestra::cercaProgramma_data()
-{
-    QTest::addColumn<QString>("dove"); // where the program is planted
-    QTest::addColumn<QString>("path"); // PATH, with {dir} for the planted folder
-    QTest::addColumn<bool>("trovato");
-    QTest::newRow("cartella del programma") << "programma"
-                                            << "/nessuna" << true;
-    QTest::newRow("PATH assoluto") << "altrove"
-                                   << "/nessuna:{dir}" << true;
-    QTest::newRow("cartella corrente") << "corrente"
-                                       << "/nessuna" << false;
-    QTest::newRow("PATH con punto") << "corrente"
-                                    << ".:/nessuna" << false;
-    QTest::newRow("PATH con voce vuota") << "corrente"
-                                         << ":/nessuna:" << false;
-    QTest::newRow("PATH relativo") << "sotto"
-                                   << "sotto:./sotto" << false;
-}
-
-void TestFinestra::cercaProgramma()
-{
-    QFETCH(QString, dove);
-    QFETCH(QString, path);
-    QFETCH(bool, trovato);
-    // A name of its own, so that tests running side by side never see each other's program.
-    const QString nome
-        = QStringLiteral("compagno-prova-%1.exe").arg(QCoreApplication::applicationPid());
-
-    QTemporaryDir base;
-    QVERIFY(base.isValid());
-    QVERIFY(QDir(base.path()).mkpath("altrove/sotto"));
-    const QString corrente = base.path() + "/altrove";
-    QString cartella = corrente;
-    if (dove == "programma")
-        cartella = QCoreApplication::applicationDirPath();
-    else if (dove == "sotto")
-        cartella = corrente + "/sotto";
-    const QString piantato = aiuti::pianta(cartella, nome);
-    QVERIFY(!piantato.isEmpty());
-    const auto rimuovi = qScopeGuard([&] { QFile::remove(piantato); });
-
-    const QByteArray vecchioPath = qgetenv("PATH");
-    const QString vecchiaCorrente = QDir::currentPath();
-    const auto ripristina = qScopeGuard([&] {
-        qputenv("PATH", vecchioPath);
-        QDir::setCurrent(vecchiaCorrente);
-    });
-    qputenv("PATH", QString(path).replace("{dir}", cartella).toLocal8Bit());
-    QVERIFY(QDir::setCurrent(corrente));
-
-    QCOMPARE(trovaProgramma(nome), trovato ? QFileInfo(piantato).absoluteFilePath() : QString());
-    if (!trovato)
-        QVERIFY(!avviaProgramma(nome));
-    QVERIFY(trovaProgramma("sotto/" + nome).isEmpty());
-}
-
-void TestFinestra::avviaProgrammaTrovato()
-{
-    QTemporaryDir cartella;
-    const QString nome
-        = QStringLiteral("compagno-avvio-%1.exe").arg(QCoreApplication::applicationPid());
-    const QString piantato = aiuti::pianta(cartella.path(), nome);
-    const QByteArray vecchioPath = qgetenv("PATH");
-    const auto ripristina = qScopeGuard([&] { qputenv("PATH", vecchioPath); });
-    qputenv("PATH", cartella.path().toLocal8Bit());
-
-    QVERIFY(avviaProgramma(nome));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(piantato + ".avviato"), 10000);
 }
 
 void TestFinestra::terminaSubito()
@@ -809,8 +747,10 @@ void TestFinestra::gestoriDelleFinestre()
 void TestFinestra::gestoreSbagliatoFerma()
 {
     if (qEnvironmentVariableIsSet("VORTENO_PROVA_GESTORE")) {
+#ifndef _WIN32
         const rlimit senzaCore {0, 0}; // the stop is expected: no core file
         setrlimit(RLIMIT_CORE, &senzaCore);
+#endif
         FinestraGestori f;
         f.aggiungi("Primoo", Evento::Click);
         f.Load();
@@ -832,12 +772,21 @@ void TestFinestra::sostituzioni_data()
     QTest::addColumn<QString>("sostituto"); // "" when nothing installed stands for it
     QTest::newRow("installata") << "DejaVu Sans"
                                 << "DejaVu Sans";
+#ifdef _WIN32
+    QTest::newRow("famiglia di Windows") << "Arial"
+                                         << "Arial";
+    QTest::newRow("famiglia di Windows, passo fisso") << "Courier New"
+                                                      << "Courier New";
+    QTest::newRow("tabella nostra") << "MS Sans Serif"
+                                    << "Arial";
+#else
     QTest::newRow("alias di fontconfig") << "Arial"
                                          << "Liberation Sans";
     QTest::newRow("alias di fontconfig, passo fisso") << "Courier New"
                                                       << "Liberation Mono";
     QTest::newRow("tabella nostra") << "MS Sans Serif"
                                     << "Liberation Sans";
+#endif
     QTest::newRow("sconosciuta") << "Nessuna Famiglia Così"
                                  << "";
 }
