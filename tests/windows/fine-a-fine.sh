@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# shellcheck disable=SC2317 # the checks are called through x11_check
+# shellcheck disable=SC2317,SC2016 # the checks are called through x11_check; the conditions
+# given to eval expand when they are tried
 # fine-a-fine.sh BUILD: the Windows installer that BUILD holds, under wine with a virtual desktop
 # on a private Xvfb and a private print server: a silent install with its Start-menu entry; the
 # program started from that entry with both windows as they should be; its "?" and F1 opening
