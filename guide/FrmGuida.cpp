@@ -105,8 +105,7 @@ FrmGuida::FrmGuida(QWidget *genitore)
     m_testo->setObjectName(QStringLiteral("TxtTesto"));
     m_testo->setAccessibleName(utf8(kNomeTesto));
     m_testo->setOpenLinks(false);
-    // Tab leaves the text for the other controls rather than walking through its links.
-    m_testo->setTabChangesFocus(true);
+    // Tab goes through the text's links, one by one, then on to the search field.
     m_testo->setSearchPaths({utf8(kCartellaRisorse)});
 
     auto *sinistra = new QVBoxLayout;
