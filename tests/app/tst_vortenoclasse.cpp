@@ -804,13 +804,8 @@ void TstVortenoClasse::aiutoEVersione()
 QStringList fontDellaPagina(const QString &pdf, int pagina)
 {
     QStringList nomi;
-    const QStringList righe = uscitaDi(QStringLiteral("pdffonts"),
-                                       {QStringLiteral("-f"), QString::number(pagina),
-                                        QStringLiteral("-l"), QString::number(pagina), pdf})
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                  .mid(2);
-    for (const QString &riga : righe)
-        nomi.append(riga.section(QLatin1Char(' '), 0, 0));
+    for (const FontPdf &f : fontPdf(pdf, pagina))
+        nomi.append(f.nome);
     return nomi;
 }
 

@@ -131,6 +131,23 @@ QList<LineaPdf> lineePdf(const QString &pdf, int pagina)
     return r;
 }
 
+QList<FontPdf> fontPdf(const QString &pdf, int pagina)
+{
+    QList<FontPdf> r;
+    const QStringList righe = QString::fromUtf8(uscita(QStringLiteral("pdffonts"),
+                                                       pagine(pagina, pagina) + QStringList {pdf})
+                                                    .value_or(QByteArray()))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2); // below the heading and its rule
+    for (const QString &riga : righe) {
+        // name, type words..., encoding, emb, sub, uni, object, generation
+        const QStringList campi = riga.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (campi.size() >= 6)
+            r.append({campi.first(), campi.at(campi.size() - 5) == u"yes"});
+    }
+    return r;
+}
+
 QList<RigaAttesa> paginaSchedaAttesa(const GrigliaTesti &testi, int esercizi, int operazioni,
                                      const Modulo1 &m, const std::string &rigaCodice)
 {

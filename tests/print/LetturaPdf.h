@@ -41,6 +41,14 @@ struct LineaPdf
 // The stroked straight lines of one page (from 1), as pdftocairo draws them.
 QList<LineaPdf> lineePdf(const QString &pdf, int pagina);
 
+// The fonts of one page (from 1), as pdffonts lists them: name and whether embedded.
+struct FontPdf
+{
+    QString nome;
+    bool incorporato;
+};
+QList<FontPdf> fontPdf(const QString &pdf, int pagina);
+
 // A line of text where a page must show it: twips from the printable area's corner, its size.
 struct RigaAttesa
 {

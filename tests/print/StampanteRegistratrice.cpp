@@ -1,38 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StampanteRegistratrice.h"
 
+#include "InoltroStampante.h"
+
 #include <utility>
 
 namespace vorteno::prova {
 
 namespace {
-
-// Forwards to a printer that outlives it, so a test can read what every print did.
-class Inoltro final : public ServizioStampante
-{
-public:
-    explicit Inoltro(StampanteRegistratrice &s)
-        : m_s(s)
-    { }
-    int16_t FontCount() override { return m_s.FontCount(); }
-    std::string Fonts(int16_t n) override { return m_s.Fonts(n); }
-    void SetFontName(const std::string &nome) override { m_s.SetFontName(nome); }
-    void SetFontSize(float punti) override { m_s.SetFontSize(punti); }
-    void SetCurrentX(float twip) override { m_s.SetCurrentX(twip); }
-    void SetCurrentY(float twip) override { m_s.SetCurrentY(twip); }
-    void Print(const std::string &testo, bool aCapo) override { m_s.Print(testo, aCapo); }
-    void Line(float x1, float y1, float x2, float y2, const Tratto &tratto) override
-    {
-        m_s.Line(x1, y1, x2, y2, tratto);
-    }
-    void SetForeColor(float nero) override { m_s.SetForeColor(nero); }
-    void NewPage() override { m_s.NewPage(); }
-    void EndDoc() override { m_s.EndDoc(); }
-    void KillDoc() override { m_s.KillDoc(); }
-
-private:
-    StampanteRegistratrice &m_s;
-};
 
 // A fixed pitch of 3/5 of the size, and lines 6/5 of it apart, in twips.
 constexpr float kTwipPerPunto = 20;
@@ -180,7 +155,8 @@ void StampanteRegistratrice::KillDoc()
 
 std::function<std::unique_ptr<ServizioStampante>()> StampanteRegistratrice::fabbrica()
 {
-    return [this] { return std::make_unique<Inoltro>(*this); };
+    // Each print's service forwards here, so a test can read what every print did.
+    return [this] { return std::make_unique<InoltroStampante>(*this); };
 }
 
 const char *nomeOperazione(StampanteRegistratrice::Operazione operazione)

@@ -11,7 +11,6 @@
 #include "StampanteRegistratrice.h"
 
 #include <QFontMetricsF>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +20,8 @@
 #include <set>
 
 using namespace vorteno;
+using vorteno::prova::FontPdf;
+using vorteno::prova::fontPdf;
 using vorteno::prova::ParolaPdf;
 using vorteno::prova::parolePdf;
 using vorteno::prova::StampanteRegistratrice;
@@ -180,28 +181,12 @@ QStringList testi(const std::vector<Voce> &riga)
     return t;
 }
 
-QString uscitaDi(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The fonts of a page as pdffonts lists them: name and whether embedded.
 QStringList fontDelPdf(const QString &pdf, int pagina)
 {
     QStringList r;
-    const QStringList righe = uscitaDi(QStringLiteral("pdffonts"),
-                                       {QStringLiteral("-f"), QString::number(pagina),
-                                        QStringLiteral("-l"), QString::number(pagina), pdf})
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                  .mid(2);
-    for (const QString &riga : righe) {
-        const QStringList campi = riga.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        // name, type words..., encoding, emb, sub, uni, object, generation
-        r.append(campi.first() + QLatin1Char(' ') + campi.at(campi.size() - 5));
-    }
+    for (const FontPdf &f : fontPdf(pdf, pagina))
+        r.append(f.nome + (f.incorporato ? QStringLiteral(" yes") : QStringLiteral(" no")));
     return r;
 }
 

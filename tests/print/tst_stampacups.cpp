@@ -5,6 +5,7 @@
 #include "ElencoFont.h"
 #include "FabbricaStampante.h"
 #include "GeneraScheda.h"
+#include "InoltroStampante.h"
 #include "LetturaPdf.h"
 #include "LibreriaCups.h"
 #include "RelaisBloccabile.h"
@@ -128,34 +129,20 @@ bool stessoStato(const Foglio &a, const Foglio &b)
 }
 
 // The default printer, with something done to the server just before the page is ended.
-class GuastoPrimaDellaFine final : public ServizioStampante
+class GuastoPrimaDellaFine final : public InoltroStampante
 {
 public:
     explicit GuastoPrimaDellaFine(std::function<void()> guasto)
-        : m_guasto(std::move(guasto))
+        : InoltroStampante(std::make_unique<StampantePredefinita>())
+        , m_guasto(std::move(guasto))
     { }
-    int16_t FontCount() override { return m_s.FontCount(); }
-    std::string Fonts(int16_t n) override { return m_s.Fonts(n); }
-    void SetFontName(const std::string &nome) override { m_s.SetFontName(nome); }
-    void SetFontSize(float punti) override { m_s.SetFontSize(punti); }
-    void SetCurrentX(float twip) override { m_s.SetCurrentX(twip); }
-    void SetCurrentY(float twip) override { m_s.SetCurrentY(twip); }
-    void Print(const std::string &testo, bool aCapo) override { m_s.Print(testo, aCapo); }
-    void Line(float x1, float y1, float x2, float y2, const Tratto &tratto) override
-    {
-        m_s.Line(x1, y1, x2, y2, tratto);
-    }
-    void SetForeColor(float nero) override { m_s.SetForeColor(nero); }
-    void NewPage() override { m_s.NewPage(); }
     void EndDoc() override
     {
         m_guasto();
-        m_s.EndDoc();
+        InoltroStampante::EndDoc();
     }
-    void KillDoc() override { m_s.KillDoc(); }
 
 private:
-    StampantePredefinita m_s;
     std::function<void()> m_guasto;
 };
 
