@@ -26,10 +26,12 @@ std::unique_ptr<const PittorePagina> pagina(const SchedaClasse &scheda, bool sol
     if (scheda.ricetta.altaLeggibilita)
         return std::make_unique<PaginaAltaLeggibilita>(scheda, soluzioni, font);
     const GrigliaTesti &testi = soluzioni ? scheda.dati.TestoDocenti : scheda.dati.TestoAlunni;
+    // A key page says at its top which sheet it solves, where a pupils' page asks for the name.
     return std::make_unique<PaginaScheda>(
         SchedaDaStampare {testi, scheda.ricetta.esercizi, scheda.ricetta.operazioni},
         impostazioniPagina(scheda, soluzioni),
-        soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda));
+        soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda),
+        soluzioni ? rigaSoluzioni(scheda) : std::string(kTestoNome));
 }
 
 } // namespace

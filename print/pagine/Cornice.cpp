@@ -15,12 +15,12 @@ void stampaRiga(ServizioStampante &stampante, const RigaPagina &riga, const std:
 } // namespace
 
 void stampaIntestazione(ServizioStampante &stampante, const Cornice &cornice,
-                        const std::string &consegna)
+                        const std::string &consegna, const std::string &primaRiga)
 {
     stampante.SetCurrentX(cornice.nome.x);
     stampante.SetCurrentY(cornice.nome.y);
     stampante.SetFontSize(cornice.nome.punti);
-    stampante.Print(kTestoNome, false);
+    stampante.Print(primaRiga, false);
 
     stampante.SetCurrentX(cornice.consegna.x);
     stampante.SetCurrentY(cornice.consegna.y);

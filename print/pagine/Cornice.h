@@ -36,9 +36,10 @@ inline constexpr Cornice kCorniceScheda = {
 
 inline constexpr const char *kTestoNome = "Cognome e nome:";
 
-// "Cognome e nome:" and the instruction.
+// The name line ("Cognome e nome:", or on a key page the line that says which sheet it solves)
+// and the instruction.
 void stampaIntestazione(ServizioStampante &stampante, const Cornice &cornice,
-                        const std::string &consegna);
+                        const std::string &consegna, const std::string &primaRiga = kTestoNome);
 
 struct TestiPiePagina
 {

@@ -249,8 +249,12 @@ std::string avvisoFontLeggibile(const FontLeggibile &font)
 void StampaPaginaAltaLeggibilita(ServizioStampante &s, const SchedaClasse &scheda, bool soluzioni)
 {
     const Modulo1 m = impostazioniPagina(scheda, soluzioni);
-    s.Line(kLineaNomeDa, g.yNome + kLineaSotto, kLineaNomeA, g.yNome + kLineaSotto, kTrattoNome);
-    stampaIntestazione(s, kCornice, m.Consegna);
+    // A key page names the sheet it solves where the pupil writes the name.
+    if (!soluzioni)
+        s.Line(kLineaNomeDa, g.yNome + kLineaSotto, kLineaNomeA, g.yNome + kLineaSotto,
+               kTrattoNome);
+    stampaIntestazione(s, kCornice, m.Consegna,
+                       soluzioni ? rigaSoluzioni(scheda) : std::string(kTestoNome));
 
     for (const VoceAdattata &v : vociAdattate(scheda.dati))
         voce(s, g.xColonne[(v.i - 1) % 2], yRiga(v.i, v.j), v, soluzioni);

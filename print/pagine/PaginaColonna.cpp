@@ -268,7 +268,8 @@ void PaginaColonna::disegna(ServizioStampante &stampante, const std::string &fon
     // The digits are centred by the face's own measures.
     const MisureCifre misure = misureCifre(font);
     const Modulo1 impostazioni = impostazioniPagina(scheda, soluzioni);
-    stampaIntestazione(stampante, kCorniceScheda, impostazioni.Consegna);
+    stampaIntestazione(stampante, kCorniceScheda, impostazioni.Consegna,
+                       soluzioni ? rigaSoluzioni(scheda) : kTestoNome);
 
     const DisposizioneColonna d = disponiColonna(scheda.ricetta.colonna);
     Penna p(stampante, misure, d.lato);

@@ -57,15 +57,16 @@ TestiPiePagina piePaginaScheda(const Modulo1 &impostazioni)
 }
 
 PaginaScheda::PaginaScheda(const SchedaDaStampare &scheda, Modulo1 impostazioni,
-                           std::string rigaCodice)
+                           std::string rigaCodice, std::string primaRiga)
     : m_scheda(scheda)
     , m_impostazioni(std::move(impostazioni))
     , m_rigaCodice(std::move(rigaCodice))
+    , m_primaRiga(std::move(primaRiga))
 { }
 
 void PaginaScheda::disegna(ServizioStampante &stampante, const std::string &) const
 {
-    stampaIntestazione(stampante, kCorniceScheda, m_impostazioni.Consegna);
+    stampaIntestazione(stampante, kCorniceScheda, m_impostazioni.Consegna, m_primaRiga);
 
     stampante.SetFontSize(m_impostazioni.TipoScheda == kSchedaAlunni ? kPuntiCorpoAlunni
                                                                      : kPuntiCorpo);

@@ -25,8 +25,10 @@ struct SchedaDaStampare
 class PaginaScheda final : public PittorePagina
 {
 public:
-    // rigaCodice empty: no code line (the single sheet).
-    PaginaScheda(const SchedaDaStampare &scheda, Modulo1 impostazioni, std::string rigaCodice = {});
+    // rigaCodice empty: no code line (the single sheet). primaRiga: what the name line's place
+    // holds, "Cognome e nome:" but on a class set's key page.
+    PaginaScheda(const SchedaDaStampare &scheda, Modulo1 impostazioni, std::string rigaCodice = {},
+                 std::string primaRiga = kTestoNome);
 
     void disegna(ServizioStampante &stampante, const std::string &font) const override;
 
@@ -34,6 +36,7 @@ private:
     SchedaDaStampare m_scheda;
     Modulo1 m_impostazioni;
     std::string m_rigaCodice;
+    std::string m_primaRiga;
 };
 
 // The drill sheet's footer: the objective, the audience line and "Livello di difficoltà " with

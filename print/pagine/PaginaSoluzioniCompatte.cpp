@@ -9,18 +9,20 @@ namespace vorteno {
 
 namespace {
 
-// 7-point items 150 twips apart (7.5 points: the digits of neighbouring lines keep clear of
-// each other), six columns 1700 apart, enough for a teachers' text of 18 characters.
+// A sheet's block is laid out as its pupils' page: exercise i in column (i - 1) mod 4 and band
+// (i - 1) div 4, at the pupils' page's columns, so that exercise 5 of the key is exercise 5 on
+// the pupil's desk. 8-point items 200 twips apart (10 points, 1.25 times the type: an answer
+// never touches the line below), two blocks of 12 x 10 to a page.
 constexpr float kCompattaX = 1000;
-constexpr float kCompattaPassoX = 1700;
-constexpr int kCompattaColonne = 6;
+constexpr float kCompattaPassoX = 2500;
+constexpr int kCompattaColonne = 4;
 constexpr float kCompattaInizio = 1000;
-constexpr float kCompattaSottoIntestazione = 240; // from the heading to the first item line
-constexpr float kCompattaPassoRiga = 150;
-constexpr float kCompattaTraBande = 100;   // between the two rows of exercises of a block
-constexpr float kCompattaTraBlocchi = 160; // below a block
+constexpr float kCompattaSottoIntestazione = 260; // from the heading to the first item line
+constexpr float kCompattaPassoRiga = 200;
+constexpr float kCompattaTraBande = 120;   // between the bands of exercises of a block
+constexpr float kCompattaTraBlocchi = 200; // below a block
 constexpr float kCompattaFondo = 15000;    // the last item line ends above the footer
-constexpr float kPuntiCompattaVoci = 7;
+constexpr float kPuntiCompattaVoci = 8;
 constexpr float kPuntiCompattaIntestazione = 8;
 
 // A compact block of an adapted sheet holds its items only, and says so.

@@ -8,10 +8,10 @@
 
 namespace vorteno {
 
-// Compact keys: the block of a sheet is its heading line, then its exercises in six columns,
-// each exercise's operations one below the other, the answers as on the teachers' page (of an
-// adapted sheet, its items, its heading saying so); below the blocks, the teachers' footer of
-// the first sheet.
+// Compact keys: the block of a sheet is its heading line, then its exercises in the pupils'
+// page's four columns and three bands, each exercise's operations one below the other, the
+// answers as on the teachers' page (of an adapted sheet, its items, its heading saying so);
+// below the blocks, the teachers' footer of the first sheet.
 class PaginaSoluzioniCompatte final : public PittorePagina
 {
 public:
@@ -34,7 +34,7 @@ struct PosizioneCompatta
 PosizioneCompatta posizioneCompatta(float inizio, int i, int j, int operazioni);
 // The height of a sheet's block, with the space below it.
 float altezzaBloccoCompatto(int esercizi, int operazioni);
-// How many blocks of sheets of the given counts a compact page takes: four at 12 x 10.
+// How many blocks of sheets of the given counts a compact page takes: two at 12 x 10.
 int schedePerPagina(int esercizi, int operazioni);
 // How many of the sheets from the first on one compact page takes (adapted sheets have blocks
 // of their own counts): at least one.

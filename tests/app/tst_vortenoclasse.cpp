@@ -116,14 +116,18 @@ QString q(const std::string &s)
     return QString::fromStdString(s);
 }
 
-// The single sheet's page (header, items, three footer lines) and the fourth line.
+// The single sheet's page (header, items, three footer lines) and the fourth line, which on a
+// key page also stands in the name line's place.
 QList<RigaAttesa> paginaAttesa(const SchedaClasse &s, bool soluzioni, const std::string &quarta)
 {
     Modulo1 m = s.impostazioni;
     m.TipoScheda = soluzioni ? 2 : 1;
     m.PiePagina = soluzioni ? kPiePaginaDocenti : kPiePaginaAlunni;
-    return paginaSchedaAttesa(soluzioni ? s.dati.TestoDocenti : s.dati.TestoAlunni,
-                              s.ricetta.esercizi, s.ricetta.operazioni, m, quarta);
+    QList<RigaAttesa> r = paginaSchedaAttesa(soluzioni ? s.dati.TestoDocenti : s.dati.TestoAlunni,
+                                             s.ricetta.esercizi, s.ricetta.operazioni, m, quarta);
+    if (soluzioni)
+        r.front().testo = q(quarta);
+    return r;
 }
 
 // Each word of each line where a fixed-pitch font puts it, and no other word on the page.
@@ -327,22 +331,22 @@ void TstVortenoClasse::tabelline()
     }
 }
 
-// Compact keys: after the pupils' pages, four sheets a page, each block's heading and items
-// at their places.
+// Compact keys: after the pupils' pages, two sheets of 12 x 10 a page, each block's heading and
+// items at their places, laid out as the pupils' page.
 void TstVortenoClasse::soluzioniCompatte()
 {
     const QString pdf = file(QStringLiteral("compatte.pdf"));
     QCOMPARE(esegui({"--copie", "5", "--chiavi", "compatte", "--pdf", pdf}).stato, 0);
-    QCOMPARE(pagineDel(pdf), 5 + 2);
+    QCOMPARE(pagineDel(pdf), 5 + 3);
     QList<RigaAttesa> attese;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 2; ++k) {
         const SchedaClasse s = componiScheda(*leggiCodice(codiceDellaPagina(pdf, k + 1)), 5);
-        const double inizio = 1000 + 3500 * k;
+        const double inizio = 1000 + 6700 * k;
         attese.append({1000, inizio, 8, q(rigaSoluzioni(s))});
         for (int i = 1; i <= 12; ++i)
             for (int j = 1; j <= 10; ++j)
-                attese.append({1000.0 + 1700 * ((i - 1) % 6),
-                               inizio + 240 + 1600 * ((i - 1) / 6) + 150 * (j - 1), 7,
+                attese.append({1000.0 + 2500 * ((i - 1) % 4),
+                               inizio + 260 + 2120 * ((i - 1) / 4) + 200 * (j - 1), 8,
                                q(s.dati.TestoDocenti[i][j])});
         if (k == 0) {
             attese.append({1000, 15100, 8, q(s.impostazioni.Obiettivo)});
@@ -914,7 +918,7 @@ void TstVortenoClasse::unaStampaPerSerie()
     QCOMPARE(e.errori, QString());
     const QString lavoro = server.attendiLavoro(QStringLiteral("serie"));
     QVERIFY(!lavoro.isEmpty());
-    QCOMPARE(pagineDel(lavoro), 5 + 2);
+    QCOMPARE(pagineDel(lavoro), 5 + 3); // two compact keys to a page
     QCOMPARE(server.lavoriInAttesa(), 0);
     QVERIFY(!server.uscitaPresente());
 }

@@ -258,8 +258,11 @@ void TstPaginaAltaLeggibilita::pagina()
                 && std::min(l.y1, l.y2) >= 0 && std::max(l.y1, l.y2) <= kAreaAltezza);
 
     // Header and footer: their texts, sizes, left edges and pitches.
-    QCOMPARE(testi(p.intestazione).join(QLatin1Char('|')),
-             QStringLiteral("Cognome e nome:|") + QString::fromStdString(s.impostazioni.Consegna));
+    // A key page names the sheet it solves where a pupils' page asks for the name.
+    QCOMPARE(
+        testi(p.intestazione).join(QLatin1Char('|')),
+        (soluzioni ? QString::fromStdString(rigaSoluzioni(s)) : QStringLiteral("Cognome e nome:"))
+            + QLatin1Char('|') + QString::fromStdString(s.impostazioni.Consegna));
     const std::vector<std::string> piede
         = {s.impostazioni.Obiettivo, soluzioni ? kPiePaginaDocenti : kPiePaginaAlunni,
            "Livello di difficoltà " + s.impostazioni.Livello,
@@ -464,8 +467,8 @@ void TstPaginaAltaLeggibilita::soluzioniCompatte()
     const auto serie = componiSerie(ricetta(1, 2), 9, {schede({1, 2, 9}), false});
     StampanteRegistratrice stampante;
     QCOMPARE(StampaClasse(stampante, serie, Soluzioni::Compatte), EsitoStampa::Stampata);
-    // 12 x 10 sheets take four blocks a page; the two adapted ones take far less room.
-    QCOMPARE(int(stampante.pagine().size()), 9 + 2);
+    // 12 x 10 sheets take two blocks a page; the three adapted ones take far less room.
+    QCOMPARE(int(stampante.pagine().size()), 9 + 4);
     std::vector<Voce> chiavi;
     for (std::size_t k = 9; k < stampante.pagine().size(); ++k)
         chiavi.insert(chiavi.end(), stampante.pagine()[k].begin(), stampante.pagine()[k].end());
@@ -482,7 +485,9 @@ void TstPaginaAltaLeggibilita::soluzioniCompatte()
         for (int i = 1; i <= esercizi; ++i)
             for (int j = 1; j <= operazioni; ++j, ++v)
                 QCOMPARE(v->testo, s.dati.TestoDocenti[i][j]);
-        QVERIFY(v == chiavi.end() || v->punti != 7);
+        // Then the next block's heading or the footer: no item of the block is left over.
+        QVERIFY(v == chiavi.end() || v->testo.starts_with("Soluzioni della scheda")
+                || v->y >= 15100);
     }
 }
 

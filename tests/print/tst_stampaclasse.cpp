@@ -20,6 +20,7 @@ using Op = StampanteRegistratrice::Operazione;
 using Pagina = std::vector<StampanteRegistratrice::Voce>;
 
 Q_DECLARE_METATYPE(vorteno::Soluzioni)
+Q_DECLARE_METATYPE(vorteno::RicettaScheda)
 
 namespace {
 
@@ -63,6 +64,8 @@ private slots:
     void unLavoro_data();
     void unLavoro();
     void paginaAlunniESoluzioni();
+    void primaRiga_data();
+    void primaRiga();
     void posizioniCompatte_data();
     void posizioniCompatte();
     void paginaCompatta();
@@ -84,8 +87,8 @@ void TstStampaClasse::unLavoro_data()
     QTest::addColumn<int>("pagine");
     QTest::newRow("25, una pagina di soluzioni ciascuna")
         << 25 << 12 << 10 << Soluzioni::PaginaPerScheda << 50;
-    QTest::newRow("25 compatte, quattro a pagina") << 25 << 12 << 10 << Soluzioni::Compatte << 32;
-    QTest::newRow("4x5 compatte, dodici a pagina") << 25 << 4 << 5 << Soluzioni::Compatte << 28;
+    QTest::newRow("25 compatte, due a pagina") << 25 << 12 << 10 << Soluzioni::Compatte << 38;
+    QTest::newRow("4x5 compatte, nove a pagina") << 25 << 4 << 5 << Soluzioni::Compatte << 28;
     QTest::newRow("una sola, compatta") << 1 << 8 << 10 << Soluzioni::Compatte << 2;
     QTest::newRow("senza soluzioni") << 3 << 12 << 10 << Soluzioni::Nessuna << 3;
 }
@@ -112,7 +115,8 @@ void TstStampaClasse::unLavoro()
 }
 
 // The pupils' page is the single sheet's pupils' page with the fourth line below its footer;
-// the key page the teachers' one with its own fourth line.
+// the key page the teachers' one with its own fourth line, which also takes the name line's
+// place and size: a teacher sees at the top which sheet it solves.
 void TstStampaClasse::paginaAlunniESoluzioni()
 {
     const auto s = serie(25, 8, 5, 1, 3);
@@ -128,9 +132,49 @@ void TstStampaClasse::paginaAlunniESoluzioni()
 
     Pagina docenti = paginaSingola(settima, settima.dati.TestoDocenti, 2);
     docenti.push_back(rigaQuarta(rigaSoluzioni(settima)));
+    QCOMPARE(docenti.front().testo, std::string("Cognome e nome:"));
+    docenti.front().testo = rigaSoluzioni(settima);
+    QCOMPARE(rigaSoluzioni(settima), "Soluzioni della scheda 7 di 25, codice " + settima.codice);
     QVERIFY(stampante.pagine()[25 + 6] == docenti);
+    QCOMPARE(docenti.front().punti, 14.0f);
+    QCOMPARE(docenti.front().y, 1000.0f);
     QCOMPARE(docenti[2].punti, 10.0f);
     QCOMPARE(docenti[2].testo, settima.dati.TestoDocenti[1][1]);
+}
+
+void TstStampaClasse::primaRiga_data()
+{
+    QTest::addColumn<RicettaScheda>("ricetta");
+    RicettaScheda livello = serie(1).front().ricetta;
+    RicettaScheda tabelline = livello;
+    tabelline.fonte = FonteScheda::Tabelline;
+    tabelline.tabelline = 1 << 6;
+    RicettaScheda colonna = livello;
+    colonna.versione = kVersioneColonna;
+    colonna.fonte = FonteScheda::Colonna;
+    QTest::newRow("livello") << livello;
+    QTest::newRow("tabelline") << tabelline;
+    QTest::newRow("in colonna") << colonna;
+}
+
+// Whatever the kind of sheet, its pupils' page starts with "Cognome e nome:" and its key page,
+// in that line's place and size, with the line that says which sheet of the set it solves.
+void TstStampaClasse::primaRiga()
+{
+    QFETCH(RicettaScheda, ricetta);
+    const auto s = componiSerie(ricetta, 3);
+    StampanteRegistratrice stampante;
+    QCOMPARE(StampaClasse(stampante, s, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    QCOMPARE(stampante.pagine().size(), std::size_t(6));
+    for (std::size_t k = 0; k < 6; ++k) {
+        const bool chiave = k >= 3;
+        const auto &prima = stampante.pagine()[k].front();
+        QCOMPARE(prima.testo, chiave ? rigaSoluzioni(s[k - 3]) : std::string("Cognome e nome:"));
+        QCOMPARE(prima.x, 1000.0f);
+        QCOMPARE(prima.y, 1000.0f);
+        QCOMPARE(prima.punti, 14.0f);
+    }
+    QCOMPARE(rigaSoluzioni(s[1]), "Soluzioni della scheda 2 di 3, codice " + s[1].codice);
 }
 
 void TstStampaClasse::posizioniCompatte_data()
@@ -140,12 +184,15 @@ void TstStampaClasse::posizioniCompatte_data()
     QTest::addColumn<int>("j");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y"); // for a block headed at y 1000
-    QTest::newRow("primo") << 10 << 1 << 1 << 1000.0 << 1240.0;
-    QTest::newRow("esercizio 1, ultima operazione") << 10 << 1 << 10 << 1000.0 << 2590.0;
-    QTest::newRow("esercizio 6") << 10 << 6 << 1 << 9500.0 << 1240.0;
-    QTest::newRow("esercizio 7: seconda fila") << 10 << 7 << 1 << 1000.0 << 2840.0;
-    QTest::newRow("esercizio 12, ultima") << 10 << 12 << 10 << 9500.0 << 4190.0;
-    QTest::newRow("5 operazioni, esercizio 7") << 5 << 7 << 1 << 1000.0 << 2090.0;
+    // As on the pupils' page: four columns at its x, three bands of four exercises.
+    QTest::newRow("primo") << 10 << 1 << 1 << 1000.0 << 1260.0;
+    QTest::newRow("esercizio 1, ultima operazione") << 10 << 1 << 10 << 1000.0 << 3060.0;
+    QTest::newRow("esercizio 4") << 10 << 4 << 1 << 8500.0 << 1260.0;
+    QTest::newRow("esercizio 5: seconda banda") << 10 << 5 << 1 << 1000.0 << 3380.0;
+    QTest::newRow("esercizio 7") << 10 << 7 << 1 << 6000.0 << 3380.0;
+    QTest::newRow("esercizio 9: terza banda") << 10 << 9 << 1 << 1000.0 << 5500.0;
+    QTest::newRow("esercizio 12, ultima") << 10 << 12 << 10 << 8500.0 << 7300.0;
+    QTest::newRow("5 operazioni, esercizio 5") << 5 << 5 << 1 << 1000.0 << 2380.0;
 }
 
 void TstStampaClasse::posizioniCompatte()
@@ -160,25 +207,30 @@ void TstStampaClasse::posizioniCompatte()
     QCOMPARE(double(p.y), y);
 }
 
-// A compact page: at least four sheets; each block's heading, then every item of the sheet
-// with its answer at its place in 7 points; blocks one below the other without overlapping; the
-// footer of a teachers' page.
+// A compact page: as many sheets as fit, at least two of 12 x 10; each block's heading, then
+// every item of the sheet with its answer in 8 points, exercise i where the pupils' page has
+// it (column (i - 1) mod 4 at its x, band (i - 1) div 4), lines at least 1.2 times the type
+// apart and columns wider than the longest text; blocks one below the other without
+// overlapping; the footer of a teachers' page.
 void TstStampaClasse::paginaCompatta()
 {
-    QCOMPARE(schedePerPagina(12, 10), 4);
-    QCOMPARE(schedePerPagina(8, 10), 4);
-    QCOMPARE(schedePerPagina(12, 5), 7);
-    QCOMPARE(schedePerPagina(4, 5), 12);
+    QCOMPARE(schedePerPagina(12, 10), 2);
+    QCOMPARE(schedePerPagina(8, 10), 3);
+    QCOMPARE(schedePerPagina(12, 5), 3);
+    QCOMPARE(schedePerPagina(4, 5), 9);
 
     const auto s = serie(5);
     StampanteRegistratrice stampante;
     QCOMPARE(StampaClasse(stampante, s, Soluzioni::Compatte), EsitoStampa::Stampata);
-    QCOMPARE(stampante.pagine().size(), std::size_t(5 + 2));
+    QCOMPARE(stampante.pagine().size(), std::size_t(5 + 3));
     const Pagina &pagina = stampante.pagine()[5];
+    constexpr float kColonneAlunni[] = {1000, 3500, 6000, 8500};
+    constexpr float kTwipPerPunto = 20;
+    constexpr float kLarghezzaCarattere = 0.6f; // of the fixed-pitch face, in ems
     std::size_t k = 0;
     float inizio = 1000;
     float fineBloccoPrecedente = 0;
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 0; n < 2; ++n) {
         const SchedaClasse &sc = s[static_cast<std::size_t>(n)];
         const auto &intestazione = pagina[k++];
         QCOMPARE(intestazione.testo, rigaSoluzioni(sc));
@@ -193,8 +245,18 @@ void TstStampaClasse::paginaCompatta()
                 QCOMPARE(v.testo, sc.dati.TestoDocenti[i][j]);
                 QCOMPARE(v.x, p.x);
                 QCOMPARE(v.y, p.y);
-                QCOMPARE(v.punti, 7.0f);
-                fineBloccoPrecedente = std::max(fineBloccoPrecedente, v.y + 150);
+                QCOMPARE(v.x, kColonneAlunni[(i - 1) % 4]);
+                QCOMPARE(v.punti, 8.0f);
+                const float larghezza
+                    = float(v.testo.size()) * kLarghezzaCarattere * v.punti * kTwipPerPunto;
+                QVERIFY(v.x + larghezza < kColonneAlunni[(i - 1) % 4] + 2500);
+                if (j > 1)
+                    QVERIFY(v.y - pagina[k - 2].y >= 1.2f * v.punti * kTwipPerPunto);
+                if (i > 4 && j == 1) // a band starts below the last line of the one above
+                    QVERIFY(v.y > posizioneCompatta(inizio, i - 4, 10, 10).y
+                                + 1.2f * v.punti * kTwipPerPunto);
+                fineBloccoPrecedente
+                    = std::max(fineBloccoPrecedente, v.y + 1.2f * v.punti * kTwipPerPunto);
             }
         }
         inizio += altezzaBloccoCompatto(12, 10);
@@ -203,8 +265,8 @@ void TstStampaClasse::paginaCompatta()
     QCOMPARE(int(pagina.size() - k), 3);
     QCOMPARE(pagina[k].y, 15100.0f);
     QCOMPARE(pagina[k + 1].testo, std::string(kPiePaginaDocenti));
-    // The fifth sheet heads the next page.
-    QCOMPARE(stampante.pagine()[6].front().testo, rigaSoluzioni(s[4]));
+    // The third sheet heads the next page.
+    QCOMPARE(stampante.pagine()[6].front().testo, rigaSoluzioni(s[2]));
     QCOMPARE(stampante.pagine()[6].front().y, 1000.0f);
 }
 

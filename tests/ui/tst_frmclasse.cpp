@@ -991,9 +991,9 @@ void TestFrmClasse::stampa()
     const std::size_t lavori = m_stampante.lavori().size();
     clicca(classe().pulsante("CmdStampa"));
     QCOMPARE(m_stampante.lavori().size(), lavori + 1);
-    QCOMPARE(m_stampante.lavori().back(), 10 + 3);
+    QCOMPARE(m_stampante.lavori().back(), 10 + 5); // two compact sheets to a page
     const auto schede = classe().schede();
-    QCOMPARE(m_stampante.pagine()[m_stampante.pagine().size() - 13].back().testo,
+    QCOMPARE(m_stampante.pagine()[m_stampante.pagine().size() - 15].back().testo,
              rigaCodice(schede->front()));
     QVERIFY(m_messaggi.ricevuti.isEmpty());
     QCOMPARE(stato(),
