@@ -22,7 +22,7 @@ std::unique_ptr<const PittorePagina> pagina(const SchedaClasse &scheda, bool sol
                                             const std::shared_ptr<FontAltaLeggibilita> &font)
 {
     if (scheda.ricetta.fonte == FonteScheda::Colonna)
-        return std::make_unique<PaginaColonna>(scheda, soluzioni);
+        return std::make_unique<PaginaColonna>(scheda, soluzioni, font);
     if (scheda.ricetta.altaLeggibilita)
         return std::make_unique<PaginaAltaLeggibilita>(scheda, soluzioni, font);
     const GrigliaTesti &testi = soluzioni ? scheda.dati.TestoDocenti : scheda.dati.TestoAlunni;
@@ -68,8 +68,13 @@ PagineDocumento pagineClasse(const std::vector<SchedaClasse> &serie, Soluzioni s
 {
     const auto font = std::make_shared<FontAltaLeggibilita>();
     PagineDocumento pagine;
-    for (const SchedaClasse &s : serie)
+    for (const SchedaClasse &s : serie) {
         pagine.push_back(pagina(s, false, font));
+        // A column sheet's squares leave no band for the times table: it comes right after.
+        if (s.ricetta.fonte == FonteScheda::Colonna && s.ricetta.altaLeggibilita
+            && s.ricetta.tavolaPitagorica)
+            pagine.push_back(std::make_unique<PaginaTavolaPitagorica>(s, font));
+    }
     if (soluzioni == Soluzioni::PaginaPerScheda) {
         for (const SchedaClasse &s : serie)
             pagine.push_back(pagina(s, true, font));

@@ -180,7 +180,7 @@ void FrmClasse::Combo2_Change()
 
 bool FrmClasse::leggibilitaPossibile() const
 {
-    return tipoDiCalcolo(m_calcolo);
+    return true; // drill and column sheets alike
 }
 
 void FrmClasse::ChkAltaLeggibilita_Click()

@@ -54,6 +54,10 @@ constexpr const char *kAvvisoFontLeggibile
       "fonts-sil-andika oppure fonts-opendyslexic.";
 #endif
 
+// The times table's own page: its title, the table below it.
+constexpr const char *kTitoloTavola = "Tavola pitagorica";
+constexpr float kTavolaSottoTitolo = 200;
+
 constexpr const char *kPer = "\xc3\x97"; // ×
 constexpr const char *kUguale = "=";
 
@@ -279,6 +283,24 @@ PaginaAltaLeggibilita::PaginaAltaLeggibilita(const SchedaClasse &scheda, bool so
     , m_soluzioni(soluzioni)
     , m_font(font ? std::move(font) : std::make_shared<FontAltaLeggibilita>())
 { }
+
+const Cornice kCorniceAltaLeggibilita = kCornice;
+
+PaginaTavolaPitagorica::PaginaTavolaPitagorica(const SchedaClasse &scheda,
+                                               std::shared_ptr<FontAltaLeggibilita> font)
+    : m_scheda(scheda)
+    , m_font(font ? std::move(font) : std::make_shared<FontAltaLeggibilita>())
+{ }
+
+void PaginaTavolaPitagorica::disegna(ServizioStampante &s, const std::string &font) const
+{
+    s.SetFontName(m_font->di(s).leggibile.nome);
+    s.SetFontSize(g.puntiTesto);
+    scrivi(s, g.x, g.yNome, kTitoloTavola);
+    StampaTavolaPitagorica(s, g.x, g.yConsegna + kTavolaSottoTitolo);
+    stampaRigaCodice(s, kCornice, rigaCodice(m_scheda));
+    s.SetFontName(font);
+}
 
 void PaginaAltaLeggibilita::disegna(ServizioStampante &stampante, const std::string &font) const
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Cornice.h"
 #include "FontLeggibile.h"
 #include "PittorePagina.h"
 #include "SchedaClasse.h"
@@ -58,6 +59,23 @@ private:
     bool m_soluzioni;
     std::shared_ptr<FontAltaLeggibilita> m_font;
 };
+
+// The times table on a page of its own, for a sheet whose page has no room for it: its title,
+// the table and the sheet's code line, in the high-readability type.
+class PaginaTavolaPitagorica final : public PittorePagina
+{
+public:
+    PaginaTavolaPitagorica(const SchedaClasse &scheda, std::shared_ptr<FontAltaLeggibilita> font);
+
+    void disegna(ServizioStampante &stampante, const std::string &font) const override;
+
+private:
+    const SchedaClasse &m_scheda;
+    std::shared_ptr<FontAltaLeggibilita> m_font;
+};
+
+// The name line, instruction and footer of every high-readability page.
+extern const Cornice kCorniceAltaLeggibilita;
 
 // What the teacher is told when the type is a stand-in: which packages to install and what the
 // pages are printed in meanwhile. Empty for a type made for it.

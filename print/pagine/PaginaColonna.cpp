@@ -4,6 +4,7 @@
 #include "Cornice.h"
 #include "DisposizioneColonna.h"
 #include "MoltiplicazioneColonna.h"
+#include "PaginaAltaLeggibilita.h"
 #include "PaginaScheda.h"
 
 #include <QFont>
@@ -120,15 +121,17 @@ void caselleRiporti(Penna &p, double bx, double by, int rigaDa, int rigaA, int c
         p.linea(bx + c * l, y1, bx + c * l, y2, kTrattoRiporti);
 }
 
-void numero(Penna &p, const FormaBlocco &f, int n, int daColonna, double bx, double by, int riga)
+void numero(Penna &p, const FormaBlocco &f, int n, int daColonna, double bx, double by, int riga,
+            double quota)
 {
     const double l = p.lato();
     for (int k = 0, cifre = vorteno::cifre(n); k < cifre; ++k)
-        p.cifra(cifra(n, k), bx + f.colonna(daColonna + k) * l, by + riga * l);
+        p.cifra(cifra(n, k), bx + f.colonna(daColonna + k) * l, by + riga * l, quota);
 }
 
 struct ComeBlocco
 {
+    double altezzaCifra = kAltezzaCifra; // of the factors', partial products' and result's digits
     bool soluzioni = false;
     bool caselle = true;  // the dashed carry squares
     bool lettere = false; // the column letters above it
@@ -155,10 +158,11 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
 
     // Each row from right to left, as a pupil writes it (and so that a reader of the page never
     // takes two neighbouring squares for one number).
-    p.scrivi(kPer, bx + f.colonnaSegni() * l, by + f.rigaPrimo() * l, kAltezzaCifra);
-    numero(p, f, o.a, 0, bx, by, f.rigaPrimo());
-    p.scrivi(kUguale, bx + f.colonnaSegni() * l, by + f.rigaSecondo() * l, kAltezzaCifra);
-    numero(p, f, o.b, 0, bx, by, f.rigaSecondo());
+    const double q = come.altezzaCifra;
+    p.scrivi(kPer, bx + f.colonnaSegni() * l, by + f.rigaPrimo() * l, q);
+    numero(p, f, o.a, 0, bx, by, f.rigaPrimo(), q);
+    p.scrivi(kUguale, bx + f.colonnaSegni() * l, by + f.rigaSecondo() * l, q);
+    numero(p, f, o.b, 0, bx, by, f.rigaSecondo(), q);
     const double destra = bx + (f.colonnaSegni() + 1) * l;
     const double sottoSecondo = by + (f.rigaSecondo() + 1) * l;
     p.linea(bx, sottoSecondo, destra, sottoSecondo, kTrattoRiga);
@@ -192,16 +196,16 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
             // The placeholder zeros in grey: written, but not worked out.
             p.nero(kNeroSegnaposto);
             for (int k = 0; k < pp.spostamento; ++k)
-                p.cifra(0, bx + f.colonna(k) * l, by + riga * l);
+                p.cifra(0, bx + f.colonna(k) * l, by + riga * l, q);
             p.nero(1);
         }
-        numero(p, f, pp.valore, pp.spostamento, bx, by, riga);
+        numero(p, f, pp.valore, pp.spostamento, bx, by, riga, q);
     }
     if (f.conSomma())
         for (int k = 2; k < f.colonneCifre(); ++k)
             if (const int r = s.riportiSomma[static_cast<std::size_t>(k)]; r != 0)
                 p.cifra(r, bx + f.colonna(k) * l, by + f.rigaRiportiSomma() * l, kAltezzaRiporto);
-    numero(p, f, s.risultato, 0, bx, by, f.rigaRisultato());
+    numero(p, f, s.risultato, 0, bx, by, f.rigaRisultato(), q);
 }
 
 struct FormaCompatta
@@ -256,29 +260,88 @@ MisureCifre misureCifre(const std::string &font)
     return m;
 }
 
-PaginaColonna::PaginaColonna(const SchedaClasse &scheda, bool soluzioni)
+namespace {
+
+// A high-readability page's grid starts below its larger instruction and ends above its footer.
+constexpr double kCorpoLeggibileY = 2400;
+constexpr double kSopraPiedeLeggibile = 200;
+
+int righeLeggibili(double lato)
+{
+    return static_cast<int>(
+        (kCorniceAltaLeggibilita.obiettivo.y - kSopraPiedeLeggibile - kCorpoLeggibileY) / lato);
+}
+
+} // namespace
+
+RicettaColonna colonnaLeggibile(const RicettaColonna &ricetta)
+{
+    RicettaColonna r = ricetta;
+    r.quadretti = QuadrettiColonna::Dieci;
+    int n = std::min({static_cast<int>(ricetta.perScheda), kOperazioniColonnaLeggibili,
+                      operazioniCheStanno(r.cifre, r.quadretti, r.provaDelNove)});
+    // As many as lie wholly in the shorter body.
+    for (; n > 1; --n) {
+        r.perScheda = static_cast<std::int16_t>(n);
+        const DisposizioneColonna d = disponiColonna(r);
+        if (std::all_of(d.blocchi.begin(), d.blocchi.end(), [&](const Quadretto &q) {
+                return q.riga + d.forma.righe() <= righeLeggibili(d.lato);
+            }))
+            break;
+    }
+    r.perScheda = static_cast<std::int16_t>(std::max(n, 1));
+    return r;
+}
+
+PaginaColonna::PaginaColonna(const SchedaClasse &scheda, bool soluzioni,
+                             std::shared_ptr<FontAltaLeggibilita> font)
     : m_scheda(scheda)
     , m_soluzioni(soluzioni)
+    , m_font(font ? std::move(font) : std::make_shared<FontAltaLeggibilita>())
 { }
 
 void PaginaColonna::disegna(ServizioStampante &stampante, const std::string &font) const
 {
+    if (!m_scheda.ricetta.altaLeggibilita) {
+        disegnaNelFont(stampante, font);
+        return;
+    }
+    // In its own type, then the document's again for what follows.
+    const std::string leggibile = m_font->di(stampante).leggibile.nome;
+    stampante.SetFontName(leggibile);
+    disegnaNelFont(stampante, leggibile);
+    stampante.SetFontName(font);
+}
+
+void PaginaColonna::disegnaNelFont(ServizioStampante &stampante, const std::string &font) const
+{
     const SchedaClasse &scheda = m_scheda;
     const bool soluzioni = m_soluzioni;
+    const bool leggibile = scheda.ricetta.altaLeggibilita;
+    const Cornice &cornice = leggibile ? kCorniceAltaLeggibilita : kCorniceScheda;
+    const RicettaColonna ricetta
+        = leggibile ? colonnaLeggibile(scheda.ricetta.colonna) : scheda.ricetta.colonna;
     // The digits are centred by the face's own measures.
     const MisureCifre misure = misureCifre(font);
-    const Modulo1 impostazioni = impostazioniPagina(scheda, soluzioni);
-    stampaIntestazione(stampante, kCorniceScheda, impostazioni.Consegna,
+    Modulo1 impostazioni = impostazioniPagina(scheda, soluzioni);
+    if (leggibile)
+        impostazioni.Livello = testoRicettaColonna(ricetta);
+    stampaIntestazione(stampante, cornice, impostazioni.Consegna,
                        soluzioni ? rigaSoluzioni(scheda) : kTestoNome);
 
-    const DisposizioneColonna d = disponiColonna(scheda.ricetta.colonna);
+    const DisposizioneColonna d = disponiColonna(ricetta);
+    // Digits of a given size: the share of the square their ink takes at that size.
+    const double quota = leggibile
+        ? 2 * misure.centro * kPuntiCifreLeggibili * kTwipPerPunto / d.lato
+        : kAltezzaCifra;
     Penna p(stampante, misure, d.lato);
-    const double x0 = kCorpoColonnaX, y0 = kCorpoColonnaY;
-    const double larghezza = d.colonne * d.lato, altezza = d.righe * d.lato;
+    const double x0 = kCorpoColonnaX, y0 = leggibile ? kCorpoLeggibileY : kCorpoColonnaY;
+    const int righe = leggibile ? std::min(d.righe, righeLeggibili(d.lato)) : d.righe;
+    const double larghezza = d.colonne * d.lato, altezza = righe * d.lato;
     // Whole lines across the body, as the squares of an exercise book.
     for (int c = 0; c <= d.colonne; ++c)
         p.linea(x0 + c * d.lato, y0, x0 + c * d.lato, y0 + altezza, kTrattoGriglia);
-    for (int r = 0; r <= d.righe; ++r)
+    for (int r = 0; r <= righe; ++r)
         p.linea(x0, y0 + r * d.lato, x0 + larghezza, y0 + r * d.lato, kTrattoGriglia);
 
     const std::size_t n = std::min(d.blocchi.size(), scheda.moltiplicazioni.size());
@@ -286,14 +349,13 @@ void PaginaColonna::disegna(ServizioStampante &stampante, const std::string &fon
         const Quadretto &q = d.blocchi[k];
         const bool primoDellaRiga = k == 0 || d.blocchi[k - 1].riga != q.riga;
         disegnaBlocco(p, d.forma, scheda.moltiplicazioni[k], x0 + q.colonna * d.lato,
-                      y0 + q.riga * d.lato, {soluzioni, true, primoDellaRiga});
+                      y0 + q.riga * d.lato, {quota, soluzioni, true, primoDellaRiga});
     }
 
     // The third footer line is the recipe's.
-    stampaPiePagina(stampante, kCorniceScheda,
+    stampaPiePagina(stampante, cornice,
                     {impostazioni.Obiettivo, impostazioni.PiePagina, impostazioni.Livello});
-    stampaRigaCodice(stampante, kCorniceScheda,
-                     soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda));
+    stampaRigaCodice(stampante, cornice, soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda));
 }
 
 double latoCompatto()
@@ -345,7 +407,8 @@ void PaginaSoluzioniColonnaCompatte::disegna(ServizioStampante &stampante,
             const double bx = kCompattaX + colonna * (bw + kCompattaTraBlocchiX) * l;
             // The block's first row (its letters') lies above what is drawn.
             const double by = primaRiga + (riga * (bh + kCompattaTraBlocchiY) - 1) * l;
-            disegnaBlocco(p, c.forma, s.moltiplicazioni[k], bx, by, {true, false, false});
+            disegnaBlocco(p, c.forma, s.moltiplicazioni[k], bx, by,
+                          {kAltezzaCifra, true, false, false});
         }
         inizio += altezzaColonnaCompatta(s.ricetta.colonna);
     }

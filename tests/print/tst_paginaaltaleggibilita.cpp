@@ -2,8 +2,10 @@
 // High-readability pages of a class set: what the painter hands the printer (texts, sizes, lines,
 // answer room), what the PDF holds (embedded face, sizes, words), and that the rest of the set
 // is the set made without them.
+#include "CodiceScheda.h"
 #include "LetturaPdf.h"
 #include "PaginaAltaLeggibilita.h"
+#include "PaginaColonna.h"
 #include "SchedaAdattata.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -214,6 +217,8 @@ private slots:
     void carattereSostituto_data();
     void carattereSostituto();
     void anteprima();
+    void paginaColonna_data();
+    void paginaColonna();
     void dalPdf();
 };
 
@@ -552,6 +557,93 @@ void TstPaginaAltaLeggibilita::anteprima()
     };
     QCOMPARE(scuri(anteprimaPaginaAlunni(senzaTavola[1], 50)), 0);
     QVERIFY(scuri(adattata) > 500);
+}
+
+void TstPaginaAltaLeggibilita::paginaColonna_data()
+{
+    QTest::addColumn<int>("cifre");
+    QTest::addColumn<int>("perScheda");
+    QTest::addColumn<bool>("prova");
+    QTest::newRow("2 per 1, 12 a 5 mm") << int(CifreColonna::DuePerUno) << 12 << false;
+    QTest::newRow("3 per 2, prova del nove") << int(CifreColonna::TrePerDue) << 6 << true;
+    QTest::newRow("2 per 2, tre sole") << int(CifreColonna::DuePerDue) << 3 << false;
+}
+
+// A column sheet for high readability: its first operations only, at most four, on 1 cm squares,
+// digits of 16 points, every text in the readable type, the times table on the next page; the
+// sheets around it as in the set without it.
+void TstPaginaAltaLeggibilita::paginaColonna()
+{
+    QFETCH(int, cifre);
+    QFETCH(int, perScheda);
+    QFETCH(bool, prova);
+    RicettaScheda r;
+    r.versione = kVersioneColonna;
+    r.fonte = FonteScheda::Colonna;
+    r.colonna.cifre = static_cast<CifreColonna>(cifre);
+    r.colonna.riporti = RiportiColonna::Misti;
+    r.colonna.quadretti = QuadrettiColonna::Cinque;
+    r.colonna.provaDelNove = prova;
+    r.colonna.perScheda = static_cast<std::int16_t>(perScheda);
+    r.seme = std::uint64_t(0x2718) << kBitNumeroScheda;
+    QVERIFY(ricettaValida(r));
+    StampanteRegistratrice senza({"Andika", "Courier New"});
+    StampanteRegistratrice con({"Andika", "Courier New"});
+    const auto serieSenza = componiSerie(r, 3);
+    const auto serie = componiSerie(r, 3, {schede({2}), true});
+    QCOMPARE(StampaClasse(senza, serieSenza, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    QCOMPARE(StampaClasse(con, serie, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    // Pupils 1, 2 and its table, 3; keys 1, 2, 3.
+    QCOMPARE(con.pagine().size(), senza.pagine().size() + 1);
+    QVERIFY(serie[1].moltiplicazioni == serieSenza[1].moltiplicazioni);
+    for (const auto &[k, kSenza] :
+         {std::pair(0, 0), std::pair(3, 2), std::pair(4, 3), std::pair(6, 5)})
+        QVERIFY(con.pagine()[std::size_t(k)] == senza.pagine()[std::size_t(kSenza)]);
+
+    for (const std::size_t n : {std::size_t(1), std::size_t(5)}) {
+        const auto &testi = con.pagine()[n];
+        for (const Voce &v : testi)
+            QCOMPARE(v.font, std::string(kAndika));
+        // The grid: upright lines 1 cm apart.
+        std::set<float> xGriglia;
+        for (const Linea &l : con.lineePagine()[n])
+            if (l.x1 == l.x2 && l.tratto.nero < 1)
+                xGriglia.insert(l.x1);
+        QVERIFY(xGriglia.size() > 10);
+        for (auto a = xGriglia.begin(), b = std::next(a); b != xGriglia.end(); ++a, ++b)
+            QVERIFY(std::abs(*b - *a - 10 * kTwipPerMm) < 1);
+        // The factors' digits at 16 points, the first operations of the sheet's own, in order.
+        QString cifreStampate;
+        for (const Voce &v : testi)
+            if (v.testo.size() == 1 && std::isdigit(static_cast<unsigned char>(v.testo[0]))
+                && std::abs(v.punti - 16) < 0.01f)
+                cifreStampate += QString::fromStdString(v.testo);
+        // As many blocks as the layout allows, never more than four; on the pupils' page the
+        // factors only, each row written from the right.
+        const int quante = colonnaLeggibile(r.colonna).perScheda;
+        QVERIFY(quante >= 1 && quante <= std::min(perScheda, 4));
+        QCOMPARE(int(std::count_if(testi.begin(), testi.end(),
+                                   [](const Voce &v) { return v.testo == "×"; })),
+                 quante);
+        if (n != 1)
+            continue;
+        QString attese;
+        for (int k = 0; k < quante; ++k) {
+            const OperazioneColonna &o = serie[1].moltiplicazioni[std::size_t(k)];
+            for (const int f : {o.a, o.b}) {
+                QString c = QString::number(f);
+                std::reverse(c.begin(), c.end());
+                attese += c;
+            }
+        }
+        QCOMPARE(cifreStampate, attese);
+    }
+    // Its times table right after it, in its type, with its code.
+    const auto &tavola = con.pagine()[2];
+    QCOMPARE(int(tavola.size()), 1 + 121 + 1);
+    QCOMPARE(tavola.back().testo, rigaCodice(serie[1]));
+    for (const Voce &v : tavola)
+        QCOMPARE(v.font, std::string(kAndika));
 }
 
 // From the PDF: on the adapted page only the readable type, embedded; its words at 16 and 10

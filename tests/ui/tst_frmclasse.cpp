@@ -976,10 +976,11 @@ void TestFrmClasse::anteprimaDiOgniScheda()
     clicca(avanti); // sheet 3
     scegliVoce("Combo2", 1);
     QCOMPARE(classe().schedaInAnteprima(), 2);
-    // A column sheet has no high-readability page yet: the box waits.
+    // Column sheets have theirs too.
     scegliVoce("Combo1", formaClasse::kTipoColonna);
-    QVERIFY(!casella("ChkAltaLeggibilita")->isEnabled());
-    QVERIFY(classe().schede()->at(1).ricetta.altaLeggibilita == false);
+    QVERIFY(casella("ChkAltaLeggibilita")->isEnabled());
+    QVERIFY(classe().schede()->at(1).ricetta.altaLeggibilita);
+    QVERIFY(!classe().schede()->at(0).ricetta.altaLeggibilita);
     scegliVoce("Combo1", 0);
 }
 
