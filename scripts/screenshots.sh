@@ -8,7 +8,9 @@
 # its code), docs/soluzioni-compatte.png (a page of compact keys), docs/pagina-tabelline.png (a
 # page of times tables without repeats), for the guide docs/pagina-colonna.png and
 # docs/pagina-alta-leggibilita.png, for the README docs/colonna-alunni.png and
-# docs/colonna-soluzioni.png (a pupils' page of column multiplications and its key).
+# docs/colonna-soluzioni.png (a pupils' page of column multiplications and its key) and
+# docs/colonna-alta-leggibilita.png (a column sheet for high readability beside its times
+# table's page).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
@@ -96,9 +98,17 @@ pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-tabelline" &
 "$classe" --colonna 3x2 --riporti con --quadretti 10 --copie 1 --chiavi no --pdf "$pdf" || exit 1
 pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-colonna" &&
     echo "saved $here/docs/pagina-colonna.png" || exit 1
-"$classe" --copie 3 --alta-leggibilita 1 --tavola-pitagorica --chiavi no --pdf "$pdf" || exit 1
+"$classe" --calcolo 2 --copie 3 --alta-leggibilita 1 --tavola-pitagorica --chiavi no --pdf "$pdf" ||
+    exit 1
 pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-alta-leggibilita" &&
     echo "saved $here/docs/pagina-alta-leggibilita.png" || exit 1
+# For the README: a column sheet for high readability and its times table, on the page after.
+"$classe" --colonna 2x2 --riporti con --quadretti 5 --copie 3 --alta-leggibilita 2 \
+    --tavola-pitagorica --chiavi no --pdf "$pdf" || exit 1
+pdftoppm -r 60 -png -f 2 -l 3 "$pdf" "$X11_DIR/leggibile" || exit 1
+convert "$X11_DIR"/leggibile-2.png "$X11_DIR"/leggibile-3.png -bordercolor '#888888' -border 1 \
+    +append "$here/docs/colonna-alta-leggibilita.png" &&
+    echo "saved $here/docs/colonna-alta-leggibilita.png" || exit 1
 
 # For the README: the seventh pupils' page of a set of column multiplications and its key.
 "$classe" --colonna 3x2 --riporti con --quadretti 5 --prova-del-nove --per-scheda 6 --copie 25 \
