@@ -93,7 +93,7 @@ build_qt() {
     tail -n 60 "$work/configure.log" >&2
     return 1
   }
-  log "building Qt $win_qt_version for Windows with $jobs jobs (about five minutes on 16 cores, 20 on 4)"
+  log "building Qt $win_qt_version for Windows with $jobs jobs (about six minutes on 15 cores, more on fewer)"
   if ! NINJA_STATUS=$NINJA_PROGRESS_STATUS cmake --build "$work/build" --parallel "$jobs" 2>&1 |
     progress_lines "   Qt" "$work/build.log"; then
     tail -n 60 "$work/build.log" >&2
