@@ -9,8 +9,8 @@ NINJA_PROGRESS_STATUS='[%p] '
 
 progress_lines() {
   local label=$1 log=$2
-  awk -v label="$label" -v log="$log" '
-    { print > log; fflush(log) }
+  awk -v label="$label" -v logfile="$log" '
+    { print > logfile; fflush(logfile) }
     match($0, /^\[ *[0-9]+%\]/) {
       p = substr($0, 2, RLENGTH - 3) + 0
       if (p >= next_step) {

@@ -21,7 +21,7 @@ tar -C "$here" --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . 
 chown -R "$utente:" "$tmp" && chmod 755 "$tmp" && chmod 700 "$tmp/runtime" "$tmp/home" || exit 1
 
 jobs=${VORTENO_JOBS:-$(nproc)}
-echo "Building a copy as $utente (about a minute; its log: $tmp/build.log)"
+echo "Building a copy as $utente (one to three minutes; its log: $tmp/build.log)"
 # shellcheck disable=SC2016  # the inner script expands its own arguments
 runuser -u "$utente" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$tmp/home" LANG=C.UTF-8 \
   XDG_RUNTIME_DIR="$tmp/runtime" VORTENO_JOBS="$jobs" NINJA_STATUS="$NINJA_PROGRESS_STATUS" \
@@ -30,7 +30,7 @@ runuser -u "$utente" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$tmp/home
 [ "${PIPESTATUS[0]}" -eq 0 ] ||
   { tail -50 "$tmp/build.log"; echo "build failed as $utente" >&2; exit 1; }
 
-echo "Running the tests as $utente (print tests: about 30 s)"
+echo "Running the tests as $utente (the print tests: about a minute)"
 # shellcheck disable=SC2016
 runuser -u "$utente" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$tmp/home" LANG=C.UTF-8 \
   XDG_RUNTIME_DIR="$tmp/runtime" \
