@@ -69,10 +69,17 @@ public:
 
     double lato() const { return m_lato; }
 
+    // What it draws: a page's lines all before its texts, so that the printer changes pens
+    // a few times a page rather than at every digit.
+    enum class Passata { Linee, Testi };
+    void passata(Passata p) { m_passata = p; }
+
     // The text with the middle of its ink at the centre of the square whose top-left is (x, y),
     // its digits `quota` of the side high and its width at most `larghezza` of the side.
     void scrivi(const std::string &testo, double x, double y, double quota, double larghezza = 1)
     {
+        if (m_passata != Passata::Testi)
+            return;
         const std::size_t glifi = std::max<std::size_t>(1, lunghezzaUtf8(testo));
         double em = quota * m_lato / (2 * m_m.centro);
         em = std::min(em, larghezza * m_lato / (m_m.larghezza * static_cast<double>(glifi)));
@@ -88,9 +95,15 @@ public:
     {
         scrivi(std::string(1, static_cast<char>('0' + c)), x, y, quota);
     }
-    void nero(float quota) { m_s.SetForeColor(quota); }
+    void nero(float quota)
+    {
+        if (m_passata == Passata::Testi)
+            m_s.SetForeColor(quota);
+    }
     void linea(double x1, double y1, double x2, double y2, const Tratto &t)
     {
+        if (m_passata != Passata::Linee)
+            return;
         m_s.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                  static_cast<float>(y2), t);
     }
@@ -105,6 +118,7 @@ private:
     ServizioStampante &m_s;
     const MisureCifre &m_m;
     double m_lato;
+    Passata m_passata = Passata::Linee;
 };
 
 // The dashed squares of rows da..a (from the block's top) over columns da..a (from its left),
@@ -345,11 +359,14 @@ void PaginaColonna::disegnaNelFont(ServizioStampante &stampante, const std::stri
         p.linea(x0, y0 + r * d.lato, x0 + larghezza, y0 + r * d.lato, kTrattoGriglia);
 
     const std::size_t n = std::min(d.blocchi.size(), scheda.moltiplicazioni.size());
-    for (std::size_t k = 0; k < n; ++k) {
-        const Quadretto &q = d.blocchi[k];
-        const bool primoDellaRiga = k == 0 || d.blocchi[k - 1].riga != q.riga;
-        disegnaBlocco(p, d.forma, scheda.moltiplicazioni[k], x0 + q.colonna * d.lato,
-                      y0 + q.riga * d.lato, {quota, soluzioni, true, primoDellaRiga});
+    for (const Penna::Passata passata : {Penna::Passata::Linee, Penna::Passata::Testi}) {
+        p.passata(passata);
+        for (std::size_t k = 0; k < n; ++k) {
+            const Quadretto &q = d.blocchi[k];
+            const bool primoDellaRiga = k == 0 || d.blocchi[k - 1].riga != q.riga;
+            disegnaBlocco(p, d.forma, scheda.moltiplicazioni[k], x0 + q.colonna * d.lato,
+                          y0 + q.riga * d.lato, {quota, soluzioni, true, primoDellaRiga});
+        }
     }
 
     // The third footer line is the recipe's.
@@ -391,26 +408,31 @@ void PaginaSoluzioniColonnaCompatte::disegna(ServizioStampante &stampante,
     const MisureCifre misure = misureCifre(font);
     const double l = latoCompatto();
     Penna p(stampante, misure, l);
-    double inizio = kCompattaInizio;
-    for (const SchedaClasse &s : schede) {
-        stampante.SetFontSize(kPuntiIntestazioneCompatta);
-        stampante.SetCurrentX(static_cast<float>(kCompattaX));
-        stampante.SetCurrentY(static_cast<float>(inizio));
-        stampante.Print(rigaSoluzioni(s), true);
+    for (const Penna::Passata passata : {Penna::Passata::Linee, Penna::Passata::Testi}) {
+        p.passata(passata);
+        double inizio = kCompattaInizio;
+        for (const SchedaClasse &s : schede) {
+            if (passata == Penna::Passata::Testi) {
+                stampante.SetFontSize(kPuntiIntestazioneCompatta);
+                stampante.SetCurrentX(static_cast<float>(kCompattaX));
+                stampante.SetCurrentY(static_cast<float>(inizio));
+                stampante.Print(rigaSoluzioni(s), true);
+            }
 
-        const FormaCompatta c = formaCompatta(s.ricetta.colonna);
-        const int bw = c.forma.colonne(), bh = c.forma.righe() - 1;
-        const double primaRiga = inizio + kCompattaSottoIntestazione;
-        for (std::size_t k = 0; k < s.moltiplicazioni.size(); ++k) {
-            const int colonna = static_cast<int>(k) % c.perRiga;
-            const int riga = static_cast<int>(k) / c.perRiga;
-            const double bx = kCompattaX + colonna * (bw + kCompattaTraBlocchiX) * l;
-            // The block's first row (its letters') lies above what is drawn.
-            const double by = primaRiga + (riga * (bh + kCompattaTraBlocchiY) - 1) * l;
-            disegnaBlocco(p, c.forma, s.moltiplicazioni[k], bx, by,
-                          {kAltezzaCifra, true, false, false});
+            const FormaCompatta c = formaCompatta(s.ricetta.colonna);
+            const int bw = c.forma.colonne(), bh = c.forma.righe() - 1;
+            const double primaRiga = inizio + kCompattaSottoIntestazione;
+            for (std::size_t k = 0; k < s.moltiplicazioni.size(); ++k) {
+                const int colonna = static_cast<int>(k) % c.perRiga;
+                const int riga = static_cast<int>(k) / c.perRiga;
+                const double bx = kCompattaX + colonna * (bw + kCompattaTraBlocchiX) * l;
+                // The block's first row (its letters') lies above what is drawn.
+                const double by = primaRiga + (riga * (bh + kCompattaTraBlocchiY) - 1) * l;
+                disegnaBlocco(p, c.forma, s.moltiplicazioni[k], bx, by,
+                              {kAltezzaCifra, true, false, false});
+            }
+            inizio += altezzaColonnaCompatta(s.ricetta.colonna);
         }
-        inizio += altezzaColonnaCompatta(s.ricetta.colonna);
     }
     const Modulo1 m = impostazioniPagina(schede.front(), true);
     stampaPiePagina(stampante, kCorniceScheda, {m.Obiettivo, m.PiePagina, m.Livello});
