@@ -397,6 +397,19 @@ void TestFrmInizio::tastiera_data()
                                    << "";
     QTest::newRow("F10 dall'elenco, Esc") << "Tab Tab Tab Tab F10 Escape"
                                           << "";
+    // "Alt" alone: pressed and released with no other key.
+    QTest::newRow("Alt, Esc") << "Alt Escape"
+                              << "";
+    QTest::newRow("Alt, destra, Invio") << "Alt Right Return"
+                                        << "mnuClasse";
+    QTest::newRow("Alt due volte") << "Alt Alt"
+                                   << "";
+    QTest::newRow("Alt, F10") << "Alt F10"
+                              << "";
+    QTest::newRow("F10, Alt") << "F10 Alt"
+                              << "";
+    QTest::newRow("Alt dall'elenco, Esc") << "Tab Tab Tab Tab Alt Escape"
+                                          << "";
     QTest::newRow("Alt+E") << "Alt+E"
                            << "MnuEsci";
     QTest::newRow("Alt+C") << "Alt+C"
@@ -423,8 +436,13 @@ void TestFrmInizio::tastiera()
     for (const QString &tasto : tasti.split(' ')) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        if (tasto == "F10" && !qobject_cast<QMenuBar *>(focus))
+        if ((tasto == "F10" || tasto == "Alt") && !qobject_cast<QMenuBar *>(focus))
             primaDelMenu = focus;
+        if (tasto == "Alt") {
+            QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+            continue;
+        }
         const QKeySequence sequenza(tasto);
         QTest::keyClick(focus, sequenza[0].key(), sequenza[0].keyboardModifiers());
     }
@@ -461,9 +479,17 @@ void TestFrmInizio::lettereSoloConAlt()
     QVERIFY(barra->grab().toImage() != prima);
     QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
     QVERIFY(!barra->lettereMostrate());
+    // A lone Alt entered the bar and it is drawn as F10 draws it (with some styles its first
+    // item lit); Escape leaves it and it is drawn as before.
+    QCOMPARE(QApplication::focusWidget(), barra);
+    const QImage entrata = barra->grab().toImage();
+    QTest::keyClick(barra, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), focus);
     QCOMPARE(barra->grab().toImage(), prima);
-    // A lone Alt entered the bar, as F10 does; Escape leaves it.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(focus, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), barra);
+    QCOMPARE(barra->grab().toImage(), entrata);
+    QTest::keyClick(barra, Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), focus);
 
     // The same captions without letters draw the same.

@@ -27,6 +27,10 @@ public:
     {
         if (suggerimento == SH_UnderlineShortcut)
             return widget && widget->property(kLettereMostrate).toBool();
+        // A lone Alt is the bar's own (OsservaAlt), the same with every style: Qt's keeps a
+        // state of its own that F10 and Escape would not share.
+        if (suggerimento == SH_MenuBar_AltKeyNavigation)
+            return false;
         return QProxyStyle::styleHint(suggerimento, opzione, widget, ritorno);
     }
 };
@@ -50,8 +54,8 @@ bool eTastoAlt(const QKeyEvent *tasto)
 } // namespace
 
 // Watches every key for Alt: the bar underlines its letters while Alt is down, whichever widget
-// has the focus. Apart from the bar, whose own filter Qt installs and removes on the
-// application as it pleases.
+// has the focus, and Alt pressed and released with no other key in between enters or leaves the
+// bar of the window that got it, as F10 does.
 class OsservaAlt final : public QObject
 {
 public:
@@ -66,16 +70,29 @@ public:
     {
         switch (evento->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: {
             const auto *tasto = static_cast<QKeyEvent *>(evento);
-            if (eTastoAlt(tasto))
-                m_barra->impostaAlt(evento->type() == QEvent::KeyPress);
-            else if (!(tasto->modifiers() & Qt::AltModifier))
-                m_barra->impostaAlt(false); // its release went to another program
+            const bool premuto = evento->type() != QEvent::KeyRelease;
+            if (eTastoAlt(tasto)) {
+                if (evento->type() != QEvent::ShortcutOverride)
+                    m_barra->impostaAlt(premuto);
+                altDaSolo(oggetto, tasto, premuto);
+            } else {
+                if (premuto)
+                    m_altSolo = false; // Alt with a letter, or another key
+                if (!(tasto->modifiers() & Qt::AltModifier))
+                    m_barra->impostaAlt(false); // its release went to another program
+            }
             break;
         }
+        case QEvent::MouseButtonPress:
+        case QEvent::Shortcut:
+            m_altSolo = false;
+            break;
         case QEvent::ApplicationDeactivate:
             m_barra->impostaAlt(false);
+            m_altSolo = false;
             break;
         default:
             break;
@@ -84,7 +101,25 @@ public:
     }
 
 private:
+    // Each event also passes here for every parent it goes up to: the first sighting counts.
+    void altDaSolo(QObject *oggetto, const QKeyEvent *tasto, bool premuto)
+    {
+        if (tasto->key() != Qt::Key_Alt) {
+            m_altSolo = false;
+            return;
+        }
+        if (premuto) {
+            m_altSolo = (tasto->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+            return;
+        }
+        const auto *widget = qobject_cast<const QWidget *>(oggetto);
+        if (m_altSolo && widget && widget->window() == m_barra->window() && m_barra->isVisible())
+            m_barra->entraDaTastiera();
+        m_altSolo = false;
+    }
+
     BarraMenu *m_barra;
+    bool m_altSolo = false; // Alt is down and nothing else has been pressed since
 };
 
 BarraMenu::BarraMenu(QWidget *finestra)

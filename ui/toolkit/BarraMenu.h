@@ -6,9 +6,10 @@
 
 namespace vorteno::ui {
 
-// A window's menu bar that a keyboard reaches: F10 enters it on its first item (the arrows move,
-// Enter or Space chooses, Escape or F10 leaves, and the focus goes back where it was), Alt with
-// an item's letter chooses that item, and the letters are underlined only while Alt is held.
+// A window's menu bar that a keyboard reaches: F10, or Alt pressed and released alone, enters it
+// on its first item (the arrows move, Enter or Space chooses, Escape, F10 or a lone Alt leaves,
+// and the focus goes back where it was), Alt with an item's letter chooses that item, and the
+// letters are underlined only while Alt is held.
 class BarraMenu final : public QMenuBar
 {
 public:
@@ -28,7 +29,7 @@ private:
     void impostaAlt(bool premuto);
 
     bool m_altPremuto = false;
-    bool m_daTastiera = false; // entered by F10
+    bool m_daTastiera = false; // entered by F10 or a lone Alt
     QPointer<QWidget> m_focusPrima;
 };
 
