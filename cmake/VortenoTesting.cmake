@@ -7,6 +7,10 @@ function(vorteno_add_test name)
     cmake_parse_arguments(T "OFFSCREEN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     qt_add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    # In a folder of its own on every system (on Windows Qt would put every program in one), so
+    # that what a test looks for beside itself is only what it plants there: the program looks
+    # for the guide beside itself first.
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     # Under wine a console program's QtTest log goes to the debugger channel unless it is TAP.
     set(log)
     if(WIN32)

@@ -63,8 +63,8 @@ STAGE_FILES=(
   "$bw/data/vorteno.ico ."
   "$win_qt/plugins/platforms/qwindows.dll platforms"
   "$win_qt/plugins/styles/qwindowsvistastyle.dll styles"
-  # Qt's own Italian texts, read from beside the program (Debian's catalogue serves any system).
-  "/usr/share/qt6/translations/qtbase_it.qm ."
+  # Qt's own Italian texts, read from beside the program (the build put Debian's there).
+  "$bw/qtbase_it.qm ."
 )
 
 # The program folder as it is installed: every program the build installs (programmi.txt), the
