@@ -51,9 +51,7 @@ std::size_t soluzioniInUnaPagina(std::span<const SchedaClasse> schede)
     if (schede.empty())
         return 0;
     if (schede.front().ricetta.fonte == FonteScheda::Colonna)
-        return std::min(
-            static_cast<std::size_t>(schedeColonnaPerPagina(schede.front().ricetta.colonna)),
-            schede.size());
+        return colonneCompatteInUnaPagina(schede);
     return blocchiInUnaPagina(schede);
 }
 

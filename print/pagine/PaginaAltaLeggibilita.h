@@ -74,6 +74,9 @@ private:
     std::shared_ptr<FontAltaLeggibilita> m_font;
 };
 
+// After the heading of an adapted sheet's block of compact keys, which holds its items only.
+inline constexpr const char *kMarcaAltaLeggibilita = ", alta leggibilità";
+
 // The name line, instruction and footer of every high-readability page.
 extern const Cornice kCorniceAltaLeggibilita;
 

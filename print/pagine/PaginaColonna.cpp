@@ -375,6 +375,30 @@ void PaginaColonna::disegnaNelFont(ServizioStampante &stampante, const std::stri
     stampaRigaCodice(stampante, cornice, soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda));
 }
 
+namespace {
+
+// The operations a sheet's block of compact keys holds: an adapted sheet's page's only.
+RicettaColonna colonnaDelBlocco(const SchedaClasse &s)
+{
+    return s.ricetta.altaLeggibilita ? colonnaLeggibile(s.ricetta.colonna) : s.ricetta.colonna;
+}
+
+} // namespace
+
+std::size_t colonneCompatteInUnaPagina(std::span<const SchedaClasse> schede)
+{
+    double inizio = kCompattaInizio;
+    std::size_t n = 0;
+    while (n < schede.size()) {
+        const double altezza = altezzaColonnaCompatta(colonnaDelBlocco(schede[n]));
+        if (n > 0 && inizio + altezza - kCompattaTraSchede > kCompattaFondo)
+            break;
+        inizio += altezza;
+        ++n;
+    }
+    return n;
+}
+
 double latoCompatto()
 {
     return kLatoCompattoMm * kTwipPerMm;
@@ -412,17 +436,22 @@ void PaginaSoluzioniColonnaCompatte::disegna(ServizioStampante &stampante,
         p.passata(passata);
         double inizio = kCompattaInizio;
         for (const SchedaClasse &s : schede) {
+            const RicettaColonna ricetta = colonnaDelBlocco(s);
             if (passata == Penna::Passata::Testi) {
                 stampante.SetFontSize(kPuntiIntestazioneCompatta);
                 stampante.SetCurrentX(static_cast<float>(kCompattaX));
                 stampante.SetCurrentY(static_cast<float>(inizio));
-                stampante.Print(rigaSoluzioni(s), true);
+                stampante.Print(rigaSoluzioni(s)
+                                    + (s.ricetta.altaLeggibilita ? kMarcaAltaLeggibilita : ""),
+                                true);
             }
 
-            const FormaCompatta c = formaCompatta(s.ricetta.colonna);
+            const FormaCompatta c = formaCompatta(ricetta);
             const int bw = c.forma.colonne(), bh = c.forma.righe() - 1;
             const double primaRiga = inizio + kCompattaSottoIntestazione;
-            for (std::size_t k = 0; k < s.moltiplicazioni.size(); ++k) {
+            const std::size_t n
+                = std::min(s.moltiplicazioni.size(), static_cast<std::size_t>(ricetta.perScheda));
+            for (std::size_t k = 0; k < n; ++k) {
                 const int colonna = static_cast<int>(k) % c.perRiga;
                 const int riga = static_cast<int>(k) / c.perRiga;
                 const double bx = kCompattaX + colonna * (bw + kCompattaTraBlocchiX) * l;
@@ -431,7 +460,7 @@ void PaginaSoluzioniColonnaCompatte::disegna(ServizioStampante &stampante,
                 disegnaBlocco(p, c.forma, s.moltiplicazioni[k], bx, by,
                               {kAltezzaCifra, true, false, false});
             }
-            inizio += altezzaColonnaCompatta(s.ricetta.colonna);
+            inizio += altezzaColonnaCompatta(ricetta);
         }
     }
     const Modulo1 m = impostazioniPagina(schede.front(), true);

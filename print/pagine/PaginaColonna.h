@@ -65,6 +65,9 @@ private:
     std::span<const SchedaClasse> m_schede;
 };
 int schedeColonnaPerPagina(const RicettaColonna &ricetta);
+// How many of the sheets from the first on take one page of compact keys (at least one): the
+// block of a sheet for high readability holds only the operations of its page.
+std::size_t colonneCompatteInUnaPagina(std::span<const SchedaClasse> schede);
 
 // The compact keys' squares: where a sheet's blocks begin below its heading at y `inizio`, how
 // tall its part of the page is.

@@ -2,6 +2,7 @@
 #include "PaginaSoluzioniCompatte.h"
 
 #include "Cornice.h"
+#include "PaginaAltaLeggibilita.h"
 #include "PaginaScheda.h"
 #include "SchedaAdattata.h"
 
@@ -24,9 +25,6 @@ constexpr float kCompattaTraBlocchi = 200; // below a block
 constexpr float kCompattaFondo = 15000;    // the last item line ends above the footer
 constexpr float kPuntiCompattaVoci = 8;
 constexpr float kPuntiCompattaIntestazione = 8;
-
-// A compact block of an adapted sheet holds its items only, and says so.
-constexpr const char *kMarcaAltaLeggibilita = ", alta leggibilità";
 
 // The counts of a sheet's block.
 int eserciziDelBlocco(const SchedaClasse &s)

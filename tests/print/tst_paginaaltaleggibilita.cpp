@@ -638,6 +638,26 @@ void TstPaginaAltaLeggibilita::paginaColonna()
         }
         QCOMPARE(cifreStampate, attese);
     }
+    // Compact keys: its block holds those operations only, marked; the others all theirs.
+    StampanteRegistratrice compatte({"Andika", "Courier New"});
+    QCOMPARE(StampaClasse(compatte, serie, Soluzioni::Compatte), EsitoStampa::Stampata);
+    std::map<std::string, int> segniPerBlocco;
+    std::string blocco;
+    for (std::size_t k = 4; k < compatte.pagine().size(); ++k)
+        for (const Voce &v : compatte.pagine()[k]) {
+            if (v.testo.rfind("Soluzioni della scheda", 0) == 0)
+                blocco = v.testo;
+            else if (v.testo == "×")
+                ++segniPerBlocco[blocco];
+        }
+    QCOMPARE(int(segniPerBlocco.size()), 3);
+    for (const SchedaClasse &s : serie) {
+        const bool adattata = s.ricetta.altaLeggibilita;
+        const std::string intestazione = rigaSoluzioni(s) + (adattata ? ", alta leggibilità" : "");
+        QCOMPARE(segniPerBlocco[intestazione],
+                 adattata ? colonnaLeggibile(r.colonna).perScheda : perScheda);
+    }
+
     // Its times table right after it, in its type, with its code.
     const auto &tavola = con.pagine()[2];
     QCOMPARE(int(tavola.size()), 1 + 121 + 1);
