@@ -7,27 +7,16 @@
 #include "MsgBox.h"
 #include "PannelloColonna.h"
 #include "PannelloEsercizi.h"
+#include "PannelloLeggibilita.h"
 #include "PannelloLivelli.h"
 #include "PannelloTabelline.h"
 #include "UscitaClasse.h"
 
-#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
-
 namespace vorteno {
-
-namespace {
-
-// Before the reason a list of sheets cannot be read, in the status line and its message box.
-constexpr const char *kPrefissoLeggibili = "Schede ad alta leggibilità: ";
-
-} // namespace
 
 FrmClasse &FrmClasse::istanza()
 {
@@ -48,6 +37,9 @@ FrmClasse::FrmClasse()
     m_pannelli.push_back(std::make_unique<PannelloTabelline>(ospite));
     m_pannelli.push_back(std::make_unique<PannelloEsercizi>(ospite));
     m_pannelli.push_back(std::make_unique<PannelloColonna>(ospite));
+    auto leggibilita = std::make_unique<PannelloLeggibilita>(ospite);
+    m_leggibilita = leggibilita.get();
+    m_pannelli.push_back(std::move(leggibilita));
 
     using ui::Evento;
     gestisci(Evento::Load, [this] { FrmClasse_Load(); });
@@ -63,10 +55,6 @@ FrmClasse::FrmClasse()
     gestisci("CmdStampa", Evento::Click, [this] { CmdStampa_Click(); });
     gestisci("CmdSalvaPdf", Evento::Click, [this] { CmdSalvaPdf_Click(); });
     gestisci("CmdChiudi", Evento::Click, [this] { CmdChiudi_Click(); });
-    collega("ChkAltaLeggibilita", Evento::Click, [this](int) { ChkAltaLeggibilita_Click(); });
-    collega("TxtLeggibili", Evento::Change, [this](int) { TxtLeggibili_Change(); });
-    collega("ChkTavola", Evento::Click, [this](int) { ChkTavola_Click(); });
-    gestisci("CmdAnteprima", Evento::Click, [this] { CmdAnteprima_Click(); });
 }
 
 void FrmClasse::collega(std::string_view controllo, ui::Evento evento,
@@ -84,7 +72,7 @@ void FrmClasse::FrmClasse_Load()
     m_seme = semeNuovaSerie(FonteScheda::Livello);
     m_semeTabelline = semeNuovaSerie(FonteScheda::Tabelline);
     m_semeColonna = semeNuovaSerie(FonteScheda::Colonna);
-    m_schedaAnteprima = 1;
+    m_leggibilita->nuovaSerie();
     ui::ElencoDiscesa *calcoli = elenco("Combo1");
     for (const PresetCalcolo &calcolo : kCalcoli)
         calcoli->AddItem(QString::fromUtf8(calcolo.VoceElenco));
@@ -126,17 +114,6 @@ void FrmClasse::MostraScelte()
         else
             pannello->mostraScelte();
     }
-    // High readability is a layout of drill sheets; a code carries its own.
-    const bool leggibilita = !codice && leggibilitaPossibile();
-    casella("ChkAltaLeggibilita")->setChecked(codice ? codice->altaLeggibilita : m_altaLeggibilita);
-    casella("ChkAltaLeggibilita")->setEnabled(leggibilita);
-    campo("TxtLeggibili")->setText(codice ? QString() : m_elencoLeggibili);
-    campo("TxtLeggibili")->setEnabled(leggibilita && m_altaLeggibilita);
-    casella("ChkTavola")->setChecked(codice ? codice->tavolaPitagorica : m_tavola);
-    casella("ChkTavola")->setEnabled(leggibilita && m_altaLeggibilita);
-    pulsante("CmdAnteprima")->setEnabled(!codice);
-    pulsante("CmdAnteprima")
-        ->setText(QStringLiteral("Scheda %1 \u25b8").arg(codice ? 1 : m_schedaAnteprima));
     opzione(m_soluzioni == Soluzioni::PaginaPerScheda ? "OptPagine"
                 : m_soluzioni == Soluzioni::Compatte  ? "OptCompatte"
                                                       : "OptNessuna")
@@ -174,55 +151,14 @@ void FrmClasse::Combo1_Change()
 void FrmClasse::Combo2_Change()
 {
     m_copie = elenco("Combo2")->ListIndex() + 1;
-    m_schedaAnteprima = std::min(m_schedaAnteprima, m_copie);
+    m_leggibilita->copieScelte();
     scelteCambiate();
-}
-
-bool FrmClasse::leggibilitaPossibile() const
-{
-    return true; // drill and column sheets alike
-}
-
-void FrmClasse::ChkAltaLeggibilita_Click()
-{
-    m_altaLeggibilita = casella("ChkAltaLeggibilita")->isChecked();
-    scelteCambiate();
-    if (m_altaLeggibilita)
-        campo("TxtLeggibili")->setFocus();
-}
-
-void FrmClasse::TxtLeggibili_Change()
-{
-    m_elencoLeggibili = campo("TxtLeggibili")->text();
-    AggiornaAnteprima();
-}
-
-void FrmClasse::ChkTavola_Click()
-{
-    m_tavola = casella("ChkTavola")->isChecked();
-    AggiornaAnteprima();
-}
-
-// The next sheet of the set, after the last the first again.
-void FrmClasse::CmdAnteprima_Click()
-{
-    m_schedaAnteprima = m_schedaAnteprima % m_copie + 1;
-    scelteCambiate();
-}
-
-LetturaSchede FrmClasse::schedeLeggibili() const
-{
-    if (!m_altaLeggibilita || !leggibilitaPossibile())
-        return {};
-    return leggiElencoSchede(m_elencoLeggibili.toStdString(), m_copie);
 }
 
 // Why "Stampa" and "Salva PDF..." have nothing to put out.
 QString FrmClasse::motivoNessunaScheda() const
 {
-    if (!m_codice.testo().isEmpty())
-        return m_codice.messaggio();
-    return QString::fromUtf8(kPrefissoLeggibili) + QString::fromStdString(schedeLeggibili().errore);
+    return m_codice.testo().isEmpty() ? m_leggibilita->motivo() : m_codice.messaggio();
 }
 
 // The keys are not on the preview, which shows the first pupils' page.
@@ -283,10 +219,9 @@ RicettaScheda FrmClasse::ricetta() const
 std::optional<std::vector<SchedaClasse>> FrmClasse::schede() const
 {
     if (m_codice.testo().isEmpty()) {
-        const LetturaSchede leggibili = schedeLeggibili();
-        if (!leggibili.errore.empty())
-            return std::nullopt;
-        return componiSerie(ricetta(), m_copie, {leggibili.schede, m_tavola});
+        if (const auto impaginazione = m_leggibilita->impaginazione())
+            return componiSerie(ricetta(), m_copie, *impaginazione);
+        return std::nullopt;
     }
     if (const auto daCodice = m_codice.ricetta())
         return std::vector<SchedaClasse> {componiScheda(*daCodice)};
@@ -302,18 +237,9 @@ void FrmClasse::AggiornaAnteprima()
     std::optional<SchedaClasse> scheda;
     QString motivo = m_codice.motivo();
     if (!daCodice) {
-        const LetturaSchede leggibili = schedeLeggibili();
-        RicettaScheda r = ricetta();
-        r.seme += static_cast<std::uint64_t>(m_schedaAnteprima - 1);
-        if (leggibili.schede.test(static_cast<std::size_t>(m_schedaAnteprima - 1))) {
-            r.altaLeggibilita = true;
-            r.tavolaPitagorica = m_tavola;
-        }
         // A list that cannot be read still shows the sheet, and says why nothing would print.
-        scheda = componiScheda(r, m_copie);
-        motivo = QString::fromUtf8(kPrefissoLeggibili) + QString::fromStdString(leggibili.errore);
-        if (leggibili.errore.empty())
-            motivo.clear();
+        scheda = componiScheda(m_leggibilita->inAnteprima(ricetta()), m_copie);
+        motivo = m_leggibilita->motivo();
     } else if (const auto r = m_codice.ricetta()) {
         scheda = componiScheda(*r);
         motivo.clear();
@@ -341,11 +267,6 @@ void FrmClasse::CmdStampa_Click()
         Esito(stampaSchede(*daStampare, m_soluzioni));
     else
         ui::MsgBox(motivoNessunaScheda());
-}
-
-QString FrmClasse::cartellaPdf() const
-{
-    return cartellaProposta(m_cartella);
 }
 
 void FrmClasse::CmdSalvaPdf_Click()

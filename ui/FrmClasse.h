@@ -6,6 +6,7 @@
 #include "ElencoSchede.h"
 #include "Finestra.h"
 #include "PannelloClasse.h"
+#include "PannelloLeggibilita.h"
 #include "RicettaScheda.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
@@ -46,14 +47,14 @@ public:
     // The recipe of the set's first sheet, from the choices.
     RicettaScheda ricetta() const;
     // Which sheets of the set are printed for high readability, or why the list typed for them
-    // cannot be read; none while the box is clear or the kind has no such pages.
-    LetturaSchede schedeLeggibili() const;
+    // cannot be read; none while the box is clear.
+    LetturaSchede schedeLeggibili() const { return m_leggibilita->schedeLeggibili(); }
     // The sheet of the set the preview shows, from 1.
-    int schedaInAnteprima() const { return m_schedaAnteprima; }
+    int schedaInAnteprima() const { return m_leggibilita->scheda(); }
     Soluzioni soluzioni() const { return m_soluzioni; }
-    int copie() const { return m_copie; }
+    int copie() const override { return m_copie; }
     // The folder the next "Salva PDF..." proposes.
-    QString cartellaPdf() const;
+    QString cartellaPdf() const { return cartellaProposta(m_cartella); }
 
 private:
     FrmClasse();
@@ -71,15 +72,10 @@ private:
     void CmdStampa_Click();
     void CmdSalvaPdf_Click();
     void CmdChiudi_Click();
-    void ChkAltaLeggibilita_Click();
-    void TxtLeggibili_Change();
-    void ChkTavola_Click();
-    void CmdAnteprima_Click();
 
     void MostraScelte();
     void AggiornaAnteprima();
     void Esito(const EsitoUscita &esito);
-    bool leggibilitaPossibile() const;
     QString motivoNessunaScheda() const;
     static int tipoDellaRicetta(const RicettaScheda &r);
 
@@ -89,9 +85,12 @@ private:
     FonteScheda fonte() const override { return m_fonte; }
     void scegliFonte(FonteScheda fonte) override;
     void scelteCambiate() override;
+    void schedeCambiate() override { AggiornaAnteprima(); }
     void avvisa(const QString &avviso) override;
 
     std::vector<std::unique_ptr<PannelloClasse>> m_pannelli;
+    // The last of them, which holds the set's layout and the sheet in the preview.
+    PannelloLeggibilita *m_leggibilita = nullptr;
     std::int16_t m_calcolo = 0; // the kind: a position in the list
     FonteScheda m_fonte = FonteScheda::Livello;
     int m_copie = kCopieIniziali;
@@ -99,12 +98,8 @@ private:
     std::uint64_t m_seme = 0;          // of this opening's set of a level
     std::uint64_t m_semeTabelline = 0; // of tables: seeds have fewer bits there
     std::uint64_t m_semeColonna = 0;   // of column sheets
-    bool m_altaLeggibilita = false;
-    QString m_elencoLeggibili; // the sheet numbers typed for it
-    bool m_tavola = false;
-    int m_schedaAnteprima = 1;
-    QString m_cartella;       // of the last PDF saved
-    bool m_mostrando = false; // the controls are being set from the choices
+    QString m_cartella;                // of the last PDF saved
+    bool m_mostrando = false;          // the controls are being set from the choices
     CampoCodice m_codice {*this};
     AnteprimaClasse m_anteprima;
 };

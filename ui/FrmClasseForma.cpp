@@ -4,6 +4,7 @@
 #include "FrmClasse.h"
 #include "PannelloColonna.h"
 #include "PannelloEsercizi.h"
+#include "PannelloLeggibilita.h"
 #include "PannelloLivelli.h"
 #include "PannelloTabelline.h"
 
@@ -21,7 +22,6 @@ using namespace formaClasse;
 constexpr ui::Colore kVerdeChiaro = rgb(192, 255, 192);
 constexpr ui::Colore kGiallo = rgb(255, 255, 0);
 constexpr ui::Colore kSfondoChiudi = rgb(255, 224, 192);
-constexpr ui::Colore kBianco = rgb(255, 255, 255);
 constexpr ui::Colore kRosso = rgb(192, 0, 0);
 
 constexpr FontProgetto kElenco {"Times New Roman", 12};
@@ -72,40 +72,16 @@ constexpr DescrizioneControllo kSerie[] = {
     {.nome = "Image1", .tipo = Immagine, .rettangolo = {6720, 240, 6540, 8280},
      .sfondo = kBianco, .nomeAccessibile = "Anteprima della scheda"},
 };
-
-// Under the preview: which sheets of the set are for pupils who read with difficulty, and the
-// sheet the preview shows.
-constexpr DescrizioneControllo kLeggibilita[] = {
-    {.nome = "ChkAltaLeggibilita", .tipo = Casella, .didascalia = "Alta leggibilità",
-     .rettangolo = {6720, 8640, 2040, 330}, .font = kArial9Grassetto},
-    {.nome = "TxtLeggibili", .tipo = Campo, .rettangolo = {8790, 8580, 2100, 420},
-     .sfondo = kBianco, .font = kArial9, .lunghezzaMassima = 60,
-     .nomeAccessibile = "Schede ad alta leggibilità",
-     .descrizioneAccessibile = "Numeri delle schede: 3, 17 oppure 3-5 oppure tutte"},
-    {.nome = "ChkTavola", .tipo = Casella, .didascalia = "Tavola pitagorica",
-     .rettangolo = {11010, 8640, 2250, 330}, .font = kArial9Grassetto},
-    {.nome = "Label5", .didascalia = "Schede: 3, 17 oppure 3-5 oppure tutte",
-     .rettangolo = {6720, 9120, 4380, 300}, .font = kArial9},
-    {.nome = "CmdAnteprima", .tipo = Pulsante, .didascalia = "Scheda 1 \u25b8",
-     .rettangolo = {11160, 9060, 2100, 420}, .sfondo = kSfondoElenco, .font = kArial9Grassetto,
-     .descrizioneAccessibile = "Mostra nell'anteprima la scheda seguente"},
-};
 // clang-format on
 
 constexpr auto kControlli
     = ui::unisciTabelle(kTipo, kControlliLivelli, kControlliTabelline, kControlliEsercizi,
-                        kControlliColonna, kSerie, kLeggibilita);
+                        kControlliColonna, kSerie, kControlliLeggibilita);
 
 constexpr const char *kFocusTipo[] = {"Combo1"};
 constexpr const char *kFocusSerie[] = {
     "Combo2", "OptPagine", "OptCompatte", "OptNessuna",
     "Text1",  "CmdStampa", "CmdSalvaPdf", "CmdChiudi",
-};
-constexpr const char *kFocusLeggibilita[] = {
-    "ChkAltaLeggibilita",
-    "TxtLeggibili",
-    "ChkTavola",
-    "CmdAnteprima",
 };
 constexpr auto kOrdineFocus
     = ui::unisciTabelle(kFocusTipo, kFocusLivelli, kFocusTabelline, kFocusEsercizi, kFocusColonna,

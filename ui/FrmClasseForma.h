@@ -8,6 +8,7 @@ namespace vorteno::formaClasse {
 
 inline constexpr ui::Colore kSfondoCornice = ui::rgb(128, 255, 255);
 inline constexpr ui::Colore kSfondoElenco = ui::rgb(255, 255, 192);
+inline constexpr ui::Colore kBianco = ui::rgb(255, 255, 255);
 
 inline constexpr ui::FontProgetto kArial9 {"Arial", 9.75};
 inline constexpr ui::FontProgetto kArial9Grassetto {"Arial", 9.75, true};

@@ -33,8 +33,12 @@ public:
     // Where the set's sheets come from, as the level and table options choose.
     virtual FonteScheda fonte() const = 0;
     virtual void scegliFonte(FonteScheda fonte) = 0;
+    // The number of sheets of the set.
+    virtual int copie() const = 0;
     // After a choice of a panel changed: every control shows the choices, the preview follows.
     virtual void scelteCambiate() = 0;
+    // After a choice that only the control chosen shows changed: the preview follows alone.
+    virtual void schedeCambiate() = 0;
     // A line for the teacher in the status line, under the sheet's own, until the next change.
     virtual void avvisa(const QString &avviso) = 0;
 
