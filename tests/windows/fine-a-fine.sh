@@ -184,8 +184,10 @@ riduci_guida() {
     x11_poll 10 spostata
 }
 x11_check "the guide can be minimised" riduci_guida
-clicca "$TITOLO_INIZIO" inizio.titolo
-x11_check "a click on the start window makes it active" x11_poll 10 attiva "$TITOLO_INIZIO"
+# A click on the start window's title (a label: a second click does nothing else), again
+# while a busy wine, still minimising the guide, has not activated the start window.
+clicca_inizio() { clicca "$TITOLO_INIZIO" inizio.titolo && x11_poll 3 attiva "$TITOLO_INIZIO"; }
+x11_check "a click on the start window makes it active" x11_poll 10 clicca_inizio
 punto_interrogativo
 x11_check "a second \"?\" restores the guide where it was and brings it to the front" \
     x11_poll 10 rimessa_davanti
