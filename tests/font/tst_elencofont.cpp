@@ -3,8 +3,8 @@
 // their metric clones are offered.
 #include "ElencoFont.h"
 
-#include <QDir>
-#include <QFile>
+#include "ConfigFontProva.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,29 +64,8 @@ void TstElencoFont::cartelleDiFont()
     QFETCH(QStringList, cartelle);
     QFETCH(QString, courier);
     QFETCH(QString, courierNew);
-    // The test command installs every one of them (fonts-urw-base35 comes with cups-filters'
-    // ghostscript): a folder missing is a fault of the machine, not a case to skip.
-    for (const QString &c : cartelle)
-        QVERIFY2(QDir(c).exists(), qPrintable(c + QStringLiteral(" is not installed")));
-
-    // A fontconfig setup with the system's rules and only these font folders.
-    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
-                                 "\"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n");
-    for (const QString &c : cartelle)
-        xml += QStringLiteral("<dir>%1</dir>\n").arg(c);
-    xml += QStringLiteral("<cachedir>%1</cachedir>\n<include "
-                          "ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n")
-               .arg(m_cache.path());
-    QFile file(m_cache.filePath(QStringLiteral("fonts.conf")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(xml.toUtf8());
-    file.close();
-    FcConfig *config = FcConfigCreate();
-    QVERIFY(FcConfigParseAndLoad(
-        config, reinterpret_cast<const FcChar8 *>(qPrintable(file.fileName())), FcTrue));
-    QVERIFY(FcConfigBuildFonts(config));
-    QVERIFY(FcConfigSetCurrent(config));
-    FcConfigDestroy(config); // the current configuration holds its own reference
+    const QString errore = prova::soloQuesteCartelle(cartelle, m_cache);
+    QVERIFY2(errore.isEmpty(), qPrintable(errore));
 
     const std::vector<VoceFont> elenco = fontStampabili();
     QCOMPARE(QString::fromStdString(famigliaDi(elenco, "Courier")), courier);

@@ -3,8 +3,8 @@
 // system's sans-serif, named so that the teacher can be told.
 #include "FontLeggibile.h"
 
-#include <QDir>
-#include <QFile>
+#include "ConfigFontProva.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,26 +98,8 @@ void TstFontLeggibile::sansSerifDelSistema()
 {
     QFETCH(QStringList, cartelle);
     QFETCH(QString, sansSerif);
-    // The test command installs every one of them: a folder missing is a fault of the machine.
-    for (const QString &c : cartelle)
-        QVERIFY2(QDir(c).exists(), qPrintable(c + QStringLiteral(" is not installed")));
-    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
-                                 "\"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n");
-    for (const QString &c : cartelle)
-        xml += QStringLiteral("<dir>%1</dir>\n").arg(c);
-    xml += QStringLiteral("<cachedir>%1</cachedir>\n<include "
-                          "ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n")
-               .arg(m_cache.path());
-    QFile file(m_cache.filePath(QStringLiteral("fonts.conf")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(xml.toUtf8());
-    file.close();
-    FcConfig *config = FcConfigCreate();
-    QVERIFY(FcConfigParseAndLoad(
-        config, reinterpret_cast<const FcChar8 *>(qPrintable(file.fileName())), FcTrue));
-    QVERIFY(FcConfigBuildFonts(config));
-    QVERIFY(FcConfigSetCurrent(config));
-    FcConfigDestroy(config);
+    const QString errore = prova::soloQuesteCartelle(cartelle, m_cache);
+    QVERIFY2(errore.isEmpty(), qPrintable(errore));
     QCOMPARE(QString::fromStdString(famigliaSansSerif()), sansSerif);
     FcConfigSetCurrent(nullptr);
 }
