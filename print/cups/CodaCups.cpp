@@ -3,12 +3,12 @@
 
 #include "ErroreStampa.h"
 #include "LibreriaCups.h"
+#include "NomiCarta.h"
 
 #include <array>
 #include <chrono>
 #include <cstring>
 #include <mutex>
-#include <strings.h>
 #include <utility>
 #include <vector>
 
@@ -130,40 +130,6 @@ struct LavoroDaAnnullare
 std::mutex g_mutexDaAnnullare;
 std::vector<LavoroDaAnnullare> g_daAnnullare;
 
-// The papers people type (lpoptions -o media=a4), whatever the case, by their standard names;
-// B5 as PPDs mean it (JIS; ISO's is ISOB5).
-struct NomeCarta
-{
-    const char *breve;
-    const char *standard;
-};
-constexpr NomeCarta kNomiCarta[] = {
-    {"A3", "iso_a3_297x420mm"},
-    {"A4", "iso_a4_210x297mm"},
-    {"A5", "iso_a5_148x210mm"},
-    {"A6", "iso_a6_105x148mm"},
-    {"B5", "jis_b5_182x257mm"},
-    {"ISOB5", "iso_b5_176x250mm"},
-    {"Letter", "na_letter_8.5x11in"},
-    {"Legal", "na_legal_8.5x14in"},
-    {"Executive", "na_executive_7.25x10.5in"},
-};
-
-// A paper as people or PPDs name it by its standard name, which libcups's media lookup wants
-// (it does not know "A4"); a name nobody knows stays as it is.
-std::string nomeStandard(const LibreriaCups &cups, const char *nome)
-{
-    if (std::strchr(nome, '_'))
-        return nome; // already standard: iso_a4_210x297mm
-    for (const NomeCarta &c : kNomiCarta)
-        if (strcasecmp(nome, c.breve) == 0)
-            return c.standard;
-    const pwg_media_t *m = cups.pwgMediaForPPD(nome);
-    if (!m)
-        m = cups.pwgMediaForLegacy(nome);
-    return m && m->pwg ? m->pwg : nome;
-}
-
 FormatoPagina formatoDaMisura(const cups_size_t &misura)
 {
     FormatoPagina formato;
@@ -276,7 +242,7 @@ void CodaCups::Dati::leggiAttributi()
     // The user's choice of paper (lpoptions) first, then the printer's own default.
     const char *sceltaScritta = cups.cupsGetOption("media", dest->num_options, dest->options);
     const std::string scelta
-        = sceltaScritta && *sceltaScritta ? nomeStandard(cups, sceltaScritta) : std::string();
+        = sceltaScritta && *sceltaScritta ? nomeStandardCarta(cups, sceltaScritta) : std::string();
     const char *predefinita = nullptr;
     if (ipp_attribute_t *a = cups.ippFindAttribute(r, "media-default", IPP_TAG_ZERO))
         predefinita = cups.ippGetString(a, 0, nullptr);

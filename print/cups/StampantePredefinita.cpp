@@ -6,7 +6,7 @@
 #include "FabbricaStampante.h"
 #include "LibreriaCups.h"
 #include "PaginaPdf.h"
-#include "SeguiLavoro.h"
+#include "SeguiLavoroCups.h"
 
 #include <algorithm>
 #include <atomic>

@@ -16,7 +16,7 @@ using namespace vorteno;
 namespace {
 
 // The program's own folders; the guide, the tests and the benchmarks show no message of it.
-const QStringList kCartelle = {"app", "core", "font", "print", "ui"};
+const QStringList kCartelle = {"app", "core", "font", "istanza", "print", "ui"};
 
 QString testoGuida()
 {

@@ -2,18 +2,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace vorteno {
 
-class CodaCups;
-
-// Follows a job the server accepted, for a few seconds after its print ended, on a thread of its
-// own over the print's own connection: a job that is stopped, cancelled or aborted meanwhile,
-// or whose queue stops, is cancelled and reported to the warning on the application's thread.
-// A job still pending or processing when the time is up counts as sent.
-void seguiLavoro(std::unique_ptr<CodaCups> coda, int lavoro);
+// A job the print server accepted may still fail in the seconds after its print ended (the CUPS
+// path follows it for a while; the Windows spooler keeps what it accepted).
 
 // Where a job that failed after its print ended is reported, with the reason in Italian (the
 // window layer shows its message, the command line the reason); an empty function reports

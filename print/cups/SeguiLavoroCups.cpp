@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SeguiLavoro.h"
+#include "SeguiLavoroCups.h"
 
 #include "AttesaServer.h"
 #include "CodaCups.h"
