@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmGuida.h"
 
+#include <QCursor>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorteno::guida {
 
@@ -35,8 +40,9 @@ struct Misure
     int larghezzaElenco;
     int margine;
     int spaziatura; // between the sections in the list
+    int cornice;    // room left for the window manager's frame: title bar and borders
 };
-constexpr Misure kMisure {960, 680, 250, 8, 3};
+constexpr Misure kMisure {960, 680, 250, 8, 3, 48};
 
 // Where the pages find their pictures.
 constexpr const char *kCartellaRisorse = ":/guida";
@@ -81,7 +87,7 @@ FrmGuida::FrmGuida(QWidget *genitore)
     : QWidget(genitore)
 {
     setWindowTitle(utf8(kTitolo));
-    resize(kMisure.larghezza, kMisure.altezza);
+    collocaNelloSchermo();
 
     auto *etichetta = new QLabel(utf8(kEtichettaCerca), this);
     m_cerca = new QLineEdit(this);
@@ -160,6 +166,27 @@ bool FrmGuida::mostraSezione(QStringView nome)
         m_cerca->clear();
     m_sezioni->setCurrentRow(riga);
     return true;
+}
+
+// Within the screen's free area (without panels and task bars), frame included, in its top
+// right corner: a window manager that places new windows by itself may put the foot of a tall
+// one off screen, and the program's windows stand in the middle, which the guide covers least
+// from the corner.
+void FrmGuida::collocaNelloSchermo()
+{
+    QScreen *schermo = QGuiApplication::screenAt(QCursor::pos());
+    if (!schermo)
+        schermo = QGuiApplication::primaryScreen();
+    if (!schermo) {
+        resize(kMisure.larghezza, kMisure.altezza);
+        return;
+    }
+    const QRect area = schermo->availableGeometry();
+    const int larghezza = std::min(kMisure.larghezza, area.width() - kMisure.cornice);
+    const int altezza = std::min(kMisure.altezza, area.height() - kMisure.cornice);
+    resize(larghezza, altezza);
+    // The position of a window is that of its frame.
+    move(area.x() + area.width() - larghezza - kMisure.cornice / 2, area.y());
 }
 
 void FrmGuida::portaInPrimoPiano()

@@ -34,6 +34,7 @@ public:
     QLabel *lblEsito() const { return m_esito; }
 
 private:
+    void collocaNelloSchermo();
     void LstSezioni_CurrentRowChanged(int riga);
     void TxtCerca_TextChanged(const QString &testo);
     void TxtCerca_ReturnPressed();

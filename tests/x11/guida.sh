@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2317 # the checks are called through x11_check
-# guida.sh VORTENO VEDIX: the start window's "?" opens the guide in a normal window of its own,
+# guida.sh VORTENO VEDIX: started from the build folder, the start window's "?" opens the guide in a normal window of its own,
 # active and in front, with the start window still there behind it; a second "?" brings the open
 # guide to the front instead of opening another; Escape closes it; F1 in the worksheet window
 # opens it at that window's section, F1 in the start window then turns the same guide to its
@@ -42,13 +42,38 @@ guida_normale() {
     [ "${t:-0}" -gt 0 ]
 }
 
-# Another click on the start window takes the front from the guide.
-attiva_inizio() {
-    local x y
-    read -r x y _ _ < <(x11_geometry "$WID_INIZIO")
-    x11_click $((x + 400)) $((y + 40)) # the title strip
-    x11_poll 5 x11_is_active "$WID_INIZIO"
+# The guide with its frame inside the screen's work area (the window manager's _NET_WORKAREA).
+guida_nello_schermo() {
+    local ax ay al ah x y l h s d a b
+    read -r ax ay al ah _ < <(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ',')
+    read -r x y l h < <(x11_geometry "$WID_GUIDA")
+    read -r s d a b < <(x11_frame_extents "$WID_GUIDA")
+    x11_log "work area ${ax},${ay} ${al}x${ah}; guide ${x},${y} ${l}x${h}, frame $s $d $a $b"
+    [ $((x - s)) -ge "$ax" ] && [ $((y - a)) -ge "$ay" ] &&
+        [ $((x + l + d)) -le $((ax + al)) ] && [ $((y + h + b)) -le $((ay + ah)) ]
 }
+
+# attiva_scoperta WID: a click on a corner of the window that the guide (with its frame) does
+# not cover takes the front from the guide.
+attiva_scoperta() {
+    local x y l h gx gy gl gh gs gd ga gb px py
+    read -r x y l h < <(x11_geometry "$1")
+    read -r gx gy gl gh < <(x11_geometry "$WID_GUIDA")
+    read -r gs gd ga gb < <(x11_frame_extents "$WID_GUIDA")
+    for px in $((x + l - 3)) $((x + 3)); do
+        for py in $((y + h - 3)) $((y + 3)); do
+            if [ "$px" -lt $((gx - gs)) ] || [ "$px" -ge $((gx + gl + gd)) ] ||
+                [ "$py" -lt $((gy - ga)) ] || [ "$py" -ge $((gy + gh + gb)) ]; then
+                x11_click "$px" "$py"
+                x11_poll 5 x11_is_active "$1"
+                return
+            fi
+        done
+    done
+    x11_log "the guide covers the window"
+    return 1
+}
+attiva_inizio() { attiva_scoperta "$WID_INIZIO"; }
 
 guida_chiusa() { x11_poll "$ATTESA" nessuna_guida; }
 
@@ -111,7 +136,7 @@ sys.exit(1)
 PY
 }
 
-x11_start 1280x1024x24 || exit 1
+x11_start 1280x1000x24 || exit 1
 # A session bus, on which the program and the guide start their accessibility bridge.
 dbus-daemon --session --nofork --address="unix:path=$X11_DIR/bus" >"$X11_DIR/dbus.log" 2>&1 &
 BUS_PID=$!
@@ -125,9 +150,13 @@ fine() {
 trap fine EXIT
 x11_require "a session bus" x11_poll 10 test -S "$X11_DIR/bus"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$X11_DIR/bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The build's programs in one folder, as installed: the program started from the build folder
+# finds the guide beside itself, with nothing of the build on PATH.
+x11_require "the guide is built beside the program" \
+    test "$(cd "$(dirname "$1")" && pwd)" = "$(cd "$(dirname "$2")" && pwd)"
 guide_dir=$(cd "$(dirname "$2")" && pwd)
-PATH_SENZA=$PATH
-export PATH="$guide_dir:$PATH"
+PATH=$(tr ':' '\n' <<<"$PATH" | grep -vxF "$guide_dir" | paste -sd:)
+export PATH
 x11_require "backdrop and start window appear" vorteno_avvia "$1"
 
 clicca_info
@@ -137,6 +166,8 @@ x11_check "the guide is a normal window (taskbar button, frame)" guida_normale
 x11_check "the start window stays visible behind it" vorteno_inizio_visibile
 x11_check "the program still runs" x11_app_running
 x11_check "the guide opens at its start" sezione_mostrata "Fare una scheda"
+x11_check "the guide, frame and foot included, lies within the screen's work area" \
+    guida_nello_schermo
 
 x11_check "a click on the start window takes the front" attiva_inizio
 clicca_info
@@ -156,26 +187,7 @@ x11_check "the guide is active and on top" vorteno_in_primo_piano "$WID_GUIDA"
 x11_check "the worksheet window stays" vorteno_gestita "$WID_SCHEDA"
 x11_check "the guide shows the worksheet window's section" \
     sezione_mostrata "Vedere e stampare la scheda"
-# attiva_scheda: a click on a corner of the worksheet window that the guide (with its frame)
-# does not cover.
-attiva_scheda() {
-    local x y l h gx gy gl gh gs gd ga gb px py
-    read -r x y l h < <(x11_geometry "$WID_SCHEDA")
-    read -r gx gy gl gh < <(x11_geometry "$WID_GUIDA")
-    read -r gs gd ga gb < <(x11_frame_extents "$WID_GUIDA")
-    for px in $((x + l - 3)) $((x + 3)); do
-        for py in $((y + h - 3)) $((y + 3)); do
-            if [ "$px" -lt $((gx - gs)) ] || [ "$px" -ge $((gx + gl + gd)) ] ||
-                [ "$py" -lt $((gy - ga)) ] || [ "$py" -ge $((gy + gh + gb)) ]; then
-                x11_click "$px" "$py"
-                x11_poll 5 x11_is_active "$WID_SCHEDA"
-                return
-            fi
-        done
-    done
-    x11_log "the guide covers the worksheet window"
-    return 1
-}
+attiva_scheda() { attiva_scoperta "$WID_SCHEDA"; }
 x11_check "a click on the worksheet window takes the front" attiva_scheda
 xdotool key F1
 sleep 1
@@ -199,8 +211,10 @@ vorteno_clicca "$WID_INIZIO" inizio.esci
 x11_check "\"E S C I\" ends the program with status 0" vorteno_esce_con_zero
 
 echo "# -- no guide to be found"
-export PATH=$PATH_SENZA
-x11_require "backdrop and start window appear" vorteno_avvia "$1"
+# The program alone in a folder of its own, and no guide on PATH.
+mkdir -p "$X11_DIR/solo"
+cp "$1" "$X11_DIR/solo/"
+x11_require "backdrop and start window appear" vorteno_avvia "$X11_DIR/solo/$(basename "$1")"
 clicca_info
 x11_check "\"?\" shows a message box" messaggio_mostrato
 x11_check "no guide opens" nessuna_guida
