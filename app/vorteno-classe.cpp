@@ -5,7 +5,7 @@
 #include "DisposizioneColonna.h"
 #include "ElencoSchede.h"
 #include "FabbricaStampante.h"
-#include "PaginaAltaLeggibilita.h"
+#include "FontPagine.h"
 #include "SchedaClasse.h"
 #include "SeguiLavoro.h"
 #include "StampaClasse.h"

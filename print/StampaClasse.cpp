@@ -4,7 +4,9 @@
 #include "PaginaAltaLeggibilita.h"
 #include "PaginaColonna.h"
 #include "PaginaScheda.h"
+#include "PaginaSoluzioniColonnaCompatte.h"
 #include "PaginaSoluzioniCompatte.h"
+#include "PaginaTavolaPitagorica.h"
 #include "StampanteImmagine.h"
 #include "StampantePdf.h"
 

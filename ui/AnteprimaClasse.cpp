@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnteprimaClasse.h"
 
+#include "FontPagine.h"
 #include "GeneraSchedaDaMazzo.h"
-#include "PaginaAltaLeggibilita.h"
 #include "StampaClasse.h"
 #include "StampantePdf.h"
 

@@ -2,7 +2,7 @@
 #include "PaginaSoluzioniCompatte.h"
 
 #include "Cornice.h"
-#include "PaginaAltaLeggibilita.h"
+#include "GeometriaAltaLeggibilita.h"
 #include "PaginaScheda.h"
 #include "SchedaAdattata.h"
 

@@ -3,8 +3,9 @@
 // answer room), what the PDF holds (embedded face, sizes, words), and that the rest of the set
 // is the set made without them.
 #include "CodiceScheda.h"
+#include "FontPagine.h"
+#include "GeometriaAltaLeggibilita.h"
 #include "LetturaPdf.h"
-#include "PaginaAltaLeggibilita.h"
 #include "PaginaColonna.h"
 #include "SchedaAdattata.h"
 #include "SchedaClasse.h"

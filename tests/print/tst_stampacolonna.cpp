@@ -5,7 +5,7 @@
 #include "DisposizioneColonna.h"
 #include "ElencoFont.h"
 #include "LetturaPdf.h"
-#include "PaginaColonna.h"
+#include "PaginaSoluzioniColonnaCompatte.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
 #include "StampaScheda.h"

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Cornice.h"
+
+namespace vorteno {
+
+// The places of the high-readability layout that its pages share.
+
+// After the heading of an adapted sheet's block of compact keys, which holds its items only.
+inline constexpr const char *kMarcaAltaLeggibilita = ", alta leggibilità";
+
+// The name line, instruction and footer of every high-readability page.
+extern const Cornice kCorniceAltaLeggibilita;
+
+// Where things go on the page, twips from the printable area's corner, for the tests that
+// measure it.
+struct GeometriaAltaLeggibilita
+{
+    float x;     // left edge of every line of text
+    float yNome; // name line, then the instruction
+    float yConsegna;
+    float yVoci;            // top of the first row of items
+    float passoRiga;        // from one row of items to the next
+    float traBande;         // more between the two bands of exercises
+    float xColonne[2];      // left edge of each column of exercises
+    float larghezzaCasella; // the box of a factor to find
+    float altezzaCasella;
+    float lunghezzaRisposta; // the line of a product to find
+    float yTavola;           // top of the times table's band
+    float yPiede[4];         // objective, audience, level, code line
+    float puntiTesto;        // name line, instruction and items
+    float puntiPiede;
+    float puntiTavola;
+};
+extern const GeometriaAltaLeggibilita kGeometriaAltaLeggibilita;
+
+} // namespace vorteno
