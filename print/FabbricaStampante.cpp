@@ -7,9 +7,11 @@ namespace vorteno {
 
 namespace {
 
-std::function<std::unique_ptr<ServizioStampante>()> &fabbrica()
+using Fabbrica = std::function<std::unique_ptr<ServizioStampante>(const ScelteStampa &)>;
+
+Fabbrica &fabbrica()
 {
-    static std::function<std::unique_ptr<ServizioStampante>()> f;
+    static Fabbrica f;
     return f;
 }
 
@@ -17,14 +19,27 @@ std::function<std::unique_ptr<ServizioStampante>()> &fabbrica()
 
 void impostaFabbricaStampante(std::function<std::unique_ptr<ServizioStampante>()> nuova)
 {
+    if (!nuova)
+        fabbrica() = nullptr;
+    else
+        fabbrica() = [nuova = std::move(nuova)](const ScelteStampa &) { return nuova(); };
+}
+
+void impostaFabbricaStampanteScelta(Fabbrica nuova)
+{
     fabbrica() = std::move(nuova);
+}
+
+std::unique_ptr<ServizioStampante> stampanteScelta(const ScelteStampa &scelte)
+{
+    if (fabbrica())
+        return fabbrica()(scelte);
+    return stampanteDiSistema(scelte);
 }
 
 std::unique_ptr<ServizioStampante> stampantePredefinita()
 {
-    if (fabbrica())
-        return fabbrica()();
-    return stampanteDiSistema();
+    return stampanteScelta({});
 }
 
 } // namespace vorteno

@@ -158,6 +158,7 @@ struct CodaCups::Dati
     FormatoPagina formato;
     bool accetta = true;
     bool ferma = false;
+    bool fronteRetro = false;
 
     Dati(const LibreriaCups &c, const std::atomic<bool> *annullato)
         : cups(c)
@@ -340,9 +341,11 @@ void CodaCups::Dati::annullaIRimasti()
     g_daAnnullare.insert(g_daAnnullare.end(), ancora.begin(), ancora.end());
 }
 
-CodaCups::CodaCups(const LibreriaCups &cups, const std::atomic<bool> *annullato)
+CodaCups::CodaCups(const LibreriaCups &cups, const std::atomic<bool> *annullato,
+                   const ScelteStampa &scelte)
     : m(std::make_unique<Dati>(cups, annullato))
 {
+    m->fronteRetro = scelte.fronteRetro;
     m->server = cups.cupsServer();
     m->http = m->connetti();
     if (!m->http)
@@ -351,7 +354,16 @@ CodaCups::CodaCups(const LibreriaCups &cups, const std::atomic<bool> *annullato)
     m->annullaIRimasti();
 
     m->scadenza.rinnova();
-    m->dest.reset(cups.cupsGetNamedDest(m->http.get(), nullptr, nullptr));
+    const bool scelta = !scelte.stampante.empty();
+    m->dest.reset(
+        cups.cupsGetNamedDest(m->http.get(), scelta ? scelte.stampante.c_str() : nullptr, nullptr));
+    if (!m->dest && scelta) {
+        const ipp_status_t errore = cups.cupsLastError();
+        m->fallisciRichiesta("stampante inesistente: " + scelte.stampante,
+                             errore == IPP_STATUS_OK || errore == IPP_STATUS_ERROR_NOT_FOUND
+                                 ? conNomeStampante(kMotivoStampanteInesistente, scelte.stampante)
+                                 : "");
+    }
     if (!m->dest) {
         const ipp_status_t errore = cups.cupsLastError();
         // No destination at all, or a default that names a queue which is gone.
@@ -405,6 +417,9 @@ int CodaCups::invia(std::string_view pdf, const std::string &titolo)
     opzioni.aggiungi("print-scaling", "none");
     if (!m->formato.media.empty())
         opzioni.aggiungi("media", m->formato.media.c_str());
+    // Said either way: a shared printer set to print on both sides by default would otherwise
+    // put two pupils' sheets on one sheet of paper.
+    opzioni.aggiungi("sides", m->fronteRetro ? "two-sided-long-edge" : "one-sided");
 
     // Create-Job asked directly: cupsCreateJob would fetch every attribute of the destination
     // again first.
@@ -528,6 +543,51 @@ std::string motivoDellaCoda(const char *motivo, const std::string &coda)
     if (const auto posto = testo.find("%s"); posto != std::string::npos)
         testo.replace(posto, 2, coda);
     return testo;
+}
+
+std::vector<StampanteDisponibile> stampantiCups(const LibreriaCups &cups, std::string *motivo)
+{
+    Scadenza scadenza;
+    scadenza.rinnova();
+    const Http http(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                      cups.cupsEncryption(), 1, kAttesaConnessioneMs, nullptr),
+                    {&cups});
+    std::vector<StampanteDisponibile> elenco;
+    if (!http) {
+        if (motivo)
+            *motivo = kMotivoServerMuto;
+        return elenco;
+    }
+    cups.httpSetTimeout(http.get(), kPassoAttesaS, continuaAttesa, &scadenza);
+    cups_dest_t *dest = nullptr;
+    const int quante = cups.cupsGetDests2(http.get(), &dest);
+    if (quante == 0 && scadenza.scaduta() && motivo)
+        *motivo = kMotivoServerMuto;
+    for (int k = 0; k < quante; ++k) {
+        if (dest[k].instance)
+            continue; // an instance is a set of options on a queue already listed
+        const char *descrizione
+            = cups.cupsGetOption("printer-info", dest[k].num_options, dest[k].options);
+        StampanteDisponibile s {dest[k].name, descrizione ? descrizione : "",
+                                dest[k].is_default != 0};
+        if (s.predefinita)
+            elenco.insert(elenco.begin(), std::move(s));
+        else
+            elenco.push_back(std::move(s));
+    }
+    cups.cupsFreeDests(quante, dest);
+    return elenco;
+}
+
+std::vector<StampanteDisponibile> stampantiDisponibili(std::string *motivo)
+{
+    try {
+        return stampantiCups(LibreriaCups::diSistema(), motivo);
+    } catch (const ErroreStampa &e) {
+        if (motivo)
+            *motivo = e.motivo().empty() ? e.what() : e.motivo();
+        return {};
+    }
 }
 
 FormatoPagina formatoPredefinito(const LibreriaCups &cups)

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "FormatoPagina.h"
+#include "ScelteStampa.h"
 
 #include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorteno {
 
@@ -30,17 +32,19 @@ enum class StatoLavoro {
     Fallito,    // stopped, cancelled or aborted, or its queue stopped
 };
 
-// One print's talk with the system's default CUPS destination, over one connection: the
-// destination, its paper and its state are read once, then one document is submitted. Every
+// One print's talk with a CUPS destination (the one chosen, else the default), over one connection:
+// the destination, its paper and its state are read once, then one document is submitted. Every
 // request is bounded (no answer within about ten seconds, or `annullato` set, is a failure)
 // and every libcups resource is owned from the moment it exists. Raises ErroreStampa on any
 // failure.
 class CodaCups
 {
 public:
-    // Connects and reads the default destination: the server answers, a default destination
-    // exists, its paper can be read.
-    explicit CodaCups(const LibreriaCups &cups, const std::atomic<bool> *annullato = nullptr);
+    // Connects and reads the destination: the server answers, the destination exists (the
+    // queue named in `scelte`, else the default), its paper can be read. Jobs are then
+    // submitted on both sides of the paper when `scelte` asks for it.
+    explicit CodaCups(const LibreriaCups &cups, const std::atomic<bool> *annullato = nullptr,
+                      const ScelteStampa &scelte = {});
     ~CodaCups();
     CodaCups(const CodaCups &) = delete;
     CodaCups &operator=(const CodaCups &) = delete;
@@ -66,6 +70,10 @@ private:
     struct Dati;
     std::unique_ptr<Dati> m;
 };
+
+// The destinations of the server, the default first (stampantiDisponibili on this system).
+std::vector<StampanteDisponibile> stampantiCups(const LibreriaCups &cups,
+                                                std::string *motivo = nullptr);
 
 // The paper of the default destination (a CodaCups read once).
 FormatoPagina formatoPredefinito(const LibreriaCups &cups);

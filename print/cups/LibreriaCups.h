@@ -17,6 +17,7 @@ namespace vorteno {
     X(cupsFreeDestInfo)                                                                            \
     X(cupsFreeDests)                                                                               \
     X(cupsFreeOptions)                                                                             \
+    X(cupsGetDests2)                                                                               \
     X(cupsGetDestMediaByName)                                                                      \
     X(cupsGetDestMediaDefault)                                                                     \
     X(cupsGetNamedDest)                                                                            \

@@ -26,8 +26,14 @@ StampantePredefinita::StampantePredefinita()
     : StampantePredefinita(&LibreriaCups::diSistema)
 { }
 
-StampantePredefinita::StampantePredefinita(std::function<const LibreriaCups &()> libreria)
+StampantePredefinita::StampantePredefinita(std::function<const LibreriaCups &()> libreria,
+                                           ScelteStampa scelte)
     : m_libreria(std::move(libreria))
+    , m_scelte(std::move(scelte))
+{ }
+
+StampantePredefinita::StampantePredefinita(ScelteStampa scelte)
+    : StampantePredefinita(&LibreriaCups::diSistema, std::move(scelte))
 { }
 
 StampantePredefinita::~StampantePredefinita() = default;
@@ -79,7 +85,7 @@ void StampantePredefinita::EndDoc()
         }
     };
     std::unique_ptr<CodaCups> coda;
-    conIlServer([&] { coda = std::make_unique<CodaCups>(m_libreria(), &annullato); });
+    conIlServer([&] { coda = std::make_unique<CodaCups>(m_libreria(), &annullato, m_scelte); });
     if (annullato)
         throw StampaAnnullata("stampa annullata");
     const QByteArray pdf = documento->chiudi(coda->formato());
@@ -103,9 +109,9 @@ void StampantePredefinita::KillDoc()
     m_pagina.reset();
 }
 
-std::unique_ptr<ServizioStampante> stampanteDiSistema()
+std::unique_ptr<ServizioStampante> stampanteDiSistema(const ScelteStampa &scelte)
 {
-    return std::make_unique<StampantePredefinita>();
+    return std::make_unique<StampantePredefinita>(scelte);
 }
 
 } // namespace vorteno

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ScelteStampa.h"
 #include "StampanteDisegnata.h"
 
 #include <functional>
@@ -24,7 +25,10 @@ public:
     StampantePredefinita();
     // Through the libcups that `libreria` gives (or fails to give, raising ErroreStampa) when a
     // document starts.
-    explicit StampantePredefinita(std::function<const LibreriaCups &()> libreria);
+    explicit StampantePredefinita(std::function<const LibreriaCups &()> libreria,
+                                  ScelteStampa scelte = {});
+    // The printer chosen, on one or both sides, through the system's libcups.
+    explicit StampantePredefinita(ScelteStampa scelte);
     ~StampantePredefinita() override;
 
     void EndDoc() override;
@@ -40,6 +44,7 @@ private:
     PaginaPdf &pagina();
 
     std::function<const LibreriaCups &()> m_libreria;
+    ScelteStampa m_scelte;
     std::unique_ptr<PaginaPdf> m_pagina;
 };
 

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorteno {
 
@@ -23,7 +24,7 @@ constexpr double kPuntiTipograficiPerPollice = 72;
 
 // The printer's own settings at its finest resolution: GDI places text on whole device pixels,
 // and at the usual 300 dpi a pixel is almost five twips. Null when the driver gives none.
-HGLOBAL impostazioniFini(const QString &nome, int risoluzione)
+HGLOBAL impostazioniFini(const QString &nome, int risoluzione, bool fronteRetro)
 {
     HANDLE h = nullptr;
     auto *id = const_cast<wchar_t *>(reinterpret_cast<const wchar_t *>(nome.utf16()));
@@ -38,6 +39,10 @@ HGLOBAL impostazioniFini(const QString &nome, int risoluzione)
             dm->dmFields |= DM_PRINTQUALITY | DM_YRESOLUTION;
             dm->dmPrintQuality = static_cast<short>(risoluzione);
             dm->dmYResolution = static_cast<short>(risoluzione);
+            if (fronteRetro) {
+                dm->dmFields |= DM_DUPLEX;
+                dm->dmDuplex = DMDUP_VERTICAL; // turned on the long edge
+            }
             valido
                 = DocumentPropertiesW(nullptr, h, id, dm, dm, DM_IN_BUFFER | DM_OUT_BUFFER) == IDOK;
         }
@@ -53,7 +58,9 @@ HGLOBAL impostazioniFini(const QString &nome, int risoluzione)
 
 } // namespace
 
-StampanteWindows::StampanteWindows() = default;
+StampanteWindows::StampanteWindows(ScelteStampa scelte)
+    : m_scelte(std::move(scelte))
+{ }
 
 StampanteWindows::~StampanteWindows()
 {
@@ -62,19 +69,27 @@ StampanteWindows::~StampanteWindows()
 
 QPainter &StampanteWindows::pittore()
 {
-    // The document starts with its first text, on the default printer with its own paper.
+    // The document starts with its first text, on the printer chosen (else the default) with
+    // its own paper.
     if (!m_stampante) {
         if (!qGuiApp)
             throw ErroreStampa("nessuna applicazione grafica per disegnare la pagina");
-        const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-        if (predefinita.isNull())
-            throw ErroreStampa("nessuna stampante predefinita");
+        const QString nome = QString::fromStdString(m_scelte.stampante);
+        const QPrinterInfo predefinita
+            = nome.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(nome);
+        if (predefinita.isNull()) {
+            if (nome.isEmpty())
+                throw ErroreStampa("nessuna stampante predefinita");
+            throw ErroreStampa("stampante inesistente: " + m_scelte.stampante,
+                               conNomeStampante(kMotivoStampanteInesistente, m_scelte.stampante));
+        }
         auto stampante = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
         const QList<int> risoluzioni = predefinita.supportedResolutions();
         const int fine
             = risoluzioni.isEmpty() ? 0 : *std::max_element(risoluzioni.begin(), risoluzioni.end());
         if (fine > stampante->resolution()) {
-            if (HGLOBAL dm = impostazioniFini(predefinita.printerName(), fine)) {
+            if (HGLOBAL dm
+                = impostazioniFini(predefinita.printerName(), fine, m_scelte.fronteRetro)) {
                 auto *motore = static_cast<QWin32PrintEngine *>(stampante->printEngine());
                 motore->setGlobalDevMode(nullptr, dm);
                 m_impostazioni = dm;
@@ -82,6 +97,8 @@ QPainter &StampanteWindows::pittore()
                 stampante->setResolution(stampante->logicalDpiX());
             }
         }
+        if (m_scelte.fronteRetro)
+            stampante->setDuplex(QPrinter::DuplexLongSide);
         stampante->setDocName(QString::fromUtf8(kTitoloLavoro));
         stampante->setFullPage(false); // the origin is the printable area's corner
         if (!stampante->isValid())
@@ -158,9 +175,24 @@ void StampanteWindows::KillDoc()
         GlobalFree(static_cast<HGLOBAL>(std::exchange(m_impostazioni, nullptr)));
 }
 
-std::unique_ptr<ServizioStampante> stampanteDiSistema()
+std::unique_ptr<ServizioStampante> stampanteDiSistema(const ScelteStampa &scelte)
 {
-    return std::make_unique<StampanteWindows>();
+    return std::make_unique<StampanteWindows>(scelte);
+}
+
+std::vector<StampanteDisponibile> stampantiDisponibili(std::string *)
+{
+    const QString predefinita = QPrinterInfo::defaultPrinterName();
+    std::vector<StampanteDisponibile> elenco;
+    for (const QPrinterInfo &p : QPrinterInfo::availablePrinters()) {
+        StampanteDisponibile s {p.printerName().toStdString(), p.description().toStdString(),
+                                p.printerName() == predefinita};
+        if (s.predefinita)
+            elenco.insert(elenco.begin(), std::move(s));
+        else
+            elenco.push_back(std::move(s));
+    }
+    return elenco;
 }
 
 } // namespace vorteno

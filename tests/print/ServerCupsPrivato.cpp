@@ -104,10 +104,10 @@ bool ServerCupsPrivato::uscitaPresente() const
     return QFile::exists(m_dir.path() + QStringLiteral("/out/job.pdf"));
 }
 
-QString ServerCupsPrivato::attributoUltimoLavoro(const char *nome) const
+QString ServerCupsPrivato::attributoUltimoLavoro(const char *nome, const char *coda) const
 {
     cups_job_t *lavori = nullptr;
-    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &lavori, kCoda, 0, CUPS_WHICHJOBS_ALL);
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &lavori, coda, 0, CUPS_WHICHJOBS_ALL);
     int ultimo = 0;
     for (int k = 0; k < n; ++k)
         ultimo = std::max(ultimo, lavori[k].id);

@@ -38,7 +38,7 @@ public:
     QString attendiLavoro(const QString &nome);
     // An attribute of the last job the server took, as it keeps it ("none" for print-scaling);
     // empty when there is no such job or attribute.
-    QString attributoUltimoLavoro(const char *nome) const;
+    QString attributoUltimoLavoro(const char *nome, const char *coda = kCoda) const;
 
 private:
     bool script(const QStringList &argomenti, QString *uscita = nullptr);

@@ -182,6 +182,9 @@ private slots:
     void annulloDelLavoro();
     void libreriaMancante_data();
     void libreriaMancante();
+    void stampanteScelta_data();
+    void stampanteScelta();
+    void stampantiElencate();
 
 private:
     bool provoca(Guasto g);
@@ -714,6 +717,108 @@ void TstStampaCups::libreriaMancante()
     QVERIFY(!pdf.isEmpty());
     const QString testo = esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(testo.contains(QStringLiteral("Scheda per alunni stampata con Vorteno.1")));
+}
+
+namespace {
+
+// A second queue beside the default, writing where the default does, so that a job's queue is
+// told by the server's own record of it.
+constexpr const char *kAltraCoda = "vorteno-altra";
+
+bool aggiungiAltraCoda(ServerCupsPrivato &server)
+{
+    return server.comando(
+        QStringLiteral("lpadmin"),
+        {QStringLiteral("-p"), QString::fromUtf8(kAltraCoda), QStringLiteral("-E"),
+         QStringLiteral("-v"), QStringLiteral("file://%1/out/job.pdf").arg(server.cartella()),
+         QStringLiteral("-m"), QStringLiteral("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"),
+         QStringLiteral("-D"), QStringLiteral("Stampante della 3ª B")});
+}
+
+// Every job the server has kept for a queue, done or not.
+int lavoriDellaCoda(const char *coda)
+{
+    cups_job_t *lavori = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &lavori, coda, 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(n, lavori);
+    return n;
+}
+
+} // namespace
+
+void TstStampaCups::stampanteScelta_data()
+{
+    QTest::addColumn<QString>("stampante");
+    QTest::addColumn<bool>("fronteRetro");
+    QTest::addColumn<QString>("coda");   // where the job must be; empty: nowhere
+    QTest::addColumn<QString>("lati");   // its sides as the server keeps them
+    QTest::addColumn<QString>("motivo"); // the reason told when it is nowhere
+
+    QTest::newRow("predefinita, un lato")
+        << QString() << false << QString::fromUtf8(ServerCupsPrivato::kCoda)
+        << QStringLiteral("one-sided") << QString();
+    QTest::newRow("altra, fronte e retro")
+        << QString::fromUtf8(kAltraCoda) << true << QString::fromUtf8(kAltraCoda)
+        << QStringLiteral("two-sided-long-edge") << QString();
+    QTest::newRow("predefinita, fronte e retro")
+        << QString() << true << QString::fromUtf8(ServerCupsPrivato::kCoda)
+        << QStringLiteral("two-sided-long-edge") << QString();
+    QTest::newRow("inesistente")
+        << QStringLiteral("aula-7") << true << QString() << QString()
+        << QStringLiteral("La stampante «aula-7» non esiste: scegliere una di quelle installate.");
+}
+
+void TstStampaCups::stampanteScelta()
+{
+    QFETCH(QString, stampante);
+    QFETCH(bool, fronteRetro);
+    QFETCH(QString, coda);
+    QFETCH(QString, lati);
+    QFETCH(QString, motivo);
+    QVERIFY(aggiungiAltraCoda(*m_server));
+
+    const QByteArray altra = coda == QString::fromUtf8(kAltraCoda)
+        ? QByteArray(ServerCupsPrivato::kCoda)
+        : QByteArray(kAltraCoda);
+    const int primaQui = lavoriDellaCoda(coda.toUtf8().constData());
+    const int primaAltrove = lavoriDellaCoda(altra.constData());
+
+    Foglio f = schedaAlunni();
+    auto s = vorteno::stampanteScelta({stampante.toStdString(), fronteRetro});
+    const std::string font = FontDellaScheda(*s);
+    QVERIFY(!font.empty());
+    s->SetFontName(font);
+    PaginaScheda(daStampare(f.dati), f.impostazioni).disegna(*s, font);
+    if (coda.isEmpty()) {
+        try {
+            s->EndDoc();
+            QFAIL("a queue that does not exist took the job");
+        } catch (const ErroreStampa &e) {
+            QCOMPARE(QString::fromStdString(e.motivo()), motivo);
+        }
+        QCOMPARE(m_server->lavoriInAttesa(), 0);
+        QVERIFY(!m_server->uscitaPresente());
+        return;
+    }
+    s->EndDoc();
+    QVERIFY(!m_server->attendiLavoro(QStringLiteral("scelta")).isEmpty());
+    QCOMPARE(m_server->attributoUltimoLavoro("sides", coda.toUtf8().constData()), lati);
+    QCOMPARE(lavoriDellaCoda(coda.toUtf8().constData()), primaQui + 1);
+    QCOMPARE(lavoriDellaCoda(altra.constData()), primaAltrove);
+}
+
+void TstStampaCups::stampantiElencate()
+{
+    QVERIFY(aggiungiAltraCoda(*m_server));
+    std::string motivo;
+    const std::vector<StampanteDisponibile> elenco = stampantiDisponibili(&motivo);
+    QCOMPARE(QString::fromStdString(motivo), QString());
+    QCOMPARE(elenco.size(), std::size_t(2));
+    QCOMPARE(elenco[0].nome, std::string(ServerCupsPrivato::kCoda));
+    QVERIFY(elenco[0].predefinita);
+    QCOMPARE(elenco[1].nome, std::string(kAltraCoda));
+    QVERIFY(!elenco[1].predefinita);
+    QCOMPARE(elenco[1].descrizione, std::string("Stampante della 3ª B"));
 }
 
 QTEST_MAIN(TstStampaCups)
