@@ -302,7 +302,7 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
             throw ErroreUso {"argomento sconosciuto: \"" + std::string(argomenti[k]) + "\"."};
         }
         if (!dati.emplace(nome, *valore).second)
-            throw ErroreUso {std::string(nome) + " è indicato più di una volta."};
+            throw ErroreUso {std::string(nome) + " è indicata più di una volta."};
     }
 
     Richiesta r;
@@ -319,7 +319,7 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
         for (const auto &o : kOpzioniRicetta)
             if (dati.contains(o))
                 throw ErroreUso {"con --codice la scheda è già descritta dal codice: "
-                                 + std::string(o) + " non è ammesso."};
+                                 + std::string(o) + " non è ammessa."};
         const auto ricetta = leggiCodice(c->second);
         if (!ricetta)
             throw ErroreUso {messaggioCodiceNonLetto(c->second)};

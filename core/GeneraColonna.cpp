@@ -81,7 +81,7 @@ std::vector<OperazioneColonna> generaColonna(SorgenteCasuale &sorgente,
 std::string testoRicettaColonna(const RicettaColonna &ricetta)
 {
     const FormatoCifre f = formatoCifre(ricetta.cifre);
-    std::string t = "Moltiplicazioni " + cifreTesto(f.primo) + " per " + cifreTesto(f.secondo);
+    std::string t = "Moltiplicazioni di " + cifreTesto(f.primo) + " per " + cifreTesto(f.secondo);
     switch (ricetta.riporti) {
     case RiportiColonna::Senza:
         t += ", senza riporto";

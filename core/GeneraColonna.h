@@ -66,7 +66,7 @@ inline constexpr const char *kVoceColonna = "Moltiplicazioni in colonna";
 inline constexpr const char *kConsegnaColonna = "Esegui le moltiplicazioni in colonna.";
 inline constexpr const char *kObiettivoColonna = "Saper eseguire moltiplicazioni in colonna";
 
-// The recipe line of the footer: "Moltiplicazioni 3 cifre per 1 cifra, con riporto".
+// The recipe line of the footer: "Moltiplicazioni di 3 cifre per 1 cifra, con riporto".
 std::string testoRicettaColonna(const RicettaColonna &ricetta);
 
 } // namespace vorteno

@@ -4,6 +4,7 @@
 #include "VersioneCups.h"
 
 #include <QFile>
+#include <QUrl>
 
 namespace vorteno::guida {
 
@@ -17,7 +18,7 @@ constexpr const char *kDescrizione
       "predefinita o salvate in PDF.";
 constexpr const char *kVoceVersione = "Versione di Vorteno.1";
 constexpr const char *kVoceSito = "Sito del programma";
-constexpr const char *kVoceQt = "Librerie Qt in uso";
+constexpr const char *kVoceQt = "Versione di Qt in uso";
 constexpr const char *kQtCompilato = " (il programma è stato compilato con Qt %1)";
 constexpr const char *kVoceCups = "Libreria di stampa (libcups) in uso";
 constexpr const char *kCupsSenzaVersione = "installata (non indica la sua versione)";
@@ -49,6 +50,16 @@ QString riga(const char *voce, const QString &valore)
         .arg(utf8(voce).toHtmlEscaped(), valore);
 }
 
+// A home page to show: a web address whose host is not under ".invalid", the name kept for
+// addresses that lead nowhere (a build given no home of its own has one).
+bool sitoVero(const QString &sito)
+{
+    const QUrl indirizzo(sito, QUrl::StrictMode);
+    const QString host = indirizzo.host().toLower();
+    return indirizzo.isValid() && (indirizzo.scheme() == u"https" || indirizzo.scheme() == u"http")
+        && !host.isEmpty() && host != u"invalid" && !host.endsWith(u".invalid");
+}
+
 } // namespace
 
 DatiInformazioni datiInformazioni()
@@ -73,12 +84,14 @@ QString htmlInformazioni(const DatiInformazioni &dati)
     QString cups = utf8(kCupsAssente);
     if (dati.cups)
         cups = dati.cups->isEmpty() ? utf8(kCupsSenzaVersione) : *dati.cups;
-    const QString sito = dati.sito.toHtmlEscaped();
 
     QString html = QStringLiteral("<h1>%1</h1><p>%2</p><table cellpadding=\"4\">")
                        .arg(utf8(kTitolo), utf8(kDescrizione).toHtmlEscaped());
     html += riga(kVoceVersione, dati.versione.toHtmlEscaped());
-    html += riga(kVoceSito, QStringLiteral("<a href=\"%1\">%1</a>").arg(sito));
+    if (sitoVero(dati.sito)) {
+        const QString sito = dati.sito.toHtmlEscaped();
+        html += riga(kVoceSito, QStringLiteral("<a href=\"%1\">%1</a>").arg(sito));
+    }
     html += riga(kVoceQt, qt);
     html += riga(kVoceCups, cups.toHtmlEscaped());
     html += QStringLiteral("</table><h2>%1</h2><p>%2</p><pre>%3</pre>")

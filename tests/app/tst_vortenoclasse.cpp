@@ -436,7 +436,7 @@ void TstVortenoClasse::usoErrato_data()
     QTest::newRow("argomento sconosciuto")
         << pdf + QStringList {"--colore"} << "argomento sconosciuto: \"--colore\"";
     QTest::newRow("opzione ripetuta") << pdf + QStringList {"--copie", "3", "--copie", "4"}
-                                      << "--copie è indicato più di una volta";
+                                      << "--copie è indicata più di una volta";
     QTest::newRow("codice sbagliato") << pdf + QStringList {"--codice", "S45SM-B31AM"}
                                       << "Codice non valido: controllare le lettere e le cifre.";
     QTest::newRow("codice con vicini scambiati")
@@ -455,10 +455,10 @@ void TstVortenoClasse::usoErrato_data()
         << pdf + QStringList {"--senza-ripetizioni=1"} << "--senza-ripetizioni non vuole un valore";
     QTest::newRow("codice e tabelline")
         << pdf + QStringList {"--codice", "S45SM-B31AN", "--tabelline", "7"}
-        << "--tabelline non è ammesso";
+        << "--tabelline non è ammessa";
     QTest::newRow("codice e livello")
         << pdf + QStringList {"--codice", "S45SM-B31AN", "--livello", "2"}
-        << "--livello non è ammesso";
+        << "--livello non è ammessa";
     QTest::newRow("codice di una versione futura")
         << pdf + QStringList {"--codice", codiceDiUnaVersioneFutura()}
         << "Codice di una versione più recente di Vorteno.1: aggiornare il programma.";
@@ -515,7 +515,7 @@ void TstVortenoClasse::usoErrato_data()
         << pdf + QStringList {"--riporti", "con"} << "--riporti vale solo con --colonna.";
     QTest::newRow("codice e colonna")
         << pdf + QStringList {"--codice", "ZX65H-DFH8C", "--colonna", "2x1"}
-        << "--colonna non è ammesso";
+        << "--colonna non è ammessa";
     const QString schede = QStringLiteral("valore non valido per --alta-leggibilita: ");
     QTest::newRow("scheda fuori dalla serie")
         << pdf + QStringList {"--alta-leggibilita", "3,26"}
@@ -531,7 +531,7 @@ void TstVortenoClasse::usoErrato_data()
         << pdf + QStringList {"--tavola-pitagorica"} << "va insieme a --alta-leggibilita";
     QTest::newRow("codice e alta leggibilità")
         << pdf + QStringList {"--codice", "S45SM-B31AN", "--alta-leggibilita", "1"}
-        << "--alta-leggibilita non è ammesso";
+        << "--alta-leggibilita non è ammessa";
     QTest::newRow("spazio dentro una tabellina")
         << pdf + QStringList {"--tabelline", "1 0"} << "valore non valido per --tabelline";
 }

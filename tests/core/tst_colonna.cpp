@@ -535,15 +535,15 @@ void TstColonna::testoRicetta_data()
     QTest::addColumn<QString>("testo");
     QTest::newRow("3 per 1 con") << colonna(CifreColonna::TrePerUno, RiportiColonna::Con)
                                  << QStringLiteral(
-                                        "Moltiplicazioni 3 cifre per 1 cifra, con riporto");
+                                        "Moltiplicazioni di 3 cifre per 1 cifra, con riporto");
     QTest::newRow("2 per 2 senza")
         << colonna(CifreColonna::DuePerDue, RiportiColonna::Senza)
-        << QStringLiteral("Moltiplicazioni 2 cifre per 2 cifre, senza riporto");
+        << QStringLiteral("Moltiplicazioni di 2 cifre per 2 cifre, senza riporto");
     QTest::newRow("3 per 3 misti, prova del nove")
         << colonna(CifreColonna::TrePerTre, RiportiColonna::Misti, QuadrettiColonna::Cinque, 6,
                    true)
-        << QStringLiteral(
-               "Moltiplicazioni 3 cifre per 3 cifre, con e senza riporto, con la prova del nove");
+        << QStringLiteral("Moltiplicazioni di 3 cifre per 3 cifre, con e senza riporto, con la "
+                          "prova del nove");
 }
 
 void TstColonna::testoRicetta()

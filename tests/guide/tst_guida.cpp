@@ -58,6 +58,8 @@ private slots:
     void informazioni_data();
     void informazioni();
     void informazioniReali();
+    void sitoMostrato_data();
+    void sitoMostrato();
     void versioneDaAgente_data();
     void versioneDaAgente();
 };
@@ -316,7 +318,7 @@ void TestGuida::informazioni()
 
     DatiInformazioni dati;
     dati.versione = QStringLiteral("9.8.7");
-    dati.sito = QStringLiteral("https://esempio.invalid/vorteno");
+    dati.sito = QStringLiteral("https://esempio.org/vorteno");
     dati.qtInUso = QStringLiteral("6.5.1");
     dati.qtCompilato = QStringLiteral("6.4.2");
     if (cupsPresente)
@@ -348,6 +350,40 @@ void TestGuida::informazioniReali()
     QVERIFY(dati.cups);
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+")).match(*dati.cups).hasMatch());
 #endif
+}
+
+void TestGuida::sitoMostrato_data()
+{
+    QTest::addColumn<QString>("sito");
+    QTest::addColumn<bool>("mostrato");
+    QTest::newRow("una pagina vera") << "https://esempio.org/vorteno" << true;
+    QTest::newRow("http") << "http://esempio.org" << true;
+    // The reserved name: a build given no home of its own.
+    QTest::newRow(".invalid") << "https://vorteno.invalid" << false;
+    QTest::newRow(".invalid, maiuscolo") << "https://VORTENO.INVALID/docs" << false;
+    QTest::newRow("invalid dentro il nome") << "https://invalid.esempio.org" << true;
+    QTest::newRow("vuoto") << "" << false;
+    QTest::newRow("senza host") << "https:///vorteno" << false;
+}
+
+// The "Informazioni" page names the home page only where there is one to visit.
+void TestGuida::sitoMostrato()
+{
+    QFETCH(QString, sito);
+    QFETCH(bool, mostrato);
+    DatiInformazioni dati;
+    dati.versione = QStringLiteral("9.8.7");
+    dati.sito = sito;
+    dati.qtInUso = dati.qtCompilato = QStringLiteral("6.5.1");
+    QTextDocument documento;
+    documento.setHtml(htmlInformazioni(dati));
+    const QString testo = documento.toPlainText();
+    QCOMPARE(testo.contains(QStringLiteral("Sito del programma")), mostrato);
+    if (mostrato)
+        QVERIFY(testo.contains(sito));
+    // One Qt, one version: said in the singular.
+    QVERIFY(testo.contains(QStringLiteral("Versione di Qt in uso")));
+    QVERIFY(testo.contains(QStringLiteral("6.5.1")));
 }
 
 void TestGuida::versioneDaAgente_data()
