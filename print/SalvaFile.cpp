@@ -8,6 +8,7 @@
 #include <cstring>
 
 #if defined(Q_OS_UNIX)
+#include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #else
 #include <QDir>
 #include <QSaveFile>
@@ -127,6 +129,94 @@ bool scriviTutto(int fd, const QByteArray &dati, int &errore)
     return true;
 }
 
+// The path with every link in it followed, as the kernel walks it, and why not where a link
+// must not be followed: one in a shared sticky folder (like /tmp) that belongs neither to the
+// user saving nor to the folder's owner, which the kernel itself refuses where links are
+// protected (fs.protected_symlinks) but follows where they are not. From the first name that
+// does not exist on, the rest stays as written.
+struct Risolto
+{
+    std::string percorso;
+    QString rifiuto;
+};
+
+Risolto risolvi(const QByteArray &dato)
+{
+    constexpr int kMassimoCollegamenti = 40; // as the kernel's ELOOP
+    const std::string scritto = dato.toStdString();
+    std::string fatto; // resolved so far, no links in it; "" is the root
+    if (scritto.empty() || scritto[0] != '/') {
+        char *qui = getcwd(nullptr, 0);
+        if (!qui)
+            return {scritto, {}};
+        fatto = qui;
+        std::free(qui);
+        if (fatto == "/")
+            fatto.clear();
+    }
+    // The names still to walk, the next one last.
+    std::vector<std::string> resto;
+    const auto aggiungi = [&resto](const std::string &percorso) {
+        std::vector<std::string> parti;
+        std::size_t inizio = 0;
+        while (inizio <= percorso.size()) {
+            const std::size_t barra = std::min(percorso.find('/', inizio), percorso.size());
+            if (barra > inizio)
+                parti.push_back(percorso.substr(inizio, barra - inizio));
+            inizio = barra + 1;
+        }
+        resto.insert(resto.end(), parti.rbegin(), parti.rend());
+    };
+    aggiungi(scritto);
+    int collegamenti = 0;
+    while (!resto.empty()) {
+        const std::string parte = resto.back();
+        resto.pop_back();
+        if (parte == ".")
+            continue;
+        if (parte == "..") {
+            fatto.resize(std::min(fatto.size(), fatto.rfind('/')));
+            continue;
+        }
+        const std::string candidato = fatto + "/" + parte;
+        struct stat voce
+        {
+        };
+        if (lstat(candidato.c_str(), &voce) != 0) {
+            fatto = candidato;
+            for (auto it = resto.rbegin(); it != resto.rend(); ++it)
+                fatto += "/" + *it;
+            return {fatto, {}};
+        }
+        if (!S_ISLNK(voce.st_mode)) {
+            fatto = candidato;
+            continue;
+        }
+        struct stat cartella
+        {
+        };
+        if (stat(fatto.empty() ? "/" : fatto.c_str(), &cartella) == 0
+            && (cartella.st_mode & S_ISVTX) && (cartella.st_mode & S_IWOTH)
+            && voce.st_uid != geteuid() && voce.st_uid != cartella.st_uid)
+            return {{},
+                    QStringLiteral("%1 passa per un collegamento che un altro utente ha lasciato "
+                                   "nella cartella condivisa %2: non viene seguito.")
+                        .arg(nome(dato), nome(QByteArray(fatto.empty() ? "/" : fatto.c_str())))};
+        if (++collegamenti > kMassimoCollegamenti)
+            return {{}, motivoErrore(ELOOP)};
+        std::string bersaglio(static_cast<std::size_t>(voce.st_size > 0 ? voce.st_size : 255) + 1,
+                              '\0');
+        const ssize_t n = readlink(candidato.c_str(), bersaglio.data(), bersaglio.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= bersaglio.size())
+            return {{}, motivoErrore(n < 0 ? errno : ENAMETOOLONG)};
+        bersaglio.resize(static_cast<std::size_t>(n));
+        if (!bersaglio.empty() && bersaglio[0] == '/')
+            fatto.clear();
+        aggiungi(bersaglio);
+    }
+    return {fatto.empty() ? "/" : fatto, {}};
+}
+
 mode_t permessiNuovoFile()
 {
     const mode_t maschera = umask(0);
@@ -138,6 +228,8 @@ mode_t permessiNuovoFile()
 
 QString destinazioneNonValida(const QByteArray &percorso)
 {
+    if (const Risolto r = risolvi(percorso); !r.rifiuto.isEmpty())
+        return r.rifiuto;
     struct stat st
     {
     };
@@ -165,19 +257,16 @@ QString salvaFile(const QByteArray &percorso, const QByteArray &documento)
     if (const QString no = destinazioneNonValida(percorso); !no.isEmpty())
         return no;
 
-    // A link is written through, so that it stays a link to the new document.
-    std::string destinazione = percorso.toStdString();
+    // A link is written through, so that it stays a link to the new document: the file it
+    // names is replaced, as resolved once (a link swapped in meanwhile is replaced itself).
+    const Risolto risolto = risolvi(percorso);
+    if (!risolto.rifiuto.isEmpty())
+        return risolto.rifiuto;
+    const std::string destinazione = risolto.percorso;
     struct stat vecchio
     {
     };
-    const bool esiste = stat(destinazione.c_str(), &vecchio) == 0;
-    if (esiste) {
-        char *vero = realpath(destinazione.c_str(), nullptr);
-        if (vero) {
-            destinazione = vero;
-            std::free(vero);
-        }
-    }
+    const bool esiste = lstat(destinazione.c_str(), &vecchio) == 0;
     const std::string cartella = cartellaDi(destinazione);
     struct stat stCartella
     {

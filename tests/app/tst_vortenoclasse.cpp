@@ -175,6 +175,9 @@ private slots:
     void destinazioneNonNormale_data();
     void destinazioneNonNormale();
     void collegamentoAUnFile();
+    void collegamentoAltruiInCartellaCondivisa();
+    void guastoDelDisco_data();
+    void guastoDelDisco();
     void temporaneiAbbandonati();
     void nomeNonUtf8();
     void spaziNeiNumeri_data();
@@ -709,6 +712,71 @@ void TstVortenoClasse::collegamentoAUnFile()
     QCOMPARE(
         QDir(m_cartella->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         (QStringList {"collegamento.pdf", "vero.pdf"}));
+}
+
+// As root, a link that another user left in a shared sticky folder is not followed, however
+// the system protects links: status 2 and the reason, and the root-owned file it points at is
+// as it was.
+void TstVortenoClasse::collegamentoAltruiInCartellaCondivisa()
+{
+    if (geteuid() != 0)
+        QSKIP("another user's link needs root to make");
+    QCOMPARE(chmod(QFile::encodeName(m_cartella->path()).constData(), 0755), 0);
+    const QString vero = file(QStringLiteral("di-root"));
+    const QString condivisa = file(QStringLiteral("condivisa"));
+    QVERIFY(scrivi(vero, "root's own"));
+    QCOMPARE(chmod(QFile::encodeName(vero).constData(), 0600), 0);
+    QVERIFY(QDir().mkdir(condivisa));
+    QCOMPARE(chmod(QFile::encodeName(condivisa).constData(), 01777), 0);
+    const QString collegamento = condivisa + QStringLiteral("/schede.pdf");
+    QVERIFY(QFile::link(vero, collegamento));
+    QCOMPARE(lchown(QFile::encodeName(collegamento).constData(), 65534, 65534), 0); // nobody
+
+    const Esito e = esegui({"--copie", "1", "--pdf", collegamento});
+    QCOMPARE(e.stato, 2);
+    const QString riga = "vorteno-classe: impossibile scrivere il PDF: " + collegamento
+        + " passa per un collegamento che un altro utente ha lasciato nella cartella condivisa "
+        + condivisa + ": non viene seguito.\n";
+    QVERIFY2(e.errori.startsWith(riga), qPrintable(e.errori)); // then the usage
+    QCOMPARE(contenuto(vero), QByteArray("root's own"));
+    QCOMPARE(QFileInfo(collegamento).symLinkTarget(), vero);
+}
+
+void TstVortenoClasse::guastoDelDisco_data()
+{
+    QTest::addColumn<QByteArray>("guasto"); // the failing call, see guasto_sistema.cpp
+    QTest::newRow("rename non riuscito") << QByteArray("rename");
+    QTest::newRow("fsync non riuscito") << QByteArray("fsync");
+}
+
+// A disk that fails the last steps of a save (the sync, the rename into place): status 1 and the
+// reason, the old file as it was, no temporary file left.
+void TstVortenoClasse::guastoDelDisco()
+{
+    QFETCH(QByteArray, guasto);
+    const QString pdf = file(QStringLiteral("schede.pdf"));
+    const QByteArray vecchio = "%PDF-1.4 the good file of yesterday";
+    QVERIFY(scrivi(pdf, vecchio));
+    QProcess p;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(GUASTO_SISTEMA));
+    ambiente.insert(QStringLiteral("VORTENO_GUASTO"), QString::fromLatin1(guasto));
+    // Under the sanitizers the shim comes before their runtime.
+    ambiente.insert(QStringLiteral("ASAN_OPTIONS"),
+                    ambiente.value(QStringLiteral("ASAN_OPTIONS"))
+                        + QStringLiteral(":verify_asan_link_order=0"));
+    p.setProcessEnvironment(ambiente);
+    p.start(QStringLiteral(VORTENO_CLASSE), {"--copie", "1", "--pdf", pdf});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "vorteno-classe: impossibile salvare " + pdf
+                 + ": errore del disco durante la scrittura.\n");
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(contenuto(pdf), vecchio);
+    QCOMPARE(
+        QDir(m_cartella->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {QStringLiteral("schede.pdf")});
 }
 
 // A save killed between writing and renaming leaves a temporary file that the program knows as
