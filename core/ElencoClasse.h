@@ -39,7 +39,7 @@ struct LetturaElenco
 };
 
 // The longest name the name line of every page holds beside the score, in characters.
-inline constexpr int kLunghezzaMassimaNome = 30;
+inline constexpr int kLunghezzaMassimaNome = 26;
 
 inline constexpr const char *kSegnoAltaLeggibilita = "alta leggibilità";
 inline constexpr const char *kSegnoTavolaPitagorica = "tavola pitagorica";

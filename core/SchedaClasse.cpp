@@ -16,12 +16,21 @@ namespace {
 constexpr std::chrono::sys_seconds kInizioSemi {
     std::chrono::sys_days {std::chrono::year {2026} / std::chrono::January / 1}};
 
-std::string posizione(const SchedaClasse &s)
+constexpr const char *kTrattinoEtichetta = " – ";
+
+std::string posizione(const SchedaClasse &s, bool conAlunno)
 {
     std::string testo = std::to_string(s.numero);
     if (s.totale > 0)
         testo += " di " + std::to_string(s.totale);
+    if (conAlunno && !s.alunno.empty())
+        testo += " (" + s.alunno + ")";
     return testo + ", codice " + s.codice;
+}
+
+std::string conEtichetta(const SchedaClasse &s, std::string riga)
+{
+    return s.etichetta.empty() ? riga : s.etichetta + kTrattinoEtichetta + riga;
 }
 
 } // namespace
@@ -64,6 +73,25 @@ std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie,
     return serie;
 }
 
+std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, const ElencoClasse &elenco)
+{
+    const int copie = static_cast<int>(elenco.alunni.size());
+    std::vector<SchedaClasse> serie;
+    serie.reserve(elenco.alunni.size());
+    for (int k = 0; k < copie; ++k) {
+        const AlunnoElenco &alunno = elenco.alunni[static_cast<std::size_t>(k)];
+        RicettaScheda r = base;
+        r.seme = base.seme + static_cast<std::uint64_t>(k);
+        if (alunno.altaLeggibilita) {
+            r.altaLeggibilita = true;
+            r.tavolaPitagorica = alunno.tavolaPitagorica;
+        }
+        serie.push_back(componiScheda(r, copie));
+        serie.back().alunno = alunno.nome;
+    }
+    return serie;
+}
+
 std::uint64_t semeNuovaSerie(FonteScheda fonte, std::chrono::system_clock::time_point adesso)
 {
     // The last block given for each source in this run (the program has one thread).
@@ -82,12 +110,18 @@ std::uint64_t semeNuovaSerie(FonteScheda fonte, std::chrono::system_clock::time_
 
 std::string rigaCodice(const SchedaClasse &scheda)
 {
-    return "Scheda " + posizione(scheda);
+    return conEtichetta(scheda, "Scheda " + posizione(scheda, false));
 }
 
 std::string rigaSoluzioni(const SchedaClasse &scheda)
 {
-    return "Soluzioni della scheda " + posizione(scheda);
+    return conEtichetta(scheda, "Soluzioni della scheda " + posizione(scheda, true));
+}
+
+std::string rigaNome(const SchedaClasse &scheda)
+{
+    return scheda.alunno.empty() ? std::string(kTestoNome)
+                                 : std::string(kTestoNome) + " " + scheda.alunno;
 }
 
 } // namespace vorteno

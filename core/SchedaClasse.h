@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DatiScheda.h"
+#include "ElencoClasse.h"
 #include "ElencoSchede.h"
 #include "GeneraColonna.h"
 #include "Modulo1.h"
@@ -21,12 +22,19 @@ struct SchedaClasse
     std::string codice;
     int numero = 1; // position in its set, from 1
     int totale = 0; // sheets of its set; 0 when made again from its code alone
+    // The pupil it is for, from a class list ("Rossi Mario"), and the label of its plan's line
+    // ("Lunedì"); empty without them. The code does not carry them.
+    std::string alunno;
+    std::string etichetta;
     DatiScheda dati;
     Modulo1 impostazioni;
     // Of a column sheet (FonteScheda::Colonna), whose item grids stay empty; its settings then
     // hold the instruction, the objective and, as the level, the recipe line.
     std::vector<OperazioneColonna> moltiplicazioni;
 };
+
+// What a pupils' page asks at its top.
+inline constexpr const char *kTestoNome = "Cognome e nome:";
 
 // The sheet of a valid recipe (ricettaValida), drawn by the generator fed by a source seeded
 // with the recipe's number, with the counts set for printing and Scheda holding nothing yet.
@@ -46,6 +54,11 @@ struct ImpaginazioneSerie
 std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie,
                                        const ImpaginazioneSerie &impaginazione = {});
 
+// The sheets of a set with one sheet per pupil of the list, in its order, each named after its
+// pupil; the pupils marked for high readability (and the times table) get those sheets. The
+// list has 1..kCopieMassime pupils.
+std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, const ElencoClasse &elenco);
+
 // The first seed of a new set for the given source: the moment in seconds, so that sets made at
 // different seconds get different codes (for about four years of level sets, six days of table
 // sets, seven weeks of column sets, when the seed bits wrap round), and within one run never one
@@ -56,8 +69,12 @@ std::uint64_t semeNuovaSerie(FonteScheda fonte,
 
 // The fourth footer line of a pupils' page and the one of a key page:
 // "Scheda 7 di 25, codice 7KQ2M-XF03D", "Soluzioni della scheda 7 di 25, codice 7KQ2M-XF03D";
-// without " di 25" for a sheet made again from its code alone.
+// without " di 25" for a sheet made again from its code alone. A key names its pupil
+// ("Soluzioni della scheda 7 di 22 (Rossi Mario), codice …"); a plan's label leads both
+// ("Lunedì – Scheda 7 di 22, codice …").
 std::string rigaCodice(const SchedaClasse &scheda);
 std::string rigaSoluzioni(const SchedaClasse &scheda);
+// The name line of a pupils' page: "Cognome e nome:", and the pupil's name after it.
+std::string rigaNome(const SchedaClasse &scheda);
 
 } // namespace vorteno

@@ -33,7 +33,7 @@ std::unique_ptr<const PittorePagina> pagina(const SchedaClasse &scheda, bool sol
         SchedaDaStampare {testi, scheda.ricetta.esercizi, scheda.ricetta.operazioni},
         impostazioniPagina(scheda, soluzioni),
         soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda),
-        soluzioni ? rigaSoluzioni(scheda) : std::string(kTestoNome));
+        soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda));
 }
 
 } // namespace

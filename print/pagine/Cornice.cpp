@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cornice.h"
 
+#include <algorithm>
+
 namespace vorteno {
 
 namespace {
+
+// A fixed-pitch face's advance, in ems; the readable faces' letters are narrower on average.
+constexpr float kLarghezzaCarattere = 0.6f;
+constexpr float kTwipPerPuntoCornice = 20;
+constexpr float kPuntiMinimiNome = 8;
 
 void stampaRiga(ServizioStampante &stampante, const RigaPagina &riga, const std::string &testo)
 {
@@ -12,14 +19,31 @@ void stampaRiga(ServizioStampante &stampante, const RigaPagina &riga, const std:
     stampante.Print(testo, true);
 }
 
+// Characters, not bytes: a name may hold letters of any alphabet.
+std::size_t caratteri(const std::string &testo)
+{
+    std::size_t n = 0;
+    for (const char c : testo)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
 } // namespace
+
+float puntiCheStanno(const std::string &testo, float punti, float larghezza)
+{
+    const auto n = static_cast<float>(caratteri(testo));
+    if (n * kLarghezzaCarattere * punti * kTwipPerPuntoCornice <= larghezza)
+        return punti;
+    return std::max(kPuntiMinimiNome, larghezza / (n * kLarghezzaCarattere * kTwipPerPuntoCornice));
+}
 
 void stampaIntestazione(ServizioStampante &stampante, const Cornice &cornice,
                         const std::string &consegna, const std::string &primaRiga)
 {
     stampante.SetCurrentX(cornice.nome.x);
     stampante.SetCurrentY(cornice.nome.y);
-    stampante.SetFontSize(cornice.nome.punti);
+    stampante.SetFontSize(puntiCheStanno(primaRiga, cornice.nome.punti, cornice.larghezzaNome));
     stampante.Print(primaRiga, false);
 
     stampante.SetCurrentX(cornice.consegna.x);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SchedaClasse.h"
 #include "ServizioStampante.h"
 
 #include <string>
@@ -26,6 +27,8 @@ struct Cornice
     RigaPagina pubblico;
     RigaPagina descrizione;
     RigaPagina codice;
+    // How wide the name line may run: a longer one (a key naming its pupil) is set smaller.
+    float larghezzaNome = 10100;
 };
 
 // The drill sheet's frame, which the other layouts keep unless they need room of their own.
@@ -34,7 +37,8 @@ inline constexpr Cornice kCorniceScheda = {
     {1000, 15300, 8}, {1000, 15500, 8}, {1000, 15700, 8},
 };
 
-inline constexpr const char *kTestoNome = "Cognome e nome:";
+// The size at which a line of `testo` runs no wider than `larghezza` twips, at most `punti`.
+float puntiCheStanno(const std::string &testo, float punti, float larghezza);
 
 // The name line ("Cognome e nome:", or on a key page the line that says which sheet it solves)
 // and the instruction.

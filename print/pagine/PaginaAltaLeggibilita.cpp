@@ -106,7 +106,7 @@ void StampaPaginaAltaLeggibilita(ServizioStampante &s, const SchedaClasse &sched
         s.Line(kLineaNomeDa, g.yNome + kLineaSotto, kLineaNomeA, g.yNome + kLineaSotto,
                kTrattoNome);
     stampaIntestazione(s, kCornice, m.Consegna,
-                       soluzioni ? rigaSoluzioni(scheda) : std::string(kTestoNome));
+                       soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda));
 
     for (const VoceAdattata &v : vociAdattate(scheda.dati))
         voce(s, g.xColonne[(v.i - 1) % 2], yRiga(v.i, v.j), v, soluzioni);

@@ -83,7 +83,7 @@ void PaginaColonna::disegnaNelFont(ServizioStampante &stampante, const std::stri
     if (leggibile)
         impostazioni.Livello = testoRicettaColonna(ricetta);
     stampaIntestazione(stampante, cornice, impostazioni.Consegna,
-                       soluzioni ? rigaSoluzioni(scheda) : kTestoNome);
+                       soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda));
 
     const DisposizioneColonna d = disponiColonna(ricetta);
     // Digits of a given size: the share of the square their ink takes at that size.

@@ -69,10 +69,10 @@ private slots:
             << QByteArray("Rossi Mari\xC3") << 1 << QStringLiteral("UTF-8");
         QTest::newRow("nome doppio") << QByteArray("Rossi Mario\nBianchi Luca\nrossi  MARIO\n") << 3
                                      << QStringLiteral("già nell'elenco");
-        // 31 letters, one of them two bytes long: characters are counted, not bytes.
+        // 27 letters, one of them two bytes long: characters are counted, not bytes.
         QTest::newRow("nome troppo lungo") << QByteArray("Rossi Mario\n\xC3\x80"
-                                                         "bcdefghij klmnopqrst uvwxyzabc\n")
-                                           << 2 << QStringLiteral("31 caratteri");
+                                                         "bcdefghij klmnopqrst uvwxy\n")
+                                           << 2 << QStringLiteral("27 caratteri");
     }
     void righeRifiutate()
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of a class set as the printer receives them, through a recording printer; the
 // preview image and saving a document.
+#include "CodiceScheda.h"
 #include "PaginaSoluzioniCompatte.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
@@ -66,6 +67,8 @@ private slots:
     void paginaAlunniESoluzioni();
     void primaRiga_data();
     void primaRiga();
+    void elencoDellaClasse_data() { primaRiga_data(); }
+    void elencoDellaClasse();
     void posizioniCompatte_data();
     void posizioniCompatte();
     void paginaCompatta();
@@ -175,6 +178,59 @@ void TstStampaClasse::primaRiga()
         QCOMPARE(prima.punti, 14.0f);
     }
     QCOMPARE(rigaSoluzioni(s[1]), "Soluzioni della scheda 2 di 3, codice " + s[1].codice);
+}
+
+// A class list of three, the second marked: each pupils' page names its pupil where the name is
+// written, the marked one adapted; each key names its pupil too, in a line that still fits the
+// page; compact keys head each block so.
+void TstStampaClasse::elencoDellaClasse()
+{
+    QFETCH(RicettaScheda, ricetta);
+    const LetturaElenco letto = leggiElencoClasse("Rossi Mario\n"
+                                                  "D'Angelo Núñez Anna Chiara; alta leggibilità\n"
+                                                  "Bianchi Luca\n");
+    QVERIFY2(letto.errore.empty(), letto.errore.c_str());
+    const std::vector<std::string> nomi
+        = {"Rossi Mario", "D'Angelo Núñez Anna Chiara", "Bianchi Luca"};
+    const auto s = componiSerie(ricetta, letto.elenco);
+    QCOMPARE(s.size(), std::size_t(3));
+    for (std::size_t k = 0; k < 3; ++k) {
+        QCOMPARE(s[k].alunno, nomi[k]);
+        QCOMPARE(s[k].ricetta.altaLeggibilita, k == 1);
+        QCOMPARE(s[k].totale, 3);
+        // The code remakes the sheet without its name: the name is the list's.
+        QCOMPARE(componiScheda(*leggiCodice(s[k].codice)).dati.TestoAlunni, s[k].dati.TestoAlunni);
+    }
+
+    StampanteRegistratrice stampante;
+    QCOMPARE(StampaClasse(stampante, s, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    QCOMPARE(stampante.pagine().size(), std::size_t(6));
+    for (std::size_t k = 0; k < 6; ++k) {
+        const std::string &nome = nomi[k % 3];
+        const auto &prima = stampante.pagine()[k].front();
+        if (k < 3) {
+            QCOMPARE(prima.testo, "Cognome e nome: " + nome);
+            continue;
+        }
+        const std::string atteso = "Soluzioni della scheda " + std::to_string(k - 2) + " di 3 ("
+            + nome + "), codice " + s[k - 3].codice;
+        QCOMPARE(prima.testo, atteso);
+        // At most its usual size, and no wider than the body: 0.6 em a character, in twips.
+        const auto caratteri = QString::fromStdString(atteso).size();
+        QVERIFY(prima.punti <= 14.0f);
+        QVERIFY2(caratteri * 0.6 * prima.punti * 20 <= 10100.5,
+                 qPrintable(QString::number(prima.punti)));
+    }
+
+    StampanteRegistratrice compatte;
+    QCOMPARE(StampaClasse(compatte, s, Soluzioni::Compatte), EsitoStampa::Stampata);
+    std::string testi;
+    for (std::size_t p = 3; p < compatte.pagine().size(); ++p)
+        for (const auto &v : compatte.pagine()[p])
+            testi += v.testo + "\n";
+    for (std::size_t k = 0; k < 3; ++k)
+        QVERIFY2(testi.find("(" + nomi[k] + "), codice " + s[k].codice) != std::string::npos,
+                 nomi[k].c_str());
 }
 
 void TstStampaClasse::posizioniCompatte_data()
