@@ -127,6 +127,13 @@ int FrmClasse::tipoDellaRicetta(const RicettaScheda &r)
     return r.fonte == FonteScheda::Colonna ? formaClasse::kTipoColonna : r.calcolo;
 }
 
+const char *FrmClasse::sezioneGuida() const
+{
+    const std::optional<RicettaScheda> codice = m_codice.ricetta();
+    const int tipo = codice ? tipoDellaRicetta(*codice) : m_calcolo;
+    return tipo == formaClasse::kTipoColonna ? formaClasse::kGuidaColonna : descrizione().guida;
+}
+
 void FrmClasse::scelteCambiate()
 {
     MostraScelte();

@@ -55,6 +55,8 @@ public:
     int copie() const override { return m_copie; }
     // The folder the next "Salva PDF..." proposes.
     QString cartellaPdf() const { return cartellaProposta(m_cartella); }
+    // F1 opens the section of the kind chosen (or of the code typed in).
+    const char *sezioneGuida() const override;
 
 private:
     FrmClasse();

@@ -15,6 +15,8 @@ namespace formaClasse {
 
 // Its place in the window's list: after the start window's computations.
 inline constexpr int kTipoColonna = 3;
+// Its section of the guide, which F1 opens while it is chosen.
+inline constexpr const char *kGuidaColonna = "colonna";
 
 inline constexpr int kCifreColonna = int(std::size(kVociCifre));
 inline constexpr int kRiportiColonna = int(std::size(kVociRiporti));

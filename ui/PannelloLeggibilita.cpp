@@ -36,12 +36,12 @@ bool PannelloLeggibilita::serve(int) const
     return true;
 }
 
+// The list is enabled at once and is the next stop of Tab; the focus stays on the box, so that
+// Space then Tab reaches the list by keyboard as the mouse does.
 void PannelloLeggibilita::ChkAltaLeggibilita_Click()
 {
     m_altaLeggibilita = casella("ChkAltaLeggibilita")->isChecked();
     m_ospite.scelteCambiate();
-    if (m_altaLeggibilita)
-        m_ospite.finestra().campo("TxtLeggibili")->setFocus();
 }
 
 // Only the preview follows: showing the choices again would move the cursor of the list.

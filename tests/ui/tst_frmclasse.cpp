@@ -177,6 +177,8 @@ private slots:
     void codiceMostraLaSuaScheda_data();
     void codiceMostraLaSuaScheda();
     void soloTastiera();
+    void leggibiliDaTastiera_data();
+    void leggibiliDaTastiera();
     void altaLeggibilita_data();
     void altaLeggibilita();
     void elencoLeggibiliNonValido();
@@ -850,6 +852,40 @@ void TestFrmClasse::soloTastiera()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!classe().caricata());
     QVERIFY(aiuti::attendiAttiva(inizio()));
+}
+
+void TestFrmClasse::leggibiliDaTastiera_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("tabelline") << 0;
+    QTest::newRow("in colonna") << 3;
+}
+
+// Space on "Alta leggibilità" enables its list at once, and the next Tab reaches it: what is
+// typed there names the sheets; the Tab after goes on to the times table's box.
+void TestFrmClasse::leggibiliDaTastiera()
+{
+    QFETCH(int, tipo);
+    scegliVoce("Combo1", tipo);
+    QCheckBox *box = casella("ChkAltaLeggibilita");
+    QLineEdit *campo = classe().campo("TxtLeggibili");
+    QVERIFY(!box->isChecked());
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(box->isChecked());
+    QVERIFY(campo->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), box); // Space ticks; it does not move on
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), campo);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3, 11, 17"));
+    QCOMPARE(campo->text(), QStringLiteral("3, 11, 17"));
+    const LetturaSchede lette = classe().schedeLeggibili();
+    QVERIFY(lette.errore.empty());
+    for (std::size_t k = 0; k < lette.schede.size(); ++k)
+        QCOMPARE(lette.schede.test(k), k == 2 || k == 10 || k == 16);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), casella("ChkTavola"));
 }
 
 // Types a list of sheets for high readability as a teacher does, the box ticked first.

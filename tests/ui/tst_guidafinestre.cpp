@@ -3,6 +3,7 @@
 // opens it with no argument, and a guide that cannot be found says " File mancante".
 
 #include "AiutiFinestre.h"
+#include "Controlli.h"
 #include "Guida.h"
 #include "Sezioni.h"
 
@@ -111,22 +112,31 @@ void TestGuidaFinestre::sezioniEsistenti()
 void TestGuidaFinestre::f1_data()
 {
     QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("tipo"); // in the class window's list; -1: as it opens
     QTest::addColumn<QString>("sezione");
-    QTest::newRow("finestra iniziale") << "FrmInizio"
-                                       << "inizio";
-    QTest::newRow("finestra della scheda") << "FrmStampa"
-                                           << "scheda";
-    QTest::newRow("schede per la classe") << "FrmClasse"
-                                          << "classe";
+    QTest::newRow("finestra iniziale") << "FrmInizio" << -1 << "inizio";
+    QTest::newRow("finestra della scheda") << "FrmStampa" << -1 << "scheda";
+    QTest::newRow("schede per la classe") << "FrmClasse" << 0 << "classe";
+    QTest::newRow("classe, un fattore") << "FrmClasse" << 1 << "classe";
+    QTest::newRow("classe, in colonna") << "FrmClasse" << 3 << "colonna";
 }
 
 void TestGuidaFinestre::f1()
 {
     QFETCH(QString, nome);
+    QFETCH(int, tipo);
     QFETCH(QString, sezione);
     ui::Finestra &f = finestra(nome);
     f.Show();
     QVERIFY(aiuti::attendiAttiva(f));
+    if (tipo >= 0) {
+        ui::ElencoDiscesa *tipi = f.elenco("Combo1");
+        QCOMPARE(tipi->List(3), QStringLiteral("Moltiplicazioni in colonna"));
+        tipi->setCurrentIndex(tipo);
+        emit tipi->activated(tipo);
+        f.widget()->activateWindow();
+        QVERIFY(aiuti::attendiAttiva(f));
+    }
     QWidget *conFocus = QApplication::focusWidget();
     QVERIFY(conFocus && conFocus->window() == f.widget());
 

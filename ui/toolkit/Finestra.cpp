@@ -383,7 +383,7 @@ void Finestra::costruisci()
     m_controlli = std::move(costruiti.controlli);
     m_voci = std::move(costruiti.voci);
     m_ordineFocus = std::move(costruiti.ordineFocus);
-    collegaGuida(finestra, d.guida);
+    collegaGuida(finestra, [this] { return sezioneGuida(); });
 }
 
 QWidget *Finestra::staccaControlli()

@@ -38,6 +38,9 @@ public:
     Finestra &operator=(const Finestra &) = delete;
 
     const DescrizioneFinestra &descrizione() const { return m_descrizione; }
+    // The guide's section that F1 opens now: the description's, unless the window's choices
+    // call for another.
+    virtual const char *sezioneGuida() const { return m_descrizione.guida; }
 
     // Builds the controls and runs Load; nothing when already loaded. A handler set for a
     // control, menu item or event that the description does not have stops the program with

@@ -22,12 +22,13 @@ bool apriGuida(const char *sezione)
     return false;
 }
 
-void collegaGuida(QWidget *finestra, const char *sezione)
+void collegaGuida(QWidget *finestra, std::function<const char *()> sezione)
 {
     // The window's own shortcut: a disabled window (the backdrop) takes none.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), finestra);
     f1->setContext(Qt::WindowShortcut);
-    QObject::connect(f1, &QShortcut::activated, finestra, [sezione] { apriGuida(sezione); });
+    QObject::connect(f1, &QShortcut::activated, finestra,
+                     [sezione = std::move(sezione)] { apriGuida(sezione()); });
 }
 
 } // namespace vorteno::ui

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class QWidget;
 
 namespace vorteno::ui {
@@ -21,7 +23,7 @@ inline constexpr const char *kMessaggioFileMancante = " File mancante";
 // When it cannot be started, the message box says " File mancante". False then.
 bool apriGuida(const char *sezione);
 
-// F1 anywhere in the window opens the guide at `sezione`.
-void collegaGuida(QWidget *finestra, const char *sezione);
+// F1 anywhere in the window opens the guide at the section `sezione` gives when it is pressed.
+void collegaGuida(QWidget *finestra, std::function<const char *()> sezione);
 
 } // namespace vorteno::ui
