@@ -2,6 +2,7 @@
 #include "StampaClasse.h"
 
 #include "PaginaAltaLeggibilita.h"
+#include "PaginaBianca.h"
 #include "PaginaColonna.h"
 #include "PaginaScheda.h"
 #include "PaginaSoluzioniColonnaCompatte.h"
@@ -64,17 +65,33 @@ std::unique_ptr<const PittorePagina> paginaSoluzioniCompatte(std::span<const Sch
     return std::make_unique<PaginaSoluzioniCompatte>(schede);
 }
 
-PagineDocumento pagineClasse(const std::vector<SchedaClasse> &serie, Soluzioni soluzioni)
+PagineDocumento pagineClasse(const std::vector<SchedaClasse> &serie, Soluzioni soluzioni,
+                             bool fronteRetro)
+{
+    PagineDocumento pagine;
+    aggiungiPagineClasse(pagine, serie, soluzioni, fronteRetro);
+    return pagine;
+}
+
+void aggiungiPagineClasse(PagineDocumento &pagine, const std::vector<SchedaClasse> &serie,
+                          Soluzioni soluzioni, bool fronteRetro)
 {
     const auto font = std::make_shared<FontAltaLeggibilita>();
-    PagineDocumento pagine;
+    // On both sides, what starts now starts on a front: after an odd count of pages, a back.
+    const auto suUnFronte = [&pagine, fronteRetro] {
+        if (fronteRetro && pagine.size() % 2 == 1)
+            pagine.push_back(std::make_unique<PaginaBianca>());
+    };
     for (const SchedaClasse &s : serie) {
+        suUnFronte();
         pagine.push_back(pagina(s, false, font));
         // A column sheet's squares leave no band for the times table: it comes right after.
         if (s.ricetta.fonte == FonteScheda::Colonna && s.ricetta.altaLeggibilita
             && s.ricetta.tavolaPitagorica)
             pagine.push_back(std::make_unique<PaginaTavolaPitagorica>(s, font));
     }
+    if (soluzioni != Soluzioni::Nessuna)
+        suUnFronte();
     if (soluzioni == Soluzioni::PaginaPerScheda) {
         for (const SchedaClasse &s : serie)
             pagine.push_back(pagina(s, true, font));
@@ -87,7 +104,6 @@ PagineDocumento pagineClasse(const std::vector<SchedaClasse> &serie, Soluzioni s
             k += n;
         }
     }
-    return pagine;
 }
 
 EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaClasse> &serie,

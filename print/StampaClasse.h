@@ -29,8 +29,14 @@ enum class Soluzioni {
 EsitoStampa StampaClasse(ServizioStampante &stampante, const std::vector<SchedaClasse> &serie,
                          Soluzioni soluzioni, std::string *motivo = nullptr);
 
-// The pages of a class set in print order; they refer to serie.
-PagineDocumento pagineClasse(const std::vector<SchedaClasse> &serie, Soluzioni soluzioni);
+// The pages of a class set in print order; they refer to serie. For printing on both sides,
+// every sheet of the set and the keys start on a front side: a blank back follows where needed,
+// so that a pupil's sheet shares its paper with no other sheet and with no key.
+PagineDocumento pagineClasse(const std::vector<SchedaClasse> &serie, Soluzioni soluzioni,
+                             bool fronteRetro = false);
+// The same appended to the pages of a document (a plan's sets one after the other).
+void aggiungiPagineClasse(PagineDocumento &pagine, const std::vector<SchedaClasse> &serie,
+                          Soluzioni soluzioni, bool fronteRetro = false);
 
 // A sheet's pupils' page and its teachers' page: the single sheet's, with a fourth footer line
 // naming the sheet and its code. Each kind of sheet has its painter here.

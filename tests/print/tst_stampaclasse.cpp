@@ -2,6 +2,7 @@
 // The pages of a class set as the printer receives them, through a recording printer; the
 // preview image and saving a document.
 #include "CodiceScheda.h"
+#include "PaginaBianca.h"
 #include "PaginaSoluzioniCompatte.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
@@ -69,6 +70,8 @@ private slots:
     void primaRiga();
     void elencoDellaClasse_data() { primaRiga_data(); }
     void elencoDellaClasse();
+    void fronteRetro_data();
+    void fronteRetro();
     void posizioniCompatte_data();
     void posizioniCompatte();
     void paginaCompatta();
@@ -231,6 +234,78 @@ void TstStampaClasse::elencoDellaClasse()
     for (std::size_t k = 0; k < 3; ++k)
         QVERIFY2(testi.find("(" + nomi[k] + "), codice " + s[k].codice) != std::string::npos,
                  nomi[k].c_str());
+}
+
+void TstStampaClasse::fronteRetro_data()
+{
+    QTest::addColumn<RicettaScheda>("ricetta");
+    QTest::addColumn<QString>("leggibili"); // sheets of the set adapted, with the times table
+    QTest::addColumn<Soluzioni>("soluzioni");
+    // What each page of the document is: A n the pupils' page of sheet n, T n its times table's
+    // page, K n its key, C compact keys, - a blank back. Every sheet starts on an odd page.
+    QTest::addColumn<QString>("pagine");
+
+    RicettaScheda livello = serie(1).front().ricetta;
+    RicettaScheda colonna = livello;
+    colonna.versione = kVersioneColonna;
+    colonna.fonte = FonteScheda::Colonna;
+    QTest::newRow("chiave per scheda")
+        << livello << QString() << Soluzioni::PaginaPerScheda << "A1 - A2 - A3 - K1 K2 K3";
+    // Sheets of 4 × 5: the three keys on one compact page.
+    QTest::newRow("compatte") << serie(1, 4, 5).front().ricetta << QString() << Soluzioni::Compatte
+                              << "A1 - A2 - A3 - C";
+    QTest::newRow("senza chiavi") << livello << QString() << Soluzioni::Nessuna << "A1 - A2 - A3";
+    // An adapted column sheet's table fills its back; the sheet after it needs no blank.
+    QTest::newRow("colonna con tavola") << colonna << QStringLiteral("1")
+                                        << Soluzioni::PaginaPerScheda << "A1 T1 A2 - A3 - K1 K2 K3";
+}
+
+void TstStampaClasse::fronteRetro()
+{
+    QFETCH(RicettaScheda, ricetta);
+    QFETCH(QString, leggibili);
+    QFETCH(Soluzioni, soluzioni);
+    QFETCH(QString, pagine);
+    ImpaginazioneSerie impaginazione;
+    if (!leggibili.isEmpty()) {
+        impaginazione.altaLeggibilita.set(static_cast<std::size_t>(leggibili.toInt() - 1));
+        impaginazione.tavolaPitagorica = true;
+    }
+    const auto s = componiSerie(ricetta, 3, impaginazione);
+    StampanteRegistratrice stampante;
+    QCOMPARE(StampaDocumento(stampante, pagineClasse(s, soluzioni, true)), EsitoStampa::Stampata);
+
+    QStringList viste;
+    for (std::size_t p = 0; p < stampante.pagine().size(); ++p) {
+        const auto &pagina = stampante.pagine()[p];
+        const auto scritto = [&pagina](const std::string &t) {
+            return std::any_of(pagina.begin(), pagina.end(),
+                               [&t](const auto &v) { return v.testo == t; });
+        };
+        QString vista = QStringLiteral("?");
+        int chiavi = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const QString n = QString::number(k + 1);
+            if (scritto(rigaSoluzioni(s[k]))) {
+                ++chiavi;
+                vista = QStringLiteral("K") + n;
+            } else if (scritto(rigaCodice(s[k]))) {
+                vista = (pagina.front().testo == kTestoNome ? QStringLiteral("A")
+                                                            : QStringLiteral("T"))
+                    + n;
+            }
+        }
+        if (chiavi > 1)
+            vista = QStringLiteral("C");
+        if (std::none_of(pagina.begin(), pagina.end(),
+                         [](const auto &v) { return v.operazione == Op::Print; }))
+            vista = QStringLiteral("-");
+        viste << vista;
+    }
+    QCOMPARE(viste.join(' '), pagine);
+    // Without both sides, no blank page anywhere.
+    for (const auto &p : pagineClasse(s, soluzioni, false))
+        QVERIFY(dynamic_cast<const PaginaBianca *>(p.get()) == nullptr);
 }
 
 void TstStampaClasse::posizioniCompatte_data()
