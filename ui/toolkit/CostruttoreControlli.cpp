@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -153,6 +154,19 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         QObject::connect(casella, &QCheckBox::clicked, contesto,
                          [segnala, nome, indice] { segnala(nome, indice, Evento::Click); });
         w = casella;
+        break;
+    }
+    case TipoControllo::Lista: {
+        auto *lista = new QListWidget(genitore);
+        lista->setSelectionMode(QAbstractItemView::SingleSelection);
+        lista->setUniformItemSizes(true);
+        colora(lista, QPalette::Base, c.sfondo);
+        colora(lista, QPalette::Text, c.testo);
+        // The user's move to another line; the window's own filling raises nothing while it
+        // sets the list up (its panels check that themselves).
+        QObject::connect(lista, &QListWidget::currentRowChanged, contesto,
+                         [segnala, nome, indice](int) { segnala(nome, indice, Evento::Change); });
+        w = lista;
         break;
     }
     case TipoControllo::Immagine: {

@@ -56,6 +56,7 @@ enum class TipoControllo {
     Immagine,  // picture, scaled to its rectangle
     Campo,     // one-line text field
     Casella,   // check box, on or off by itself
+    Lista,     // a list of lines shown at once, one of them current
 };
 
 enum class Allineamento { Sinistra, Centro };

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QtGlobal>
 
 namespace vorteno::ui {
@@ -166,6 +167,7 @@ bool sollevaEvento(TipoControllo tipo, Evento evento)
     case TipoControllo::Casella:
         return evento == Evento::Click;
     case TipoControllo::Elenco:
+    case TipoControllo::Lista:
         return evento == Evento::Change;
     case TipoControllo::Campo:
         return evento == Evento::Change || evento == Evento::LostFocus
@@ -479,6 +481,11 @@ QLineEdit *Finestra::campo(std::string_view nome, int indice) const
 QCheckBox *Finestra::casella(std::string_view nome, int indice) const
 {
     return qobject_cast<QCheckBox *>(controllo(nome, indice));
+}
+
+QListWidget *Finestra::lista(std::string_view nome, int indice) const
+{
+    return qobject_cast<QListWidget *>(controllo(nome, indice));
 }
 
 QAction *Finestra::voceMenu(std::string_view nome) const

@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QCheckBox;
 class QLineEdit;
+class QListWidget;
 class QObject;
 class QRadioButton;
 class QWidget;
@@ -72,6 +73,7 @@ public:
     ElencoDiscesa *elenco(std::string_view nome, int indice = 0) const;
     QLineEdit *campo(std::string_view nome, int indice = 0) const;
     QCheckBox *casella(std::string_view nome, int indice = 0) const;
+    QListWidget *lista(std::string_view nome, int indice = 0) const;
     QAction *voceMenu(std::string_view nome) const;
 
     // The handlers that name no control or menu item of the description, or an event that
