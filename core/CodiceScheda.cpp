@@ -5,6 +5,7 @@
 #include "Tabelline.h"
 
 #include <array>
+#include <vector>
 
 namespace vorteno {
 
@@ -145,7 +146,7 @@ constexpr unsigned perCampo(unsigned x, unsigned y)
 }
 
 // Sum of v_k a^k over the given values, Horner's way from the last one.
-unsigned sindrome(const std::array<unsigned, kSimboliCodice> &valori, std::size_t quanti)
+template<typename Valori> unsigned sindrome(const Valori &valori, std::size_t quanti)
 {
     constexpr unsigned a = 2; // the polynomial x
     unsigned somma = 0;
@@ -180,13 +181,28 @@ bool valori(std::string_view testo, std::size_t quanti, std::array<unsigned, kSi
     return true;
 }
 
-// a^-(kSimboliCodice - 1): the weight that makes the whole sum vanish, placed on the check value.
-unsigned pesoControllo()
+// a^-(posizione): the weight that makes the whole sum vanish, placed on the check value at that
+// position (a^31 = 1).
+unsigned pesoControllo(std::size_t posizione = kSimboliCodice - 1)
 {
     unsigned inverso = 1;
-    for (int k = 0; k < 31 - (kSimboliCodice - 1); ++k)
+    for (std::size_t k = 0; k < (31 - posizione % 31) % 31; ++k)
         inverso = perCampo(inverso, 2);
     return inverso;
+}
+
+// The values of characters of the alphabet, or nothing.
+std::optional<std::vector<unsigned>> valoriDi(std::string_view testo)
+{
+    std::vector<unsigned> v;
+    v.reserve(testo.size());
+    for (const char c : testo) {
+        const int valore = valoreSimbolo(c);
+        if (valore < 0)
+            return std::nullopt;
+        v.push_back(static_cast<unsigned>(valore));
+    }
+    return v;
 }
 
 // A code carries only its kind's fields: the others must be as a new recipe has them, so that a
@@ -389,6 +405,45 @@ bool controlloGiusto(std::string_view dieci)
 {
     std::array<unsigned, kSimboliCodice> v {};
     return valori(dieci, kSimboliCodice, v) && sindrome(v, kSimboliCodice) == 0;
+}
+
+char carattereControlloDi(std::string_view simboli)
+{
+    const auto v = valoriDi(simboli);
+    if (!v)
+        return '?';
+    return kAlfabetoCodice[perCampo(sindrome(*v, v->size()), pesoControllo(v->size()))];
+}
+
+bool controlloGiustoDi(std::string_view simboli)
+{
+    const auto v = valoriDi(simboli);
+    return v && !v->empty() && sindrome(*v, v->size()) == 0;
+}
+
+std::optional<std::string> simboliDelCodice(std::string_view testo)
+{
+    std::string simboli;
+    for (const char c : testo) {
+        if (c == '-' || c == ' ' || c == '\t')
+            continue;
+        const int valore = valoreSimbolo(c);
+        if (valore < 0)
+            return std::nullopt;
+        simboli += kAlfabetoCodice[static_cast<std::size_t>(valore)];
+    }
+    return simboli;
+}
+
+std::string conTrattini(std::string_view simboli)
+{
+    std::string testo;
+    for (std::size_t k = 0; k < simboli.size(); ++k) {
+        if (k > 0 && k % kPosizioneTrattino == 0)
+            testo += '-';
+        testo += simboli[k];
+    }
+    return testo;
 }
 
 } // namespace vorteno

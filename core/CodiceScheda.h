@@ -55,4 +55,16 @@ const char *messaggioCodiceNonLetto(std::string_view testo);
 char carattereControllo(std::string_view nove);
 bool controlloGiusto(std::string_view dieci);
 
+// The same rule over any number of characters, for the longer codes of review sheets: with
+// every length one wrong character, or a swap of two neighbours, still breaks the check.
+char carattereControlloDi(std::string_view simboli);
+bool controlloGiustoDi(std::string_view simboli);
+
+// The characters of a code as typed, as reading takes them: without blanks and dashes, in upper
+// case, O as 0, I and L as 1. Nothing when a character is not of the alphabet.
+std::optional<std::string> simboliDelCodice(std::string_view testo);
+
+// A code's characters with a dash after every five.
+std::string conTrattini(std::string_view simboli);
+
 } // namespace vorteno

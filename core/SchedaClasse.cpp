@@ -33,6 +33,19 @@ std::string conEtichetta(const SchedaClasse &s, std::string riga)
     return s.etichetta.empty() ? riga : s.etichetta + kTrattinoEtichetta + riga;
 }
 
+// What a review sheet is, at the start of its line or after "Soluzioni ", with its pupil there.
+std::string ripasso(const SchedaClasse &s, bool inizio, bool conAlunno)
+{
+    const std::string numero = std::to_string(s.numero);
+    const bool alunno = conAlunno && !s.alunno.empty();
+    if (s.ripasso->sbagliati.empty())
+        return std::string(inizio ? "Scheda nuova" : "della scheda nuova")
+            + (alunno ? " di " + s.alunno : "") + " (la scheda " + numero
+            + " era tutta giusta), codice " + s.codice;
+    return std::string(inizio ? "Ripasso" : "del ripasso") + " della scheda " + numero
+        + (alunno ? " (" + s.alunno + ")" : "") + ", codice " + s.codice;
+}
+
 } // namespace
 
 SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale)
@@ -110,11 +123,15 @@ std::uint64_t semeNuovaSerie(FonteScheda fonte, std::chrono::system_clock::time_
 
 std::string rigaCodice(const SchedaClasse &scheda)
 {
+    if (scheda.ripasso)
+        return conEtichetta(scheda, ripasso(scheda, true, false));
     return conEtichetta(scheda, "Scheda " + posizione(scheda, false));
 }
 
 std::string rigaSoluzioni(const SchedaClasse &scheda)
 {
+    if (scheda.ripasso)
+        return conEtichetta(scheda, "Soluzioni " + ripasso(scheda, false, true));
     return conEtichetta(scheda, "Soluzioni della scheda " + posizione(scheda, true));
 }
 

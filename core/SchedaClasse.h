@@ -6,9 +6,11 @@
 #include "ElencoSchede.h"
 #include "GeneraColonna.h"
 #include "Modulo1.h"
+#include "RicettaRipasso.h"
 #include "RicettaScheda.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ struct SchedaClasse
     // Of a column sheet (FonteScheda::Colonna), whose item grids stay empty; its settings then
     // hold the instruction, the objective and, as the level, the recipe line.
     std::vector<OperazioneColonna> moltiplicazioni;
+    // Of a review sheet (componiRipasso), whose recipe is then its base sheet's.
+    std::optional<RicettaRipasso> ripasso;
 };
 
 // What a pupils' page asks at its top.
@@ -71,7 +75,9 @@ std::uint64_t semeNuovaSerie(FonteScheda fonte,
 // "Scheda 7 di 25, codice 7KQ2M-XF03D", "Soluzioni della scheda 7 di 25, codice 7KQ2M-XF03D";
 // without " di 25" for a sheet made again from its code alone. A key names its pupil
 // ("Soluzioni della scheda 7 di 22 (Rossi Mario), codice …"); a plan's label leads both
-// ("Lunedì – Scheda 7 di 22, codice …").
+// ("Lunedì – Scheda 7 di 22, codice …"). A review sheet names the sheet it reviews: "Ripasso
+// della scheda 7, codice …", or for a sheet done without a mistake "Scheda nuova (la scheda 7
+// era tutta giusta), codice …".
 std::string rigaCodice(const SchedaClasse &scheda);
 std::string rigaSoluzioni(const SchedaClasse &scheda);
 // The name line of a pupils' page: "Cognome e nome:", and the pupil's name after it.
