@@ -381,17 +381,6 @@ void soloErroriGravi(QtMsgType tipo, const QMessageLogContext &, const QString &
         std::fprintf(stderr, "%s\n", qPrintable(messaggio));
 }
 
-// The printer's reason where it gave one; a page that may still come out is always said.
-std::string testoDelGuasto(EsitoStampa esito, const std::string &motivo)
-{
-    const std::string messaggio = messaggioEsito(esito);
-    if (motivo.empty())
-        return messaggio;
-    const bool incerta
-        = esito == EsitoStampa::ForseInUscita || esito == EsitoStampa::AnnullataForseInUscita;
-    return incerta ? motivo + " " + messaggio : motivo;
-}
-
 int fallimento(const std::string &messaggio)
 {
     std::fprintf(stderr, "%s: %s\n", kNome, messaggio.c_str());
@@ -470,9 +459,17 @@ int esegui(const Richiesta &r)
             return fallimento(testoDelGuasto(esito, motivo));
         // Sent is not printed: the job is followed as the windows do, and a job the server
         // stops or aborts meanwhile is a failed print.
-        impostaAvvisoLavoroFallito([&motivo](const std::string &m) { motivo = m; });
-        attendiLavoriSeguiti(kAttesaSeguito);
-        return motivo.empty() ? kRiuscito : fallimento(motivo);
+        // A server that stops answering meanwhile leaves the page's fate unknown: that is told
+        // too, never a success.
+        LavoroFallito fallito;
+        impostaAvvisoLavoroFallito([&fallito](const LavoroFallito &f) { fallito = f; });
+        if (!attendiLavoriSeguiti(kAttesaSeguito))
+            fallito = {kMotivoServerMuto, true};
+        if (fallito.motivo.empty())
+            return kRiuscito;
+        return fallimento(testoDelGuasto(fallito.forseInUscita ? EsitoStampa::ForseInUscita
+                                                               : EsitoStampa::ProblemaStampa,
+                                         fallito.motivo));
     }
 
     StampantePdf pdf;

@@ -6,6 +6,9 @@
 
 namespace vorteno {
 
+// The reason of a print that the print server did not answer, whatever it was asked.
+inline constexpr const char *kMotivoServerMuto = "Il server di stampa non risponde.";
+
 // Raised by a printer service for any failure; the printing code handles it. Besides the
 // details, a failure the teacher can do something about carries its reason as a sentence in
 // Italian ("La stampante «Q» è ferma."); empty where there is none to tell.

@@ -56,11 +56,11 @@ std::string FontDellaScheda(ServizioStampante &stampante)
 }
 
 EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &scheda,
-                         const Modulo1 &impostazioni)
+                         const Modulo1 &impostazioni, std::string *motivo)
 {
     PagineDocumento pagine;
     pagine.push_back(std::make_unique<PaginaScheda>(scheda, impostazioni));
-    return StampaDocumento(stampante, pagine);
+    return StampaDocumento(stampante, pagine, motivo);
 }
 
 EsitoStampa StampaDocumento(ServizioStampante &stampante, const PagineDocumento &pagine,
@@ -108,6 +108,23 @@ const char *messaggioEsito(EsitoStampa esito)
         return kMessaggioAnnullataForseInUscita;
     }
     return "";
+}
+
+std::string testoDelGuasto(EsitoStampa esito, const std::string &motivo)
+{
+    const std::string messaggio = messaggioEsito(esito);
+    if (motivo.empty())
+        return messaggio;
+    const bool incerta
+        = esito == EsitoStampa::ForseInUscita || esito == EsitoStampa::AnnullataForseInUscita;
+    return incerta ? motivo + " " + messaggio : motivo;
+}
+
+std::string messaggioFinestra(EsitoStampa esito, const std::string &motivo)
+{
+    if (motivo == kMotivoServerMuto)
+        return testoDelGuasto(esito, motivo);
+    return messaggioEsito(esito);
 }
 
 } // namespace vorteno

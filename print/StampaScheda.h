@@ -33,7 +33,7 @@ EsitoStampa StampaDocumento(ServizioStampante &stampante, const PagineDocumento 
 // the footer and the end of the document. No printer failure escapes: it gives ProblemaStampa
 // (or FoglioPiccolo, Annullata), with the unfinished document abandoned.
 EsitoStampa StampaScheda(ServizioStampante &stampante, const SchedaDaStampare &scheda,
-                         const Modulo1 &impostazioni);
+                         const Modulo1 &impostazioni, std::string *motivo = nullptr);
 
 // The first of "Courier" and "Courier New" in the printer's own list, or "" when it lists
 // neither.
@@ -43,5 +43,15 @@ bool fontAmmesso(const std::string &nome);
 
 // The message a teacher is shown for an outcome; empty for a printed or cancelled page.
 const char *messaggioEsito(EsitoStampa esito);
+
+// What a window's status line says of a print the teacher cancelled.
+inline constexpr const char *kMessaggioAnnullata = "Stampa annullata: non è stato stampato nulla.";
+
+// The text of a failed print, given the printer's reason where it told one (ErroreStampa): a
+// page that may still come out is always said. The command line tells the reason itself; a
+// window keeps the outcome's message, but not for a print server that did not answer, which no
+// printer's problem is.
+std::string testoDelGuasto(EsitoStampa esito, const std::string &motivo);
+std::string messaggioFinestra(EsitoStampa esito, const std::string &motivo);
 
 } // namespace vorteno

@@ -33,6 +33,12 @@ constexpr const char *kTestoAnnulla = "Annulla";
 constexpr int kMargineRiquadro = 240;    // twips
 constexpr int kLarghezzaRiquadro = 4500; // twips
 
+std::function<void()> &ritiroEsito()
+{
+    static std::function<void()> ritira;
+    return ritira;
+}
+
 bool inputUtente(QEvent::Type tipo)
 {
     switch (tipo) {
@@ -154,6 +160,11 @@ private:
 
 } // namespace
 
+void impostaRitiroEsito(std::function<void()> ritira)
+{
+    ritiroEsito() = std::move(ritira);
+}
+
 void collegaStampa()
 {
     static bool collegata = false;
@@ -163,8 +174,12 @@ void collegaStampa()
     impostaIndicatoreAttesa([](std::function<void()> annulla) -> std::unique_ptr<IndicatoreAttesa> {
         return std::make_unique<AttesaStampa>(std::move(annulla));
     });
-    impostaAvvisoLavoroFallito([](const std::string &) {
-        MsgBox(QString::fromUtf8(messaggioEsito(EsitoStampa::ProblemaStampa)));
+    impostaAvvisoLavoroFallito([](const LavoroFallito &f) {
+        // What told the print done takes it back before the message.
+        if (ritiroEsito())
+            ritiroEsito()();
+        MsgBox(QString::fromStdString(messaggioFinestra(
+            f.forseInUscita ? EsitoStampa::ForseInUscita : EsitoStampa::ProblemaStampa, f.motivo)));
     });
 }
 

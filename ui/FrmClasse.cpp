@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmClasse.h"
 
+#include "AttesaStampa.h"
 #include "Controlli.h"
 #include "FrmInizio.h"
 #include "Modulo1.h"
@@ -83,11 +84,17 @@ void FrmClasse::FrmClasse_Load()
         copie->AddItem(QString::number(n));
     MostraScelte();
     AggiornaAnteprima();
+    // A job that fails after "inviate" was said takes that line back.
+    ui::impostaRitiroEsito([this] {
+        if (m_avvisoDiStampa)
+            avvisa({});
+    });
 }
 
 // Every way of closing brings the start window back before this one goes.
 void FrmClasse::FrmClasse_QueryUnload()
 {
+    ui::impostaRitiroEsito({});
     FrmInizio::istanza().Show();
 }
 
@@ -256,16 +263,21 @@ void FrmClasse::AggiornaAnteprima()
 
 void FrmClasse::avvisa(const QString &avviso)
 {
+    m_avvisoDiStampa = false;
     m_anteprima.avvisa(etichetta("Label4"), avviso);
 }
 
-// Told in the status line once done, in a message box when it failed.
+// Told in the status line once done, in a message box when it failed (and then the status
+// line keeps no word of an earlier success).
 void FrmClasse::Esito(const EsitoUscita &esito)
 {
-    if (!esito.errore.isEmpty())
+    if (!esito.errore.isEmpty()) {
+        avvisa({});
         ui::MsgBox(esito.errore);
-    else
+    } else {
         avvisa(esito.fatto);
+        m_avvisoDiStampa = esito.inviata;
+    }
 }
 
 void FrmClasse::CmdStampa_Click()

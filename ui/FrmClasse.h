@@ -101,6 +101,7 @@ private:
     std::uint64_t m_semeTabelline = 0; // of tables: seeds have fewer bits there
     std::uint64_t m_semeColonna = 0;   // of column sheets
     QString m_cartella;                // of the last PDF saved
+    bool m_avvisoDiStampa = false;     // the status line says a job went to the printer
     bool m_mostrando = false;          // the controls are being set from the choices
     CampoCodice m_codice {*this};
     AnteprimaClasse m_anteprima;

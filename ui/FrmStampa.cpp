@@ -179,10 +179,11 @@ void FrmStampa::StampaScheda(const GrigliaTesti &testi)
 {
     ui::collegaStampa();
     auto stampante = stampantePredefinita();
+    std::string motivo;
     const EsitoStampa esito = vorteno::StampaScheda(
-        *stampante, {testi, m_dati.NumEsercizi, m_dati.NumOperazioni}, modulo1());
-    if (const char *messaggio = messaggioEsito(esito); *messaggio)
-        ui::MsgBox(QString::fromUtf8(messaggio));
+        *stampante, {testi, m_dati.NumEsercizi, m_dati.NumOperazioni}, modulo1(), &motivo);
+    if (const std::string messaggio = messaggioFinestra(esito, motivo); !messaggio.empty())
+        ui::MsgBox(QString::fromStdString(messaggio));
 }
 
 } // namespace vorteno

@@ -48,10 +48,16 @@ EsitoUscita stampaSchede(const std::vector<SchedaClasse> &schede, Soluzioni solu
     ui::collegaStampa();
     const auto stampante = stampantePredefinita();
     EsitoUscita esito;
-    esito.errore = QString::fromUtf8(messaggioEsito(StampaClasse(*stampante, schede, soluzioni)));
-    if (esito.errore.isEmpty()) {
+    std::string motivo;
+    const EsitoStampa stampa = StampaClasse(*stampante, schede, soluzioni, &motivo);
+    if (stampa == EsitoStampa::Annullata) {
+        esito.fatto = QString::fromUtf8(kMessaggioAnnullata);
+    } else if (stampa != EsitoStampa::Stampata) {
+        esito.errore = QString::fromStdString(messaggioFinestra(stampa, motivo));
+    } else {
         const int n = int(schede.size());
         esito.fatto = n == 1 ? QString::fromUtf8(kInviata) : QString::fromUtf8(kInviate).arg(n);
+        esito.inviata = true;
     }
     return esito;
 }

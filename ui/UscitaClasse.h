@@ -26,6 +26,7 @@ struct EsitoUscita
     QString fatto;    // "25 schede inviate alla stampante.", "Salvato: schede-….pdf"
     QString errore;   // why not
     QString percorso; // of a PDF: the file chosen, ".pdf" added where it had none; empty: cancelled
+    bool inviata = false; // a job went to the printer, which may still fail it (collegaStampa)
 };
 
 // Prints the sheets as one job on the default printer.

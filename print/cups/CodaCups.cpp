@@ -359,18 +359,19 @@ CodaCups::CodaCups(const LibreriaCups &cups, const std::atomic<bool> *annullato,
         cups.cupsGetNamedDest(m->http.get(), scelta ? scelte.stampante.c_str() : nullptr, nullptr));
     if (!m->dest && scelta) {
         const ipp_status_t errore = cups.cupsLastError();
+        const bool inesistente = errore == IPP_STATUS_OK || errore == IPP_STATUS_ERROR_NOT_FOUND;
         m->fallisciRichiesta("stampante inesistente: " + scelte.stampante,
-                             errore == IPP_STATUS_OK || errore == IPP_STATUS_ERROR_NOT_FOUND
+                             inesistente && !m->scadenza.scaduta()
                                  ? conNomeStampante(kMotivoStampanteInesistente, scelte.stampante)
                                  : "");
     }
     if (!m->dest) {
         const ipp_status_t errore = cups.cupsLastError();
-        // No destination at all, or a default that names a queue which is gone.
+        // No destination at all, or a default that names a queue which is gone; a server that
+        // let the deadline pass was never heard on the matter.
+        const bool nessuna = errore == IPP_STATUS_OK || errore == IPP_STATUS_ERROR_NOT_FOUND;
         m->fallisciRichiesta("nessuna stampante predefinita",
-                             errore == IPP_STATUS_OK || errore == IPP_STATUS_ERROR_NOT_FOUND
-                                 ? kMotivoNessunaPredefinita
-                                 : "");
+                             nessuna && !m->scadenza.scaduta() ? kMotivoNessunaPredefinita : "");
     }
     m->nome = m->dest->name;
     // The server's own address of the queue (a class has its own path); made up when missing.

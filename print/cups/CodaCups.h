@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ErroreStampa.h"
 #include "FormatoPagina.h"
 #include "ScelteStampa.h"
 
@@ -17,7 +18,6 @@ class LibreriaCups;
 // The reasons a print fails that the teacher can act on.
 inline constexpr const char *kMotivoNessunaPredefinita
     = "Nessuna stampante predefinita: sceglierne una nelle impostazioni di stampa.";
-inline constexpr const char *kMotivoServerMuto = "Il server di stampa non risponde.";
 // For these, %s is the queue's name.
 inline constexpr const char *kMotivoFerma = "La stampante «%s» è ferma.";
 inline constexpr const char *kMotivoNonAccetta = "La stampante «%s» non accetta stampe.";

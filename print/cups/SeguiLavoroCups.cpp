@@ -33,7 +33,7 @@ struct Seguito
 {
     std::thread filo;
     std::atomic<bool> finito {false};
-    std::string motivo; // the failure's, written before finito
+    LavoroFallito fallito; // written before finito; no reason for a job that did not fail
 };
 
 class Registro
@@ -53,7 +53,7 @@ public:
         Seguito &s = m_seguiti.emplace_back();
         coda->impostaAnnullo(&m_basta);
         s.filo = std::thread([this, &s, coda = std::move(coda), lavoro] {
-            s.motivo = segui(*coda, lavoro);
+            segui(*coda, lavoro, s.fallito);
             s.finito = true;
         });
         avviaConsegna();
@@ -62,7 +62,7 @@ public:
     // Joins the followers that ended and reports their failures; true when none is left.
     bool consegna()
     {
-        std::vector<std::string> falliti;
+        std::vector<LavoroFallito> falliti;
         bool vuoto = false;
         {
             std::lock_guard blocco(m_mutex);
@@ -72,44 +72,54 @@ public:
                     continue;
                 }
                 it->filo.join();
-                if (!it->motivo.empty())
-                    falliti.push_back(it->motivo);
+                if (!it->fallito.motivo.empty())
+                    falliti.push_back(std::move(it->fallito));
                 it = m_seguiti.erase(it);
             }
             vuoto = m_seguiti.empty();
         }
-        for (const std::string &motivo : falliti)
+        for (const LavoroFallito &f : falliti)
             if (m_avviso)
-                m_avviso(motivo);
+                m_avviso(f);
         return vuoto;
     }
 
-    std::function<void(const std::string &)> m_avviso;
+    std::function<void(const LavoroFallito &)> m_avviso;
 
 private:
-    // The reason of a job that failed; empty for one that printed or is still under way.
-    std::string segui(CodaCups &coda, int lavoro)
+    // Sets the failure of a job that failed; nothing for one that printed or is still under
+    // way.
+    void segui(CodaCups &coda, int lavoro, LavoroFallito &esito)
     {
         const auto fine = Orologio::now() + kDurataSeguito;
         try {
             while (!m_basta && Orologio::now() < fine) {
                 switch (coda.stato(lavoro)) {
                 case StatoLavoro::Completato:
-                    return {};
+                    return;
                 case StatoLavoro::Fallito:
                     // Nothing of it may come out later, when the queue is started again.
                     coda.impostaAnnullo(nullptr);
                     coda.annulla(lavoro);
-                    return motivoDellaCoda(kMotivoLavoroFermato, coda.nome());
+                    esito.motivo = motivoDellaCoda(kMotivoLavoroFermato, coda.nome());
+                    return;
                 case StatoLavoro::InCorso:
                     break;
                 }
                 std::this_thread::sleep_for(kPassoSeguito);
             }
-        } catch (const ErroreStampa &) {
-            // A server that stops answering now cannot tell more: the job was accepted.
+        } catch (const ErroreStampa &e) {
+            // A server that stops answering now leaves the job's fate unknown, and the print
+            // may not be told as done: the job is cancelled as any failed print's is (the next
+            // print cancels it where the server does not confirm), and where that is not
+            // confirmed the teacher hears that the page may still come out. Any other failure
+            // to read the state cannot tell more: the job was accepted.
+            if (m_basta || e.motivo() != kMotivoServerMuto)
+                return;
+            coda.impostaAnnullo(nullptr);
+            esito.forseInUscita = !coda.annulla(lavoro);
+            esito.motivo = kMotivoServerMuto;
         }
-        return {};
     }
 
     // On the application's thread a timer hands the outcomes over while jobs are followed.
@@ -152,7 +162,7 @@ void seguiLavoro(std::unique_ptr<CodaCups> coda, int lavoro)
     registro().aggiungi(std::move(coda), lavoro);
 }
 
-void impostaAvvisoLavoroFallito(std::function<void(const std::string &)> avviso)
+void impostaAvvisoLavoroFallito(std::function<void(const LavoroFallito &)> avviso)
 {
     registro().m_avviso = std::move(avviso);
 }

@@ -4,7 +4,7 @@
 
 namespace vorteno {
 
-void impostaAvvisoLavoroFallito(std::function<void(const std::string &)>) { }
+void impostaAvvisoLavoroFallito(std::function<void(const LavoroFallito &)>) { }
 
 bool attendiLavoriSeguiti(int)
 {

@@ -1018,6 +1018,15 @@ void TstVortenoClasse::stampaNonRiuscita_data()
         << "relais"
         << "Il server di stampa non risponde. La stampa non è riuscita, ma il foglio potrebbe "
            "uscire quando la stampante riprende.";
+    // Never a word: no claim about a default printer that was never asked.
+    QTest::newRow("server che non risponde mai") << "relais subito"
+                                                 << "Il server di stampa non risponde.";
+    // It confirms the whole document, then freezes while the job is followed: the page's fate
+    // is unknown, and the job's cancellation cannot be confirmed either.
+    QTest::newRow("server bloccato dopo aver confermato il documento")
+        << "relais conferma"
+        << "Il server di stampa non risponde. La stampa non è riuscita, ma il foglio potrebbe "
+           "uscire quando la stampante riprende.";
 }
 
 // A print that does not come out: status 1 and the reason in Italian, and nothing left on the
@@ -1038,7 +1047,7 @@ void TstVortenoClasse::stampaNonRiuscita()
         provocato = server.comando(
             QStringLiteral("lpadmin"),
             {QStringLiteral("-p"), coda, QStringLiteral("-o"), QStringLiteral("PageSize=A5")});
-    else if (guasto == "relais")
+    else if (guasto.startsWith("relais"))
         provocato = true;
     else if (guasto == "dispositivo")
         provocato
@@ -1050,11 +1059,14 @@ void TstVortenoClasse::stampaNonRiuscita()
     QVERIFY(provocato);
     const QByteArray serverVero = qgetenv("CUPS_SERVER");
     std::unique_ptr<RelaisBloccabile> relais;
-    if (guasto == "relais") {
+    if (guasto.startsWith("relais")) {
         const QString presa = server.cartella() + QStringLiteral("/relais.sock");
         relais = std::make_unique<RelaisBloccabile>(presa, QString::fromLocal8Bit(serverVero));
         QVERIFY(relais->pronto());
-        relais->imposta(RelaisBloccabile::Silenzio::DopoIlPdf);
+        relais->imposta(guasto == "relais subito" ? RelaisBloccabile::Silenzio::Subito
+                            : guasto == "relais conferma"
+                            ? RelaisBloccabile::Silenzio::DopoLaConferma
+                            : RelaisBloccabile::Silenzio::DopoIlPdf);
         qputenv("CUPS_SERVER", presa.toLocal8Bit());
     }
     const auto ripristina = qScopeGuard([&] { qputenv("CUPS_SERVER", serverVero); });
@@ -1065,7 +1077,7 @@ void TstVortenoClasse::stampaNonRiuscita()
     qInfo("%s: message after %lld ms", QTest::currentDataTag(), tempo.elapsed());
     QCOMPARE(e.stato, 1);
     QCOMPARE(e.errori, "vorteno-classe: " + messaggio + "\n");
-    if (guasto == "relais")
+    if (guasto.startsWith("relais"))
         return; // the page may come out, as the message says
     if (guasto != "ferma")
         QCOMPARE(server.lavoriInAttesa(), 0);

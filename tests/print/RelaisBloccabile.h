@@ -15,6 +15,7 @@ public:
         Subito,              // silent from now on
         DopoIlPdf,           // silent once a client has sent the end of a PDF document
         DopoIlPdfSoloQuella, // that client's connection silent, the others answered
+        DopoLaConferma,      // the document answered, then silent from the next request on
     };
 
     // Listens on `percorso`, passing connections on to `server`.
@@ -40,6 +41,7 @@ public:
         m_processo.write(s == Silenzio::Subito                    ? "subito\n"
                              : s == Silenzio::DopoIlPdf           ? "pdf\n"
                              : s == Silenzio::DopoIlPdfSoloQuella ? "pdf-connessione\n"
+                             : s == Silenzio::DopoLaConferma      ? "conferma\n"
                                                                   : "mai\n");
         m_processo.waitForBytesWritten(5000);
     }

@@ -7,7 +7,9 @@
 // listens on SOCKET and passes each connection on to SERVER_SOCKET. Lines on standard input set
 // its mode: "mai" passes everything on, "subito" falls silent at once, "pdf" falls silent once a
 // client has sent the end of a PDF document, "pdf-connessione" silences only the connection that
-// sent it (the server still answers others, as one stuck on a single request). Silent, it still
+// sent it (the server still answers others, as one stuck on a single request), "conferma" falls
+// silent at the first request after a client has sent the end of a PDF document (the document
+// itself is answered: the server freezes just after confirming it). Silent, it still
 // accepts connections and reads what clients send, but passes nothing on, as a server that has
 // stopped working would. It prints "pronto" once it listens and ends when standard input closes.
 #include <poll.h>
@@ -60,8 +62,9 @@ int main(int argc, char **argv)
     std::printf("pronto\n");
     std::fflush(stdout);
 
-    enum { Mai, Subito, DopoIlPdf, DopoIlPdfSoloQuella } modo = Mai;
+    enum { Mai, Subito, DopoIlPdf, DopoIlPdfSoloQuella, DopoLaConferma } modo = Mai;
     bool zitto = false;
+    bool pdfVisto = false; // DopoLaConferma: a document's end has gone by
     std::vector<Coppia> coppie;
     std::string comando;
     char buffer[65536];
@@ -84,8 +87,10 @@ int main(int argc, char **argv)
                 modo = riga == "subito"         ? Subito
                     : riga == "pdf"             ? DopoIlPdf
                     : riga == "pdf-connessione" ? DopoIlPdfSoloQuella
+                    : riga == "conferma"        ? DopoLaConferma
                                                 : Mai;
                 zitto = modo == Subito;
+                pdfVisto = false;
                 if (modo == Mai)
                     for (Coppia &c : coppie)
                         c.zitta = false;
@@ -119,6 +124,17 @@ int main(int argc, char **argv)
                     break;
                 }
                 bool passa = !zitto && !c.zitta;
+                if (lato == 0 && modo == DopoLaConferma && passa) {
+                    // A new request (not the end of the document's chunks) after the document.
+                    const std::string_view letto(buffer, static_cast<std::size_t>(n));
+                    if (pdfVisto && (letto.starts_with("POST ") || letto.starts_with("GET ")))
+                        zitto = true;
+                    passa = !zitto;
+                    c.coda.append(buffer, static_cast<std::size_t>(n));
+                    pdfVisto = pdfVisto || c.coda.find(kFinePdf) != std::string::npos;
+                    if (c.coda.size() > kFinePdf.size())
+                        c.coda.erase(0, c.coda.size() - kFinePdf.size());
+                }
                 if (lato == 0 && (modo == DopoIlPdf || modo == DopoIlPdfSoloQuella) && passa) {
                     c.coda.append(buffer, static_cast<std::size_t>(n));
                     // The document is in: it is passed on, then nothing more.
