@@ -2,6 +2,8 @@
 #include "CodiceScheda.h"
 
 #include "DisposizioneColonna.h"
+#include "GeneraColonna.h"
+#include "GeneraPerDieci.h"
 #include "Tabelline.h"
 
 #include <array>
@@ -47,6 +49,14 @@ static_assert(kBitVersione + kBitCifre + kBitRiporti + kBitQuadretti + kBitProva
 constexpr int kCifreColonna = 6;
 constexpr int kRiportiColonna = 3;
 constexpr int kQuadrettiColonna = 3;
+
+// Version 6, times 10, 100, 1000: version 3, kind 2, exercises 2, operations 1, decimals 1,
+// powers 3, seed 33.
+constexpr int kBitDecimali = 1;
+constexpr int kBitPotenze = 3;
+static_assert(kBitVersione + kBitCalcolo + kBitEsercizi + kBitOperazioni + kBitDecimali
+                  + kBitPotenze + kBitSemePerDieci
+              == kBitCodice);
 
 // Sheets of a level or of tables printed for high readability share version 0's fields and draw:
 // the version field tells them apart, with or without the times table, at no cost in seed bits.
@@ -209,7 +219,7 @@ std::optional<std::vector<unsigned>> valoriDi(std::string_view testo)
 // recipe and the one its code gives back are the same.
 bool soloCampiDelleSchede(const RicettaScheda &r)
 {
-    return r.colonna == RicettaColonna {};
+    return r.colonna == RicettaColonna {} && r.perDieci == RicettaPerDieci {};
 }
 
 bool soloCampiDellaColonna(const RicettaScheda &r)
@@ -217,7 +227,25 @@ bool soloCampiDellaColonna(const RicettaScheda &r)
     const RicettaScheda nuova;
     return r.calcolo == nuova.calcolo && r.livello == nuova.livello
         && r.tabelline == nuova.tabelline && r.senzaRipetizioni == nuova.senzaRipetizioni
-        && r.esercizi == nuova.esercizi && r.operazioni == nuova.operazioni;
+        && r.esercizi == nuova.esercizi && r.operazioni == nuova.operazioni
+        && r.perDieci == nuova.perDieci;
+}
+
+bool soloCampiPerDieci(const RicettaScheda &r)
+{
+    const RicettaScheda nuova;
+    return r.colonna == nuova.colonna && r.livello == nuova.livello
+        && r.tabelline == nuova.tabelline && r.senzaRipetizioni == nuova.senzaRipetizioni
+        && !r.altaLeggibilita && !r.tavolaPitagorica;
+}
+
+bool ricettaPerDieciValida(const RicettaScheda &r)
+{
+    return r.versione == kVersionePerDieci && soloCampiPerDieci(r) && r.calcolo >= 0
+        && r.calcolo < kCalcoli && posizione(kEserciziAmmessi, r.esercizi) >= 0
+        && posizione(kOperazioniAmmesse, r.operazioni) >= 0
+        && motivoPerDieciNonValida(r.perDieci).empty()
+        && r.seme < (std::uint64_t(1) << kBitSemePerDieci);
 }
 
 bool ricettaColonnaValida(const RicettaScheda &r)
@@ -229,20 +257,23 @@ bool ricettaColonnaValida(const RicettaScheda &r)
     return cifre < kCifreColonna && riporti < kRiportiColonna && quadretti < kQuadrettiColonna
         && c.perScheda >= 1
         && c.perScheda <= operazioniCheStanno(c.cifre, c.quadretti, c.provaDelNove)
-        && r.seme < (std::uint64_t(1) << kBitSemeColonna);
+        && c.virgola == VirgolaColonna::Nessuna && r.seme < (std::uint64_t(1) << kBitSemeColonna);
 }
 
 // The format versions this program reads: a code of any other comes from a later program.
 bool versioneConosciuta(std::uint8_t versione)
 {
     return versione == kVersioneCorrente || versione == kVersioneColonna
-        || versione == kCampoAltaLeggibilita || versione == kCampoAltaLeggibilitaTavola;
+        || versione == kVersionePerDieci || versione == kCampoAltaLeggibilita
+        || versione == kCampoAltaLeggibilitaTavola;
 }
 
 } // namespace
 
 bool ricettaValida(const RicettaScheda &r)
 {
+    if (r.versione == kVersionePerDieci || r.fonte == FonteScheda::PerDieci)
+        return r.fonte == FonteScheda::PerDieci && ricettaPerDieciValida(r);
     if (r.versione == kVersioneColonna || r.fonte == FonteScheda::Colonna)
         return r.versione == kVersioneColonna && r.fonte == FonteScheda::Colonna
             && soloCampiDellaColonna(r) && ricettaColonnaValida(r);
@@ -258,6 +289,7 @@ bool ricettaValida(const RicettaScheda &r)
     case FonteScheda::Tabelline:
         return tabellineValide(r.tabelline);
     case FonteScheda::Colonna:
+    case FonteScheda::PerDieci:
         break;
     }
     return false;
@@ -280,6 +312,16 @@ std::uint64_t numeroRicetta(const RicettaScheda &r)
         c.scrivi(kBitLeggibilita, r.altaLeggibilita ? 1 : 0);
         c.scrivi(kBitTavola, r.tavolaPitagorica ? 1 : 0);
         c.scrivi(kBitSemeColonna, r.seme);
+        return c.numero();
+    }
+    if (r.versione == kVersionePerDieci) {
+        c.scrivi(kBitCalcolo, static_cast<std::uint64_t>(r.calcolo));
+        c.scrivi(kBitEsercizi, static_cast<std::uint64_t>(posizione(kEserciziAmmessi, r.esercizi)));
+        c.scrivi(kBitOperazioni,
+                 static_cast<std::uint64_t>(posizione(kOperazioniAmmesse, r.operazioni)));
+        c.scrivi(kBitDecimali, r.perDieci.decimali ? 1 : 0);
+        c.scrivi(kBitPotenze, r.perDieci.per);
+        c.scrivi(kBitSemePerDieci, r.seme);
         return c.numero();
     }
     c.scrivi(kBitCalcolo, static_cast<std::uint64_t>(r.calcolo));
@@ -354,6 +396,22 @@ std::optional<RicettaScheda> leggiCodice(std::string_view testo)
         r.altaLeggibilita = c.leggi(kBitLeggibilita) != 0;
         r.tavolaPitagorica = c.leggi(kBitTavola) != 0;
         r.seme = c.leggi(kBitSemeColonna);
+        if (!ricettaValida(r))
+            return std::nullopt;
+        return r;
+    }
+    if (r.versione == kVersionePerDieci) {
+        r.fonte = FonteScheda::PerDieci;
+        r.calcolo = static_cast<std::int16_t>(c.leggi(kBitCalcolo));
+        const auto esercizi = c.leggi(kBitEsercizi);
+        const auto operazioni = c.leggi(kBitOperazioni);
+        if (esercizi >= kEserciziAmmessi.size())
+            return std::nullopt;
+        r.esercizi = kEserciziAmmessi[esercizi];
+        r.operazioni = kOperazioniAmmesse[operazioni];
+        r.perDieci.decimali = c.leggi(kBitDecimali) != 0;
+        r.perDieci.per = static_cast<std::uint8_t>(c.leggi(kBitPotenze));
+        r.seme = c.leggi(kBitSemePerDieci);
         if (!ricettaValida(r))
             return std::nullopt;
         return r;

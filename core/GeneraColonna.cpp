@@ -33,6 +33,31 @@ int secondoFattore(std::uint32_t k, int n)
     return b;
 }
 
+// A factor with a comma does not end in 0: "3,50" is written "3,5".
+bool virgolaAmmessa(const OperazioneColonna &o, VirgolaColonna v)
+{
+    return v == VirgolaColonna::Nessuna
+        || (o.a % 10 != 0 && (v == VirgolaColonna::NelPrimo || o.b % 10 != 0));
+}
+
+// Decimal places of a factor of `n` digits: one, or two as likely when it has three or more.
+int decimali(SorgenteCasuale &sorgente, int n)
+{
+    return n >= 3 ? 1 + static_cast<int>(indiceUniforme(sorgente, 2)) : 1;
+}
+
+// The places of the commas, drawn after the pair; without a comma nothing is drawn, so sheets
+// without one are drawn as they always were.
+OperazioneColonna conVirgola(SorgenteCasuale &sorgente, OperazioneColonna o, const FormatoCifre &f,
+                             VirgolaColonna v)
+{
+    if (v != VirgolaColonna::Nessuna)
+        o.decimaliA = decimali(sorgente, f.primo);
+    if (v == VirgolaColonna::InEntrambi)
+        o.decimaliB = decimali(sorgente, f.secondo);
+    return o;
+}
+
 std::string cifreTesto(int n)
 {
     return std::to_string(n) + (n == 1 ? " cifra" : " cifre");
@@ -71,11 +96,21 @@ std::vector<OperazioneColonna> generaColonna(SorgenteCasuale &sorgente,
                                    secondoFattore(indiceUniforme(sorgente, secondi), f.secondo)};
         if (!rispettaRiporti(risolviColonna(o.a, o.b), ricetta.riporti))
             continue;
-        if (std::find(operazioni.begin(), operazioni.end(), o) != operazioni.end())
+        if (!virgolaAmmessa(o, ricetta.virgola))
             continue;
-        operazioni.push_back(o);
+        if (std::any_of(operazioni.begin(), operazioni.end(),
+                        [&](const OperazioneColonna &p) { return p.a == o.a && p.b == o.b; }))
+            continue;
+        operazioni.push_back(conVirgola(sorgente, o, f, ricetta.virgola));
     }
     return operazioni;
+}
+
+std::string motivoVirgolaNonValida(const RicettaColonna &ricetta)
+{
+    if (ricetta.virgola == VirgolaColonna::InEntrambi && formatoCifre(ricetta.cifre).secondo < 2)
+        return kMotivoVirgolaSecondo;
+    return {};
 }
 
 std::string testoRicettaColonna(const RicettaColonna &ricetta)
@@ -93,6 +128,10 @@ std::string testoRicettaColonna(const RicettaColonna &ricetta)
         t += ", con e senza riporto";
         break;
     }
+    if (ricetta.virgola == VirgolaColonna::NelPrimo)
+        t += ", virgola nel primo fattore";
+    else if (ricetta.virgola == VirgolaColonna::InEntrambi)
+        t += ", virgola in entrambi i fattori";
     if (ricetta.provaDelNove)
         t += ", con la prova del nove";
     return t;

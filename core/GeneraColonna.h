@@ -10,17 +10,22 @@
 
 namespace vorteno {
 
-// One operation of a column sheet: first factor times second factor.
+// One operation of a column sheet: first factor times second factor, each written with its
+// digits and, with a comma, that many of them after it (a = 375, decimaliA = 2 is 3,75).
 struct OperazioneColonna
 {
     int a = 0;
     int b = 0;
+    int decimaliA = 0;
+    int decimaliB = 0;
     bool operator==(const OperazioneColonna &) const = default;
 };
 
 // The operations of a column sheet, drawn from the source as it is given: factors of exactly
 // the recipe's digits, each pair that meets its rule on carries equally likely, no pair twice.
 // No digit of the second factor is 0 or 1: every recipe has enough operations without them.
+// With a comma, a factor that takes one has one or two decimal places (as likely, where its
+// digits allow two and leave one before the comma) and does not end in 0.
 std::vector<OperazioneColonna> generaColonna(SorgenteCasuale &sorgente,
                                              const RicettaColonna &ricetta);
 
@@ -65,6 +70,24 @@ inline constexpr VoceQuadretti kVociQuadretti[] = {
 inline constexpr const char *kVoceColonna = "Moltiplicazioni in colonna";
 inline constexpr const char *kConsegnaColonna = "Esegui le moltiplicazioni in colonna.";
 inline constexpr const char *kObiettivoColonna = "Saper eseguire moltiplicazioni in colonna";
+
+// Whether the recipe's comma can be placed: in both factors the second needs two digits, so
+// that one stays before the comma. An Italian reason, or nothing.
+std::string motivoVirgolaNonValida(const RicettaColonna &ricetta);
+inline constexpr const char *kMotivoVirgolaSecondo
+    = "Con la virgola in entrambi i fattori il secondo fattore deve avere almeno 2 cifre.";
+
+struct VoceVirgola
+{
+    VirgolaColonna virgola;
+    const char *voce;
+    const char *opzione; // of --decimali; none for "Nessuna"
+};
+inline constexpr VoceVirgola kVociVirgola[] = {
+    {VirgolaColonna::Nessuna, "Nessuna", ""},
+    {VirgolaColonna::NelPrimo, "Nel primo fattore", "primo"},
+    {VirgolaColonna::InEntrambi, "In entrambi", "entrambi"},
+};
 
 // The recipe line of the footer: "Moltiplicazioni di 3 cifre per 1 cifra, con riporto".
 std::string testoRicettaColonna(const RicettaColonna &ricetta);

@@ -18,11 +18,13 @@ int cifra(int n, int k)
     return n % 10;
 }
 
-SoluzioneColonna risolviColonna(int a, int b)
+SoluzioneColonna risolviColonna(int a, int b, int decimaliA, int decimaliB)
 {
     SoluzioneColonna s;
     s.a = a;
     s.b = b;
+    s.decimaliA = decimaliA;
+    s.decimaliB = decimaliB;
     s.cifreA = cifre(a);
     s.cifreB = cifre(b);
     s.risultato = a * b;

@@ -30,6 +30,11 @@ struct SoluzioneColonna
     int b = 0;
     int cifreA = 0;
     int cifreB = 0;
+    // Digits after the comma of each factor; the result has as many as both together, the
+    // partial products none (they are written as whole numbers and the comma is put at the end).
+    int decimaliA = 0;
+    int decimaliB = 0;
+    int decimaliRisultato() const { return decimaliA + decimaliB; }
     std::array<ProdottoParziale, kCifreMassimeSecondo> parziali {}; // units digit of b first
     // Carries of adding the partial products up, by column of the result (for two or three
     // digits of b; [0] and [1] always 0).
@@ -55,8 +60,9 @@ int cifre(int n);
 // The digit of n in column k.
 int cifra(int n, int k);
 
-// a x b as written on squared paper, for a and b > 0 of at most the digits above.
-SoluzioneColonna risolviColonna(int a, int b);
+// a x b as written on squared paper, for a and b > 0 of at most the digits above, with the
+// factors' decimal places. The check by nines works on the digits and ignores the commas.
+SoluzioneColonna risolviColonna(int a, int b, int decimaliA = 0, int decimaliB = 0);
 
 // Whether the operation meets the recipe's rule on carries.
 bool rispettaRiporti(const SoluzioneColonna &soluzione, RiportiColonna riporti);

@@ -11,6 +11,7 @@ enum class FonteScheda : std::uint8_t {
     Livello,
     Tabelline,
     Colonna,
+    PerDieci,
 };
 
 // Column multiplications: the digits of the first and the second factor.
@@ -38,6 +39,14 @@ enum class QuadrettiColonna : std::uint8_t {
     Quattro,
 };
 
+// Where column multiplications have a decimal comma: nowhere, in the first factor (one or two
+// decimal places), or in both.
+enum class VirgolaColonna : std::uint8_t {
+    Nessuna,
+    NelPrimo,
+    InEntrambi,
+};
+
 // What makes a column sheet besides its seed; the count is at most what fits the page.
 struct RicettaColonna
 {
@@ -46,8 +55,19 @@ struct RicettaColonna
     QuadrettiColonna quadretti = QuadrettiColonna::Cinque;
     bool provaDelNove = false;
     std::int16_t perScheda = 12; // operations on the sheet, 1..12
+    VirgolaColonna virgola = VirgolaColonna::Nessuna;
 
     bool operator==(const RicettaColonna &) const = default;
+};
+
+// Multiplying by 10, 100 and 1000: whole numbers 1..999, or numbers with one or two decimal
+// places from 0,1 to 99,99, each times one of the chosen powers of ten.
+struct RicettaPerDieci
+{
+    bool decimali = false;
+    std::uint8_t per = 0b111; // bit 0 for 10, bit 1 for 100, bit 2 for 1000
+
+    bool operator==(const RicettaPerDieci &) const = default;
 };
 
 // Everything that makes one sheet of a class set, and nothing more: the same recipe always makes
@@ -66,6 +86,7 @@ struct RicettaScheda
     std::int16_t esercizi = 12;   // 4, 8 or 12
     std::int16_t operazioni = 10; // 5 or 10
     RicettaColonna colonna;       // with FonteScheda::Colonna
+    RicettaPerDieci perDieci;     // with FonteScheda::PerDieci
     // Pages for pupils who read with difficulty, and a times table beside the items.
     bool altaLeggibilita = false;
     bool tavolaPitagorica = false;
@@ -78,6 +99,7 @@ struct RicettaScheda
 
 inline constexpr std::uint8_t kVersioneCorrente = 0; // sheets of a level or of tables
 inline constexpr std::uint8_t kVersioneColonna = 1;  // column multiplications
+inline constexpr std::uint8_t kVersionePerDieci = 6; // times 10, 100, 1000
 
 // Sheets of one set: at most this many, numbered by the low bits of their seeds.
 inline constexpr int kCopieMassime = 40;
@@ -88,6 +110,7 @@ inline constexpr int kCopieIniziali = 25;
 inline constexpr int kBitSemeLivello = 33;
 inline constexpr int kBitSemeTabelline = 25;
 inline constexpr int kBitSemeColonna = 28;
+inline constexpr int kBitSemePerDieci = 33;
 
 constexpr int bitSeme(FonteScheda fonte)
 {
@@ -98,6 +121,8 @@ constexpr int bitSeme(FonteScheda fonte)
         return kBitSemeTabelline;
     case FonteScheda::Colonna:
         return kBitSemeColonna;
+    case FonteScheda::PerDieci:
+        return kBitSemePerDieci;
     }
     return kBitSemeTabelline;
 }

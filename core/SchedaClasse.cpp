@@ -2,6 +2,7 @@
 #include "SchedaClasse.h"
 
 #include "CodiceScheda.h"
+#include "GeneraPerDieci.h"
 #include "GeneraSchedaDaMazzo.h"
 #include "SorgenteCasuale.h"
 
@@ -63,7 +64,14 @@ SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale)
         s.impostazioni.Livello = testoRicettaColonna(ricetta.colonna);
         return s;
     }
-    GeneraSchedaDaRicetta(s.dati, s.impostazioni, sorgente, ricetta);
+    if (ricetta.fonte == FonteScheda::PerDieci) {
+        s.impostazioni.ImpostaCalcolo(ricetta.calcolo);
+        s.impostazioni.Obiettivo = kObiettivoPerDieci;
+        s.impostazioni.Livello = testoRicettaPerDieci(ricetta.perDieci);
+        scriviPerDieci(s.dati, generaPerDieci(sorgente, ricetta.perDieci, ricetta.calcolo));
+    } else {
+        GeneraSchedaDaRicetta(s.dati, s.impostazioni, sorgente, ricetta);
+    }
     s.dati.NumEsercizi = ricetta.esercizi;
     s.dati.NumOperazioni = ricetta.operazioni;
     return s;
@@ -108,7 +116,7 @@ std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, const ElencoCl
 std::uint64_t semeNuovaSerie(FonteScheda fonte, std::chrono::system_clock::time_point adesso)
 {
     // The last block given for each source in this run (the program has one thread).
-    static std::array<std::optional<std::uint64_t>, 3> ultimi;
+    static std::array<std::optional<std::uint64_t>, 4> ultimi;
     std::optional<std::uint64_t> &ultimo = ultimi[static_cast<std::size_t>(fonte)];
 
     const std::uint64_t blocchi = std::uint64_t(1) << (bitSeme(fonte) - kBitNumeroScheda);
