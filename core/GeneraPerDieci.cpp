@@ -35,18 +35,26 @@ std::vector<int> esponenti(const RicettaPerDieci &r)
     return e;
 }
 
-// Whole numbers 1..999; or with one or two decimal places (as likely), 0,1..99,9 or 0,11..99,99,
-// never ending in 0, every number of its places equally likely.
+// Whole numbers of one, two or three digits (as likely), every number of its digits equally
+// likely; or with one or two decimal places and none, one or two digits before the comma (each
+// as likely), 0,1..99,99, never ending in 0. So 0,7 and 5 come as often as 85,25 and 640.
 NumeroDecimale numero(SorgenteCasuale &sorgente, bool decimali)
 {
-    if (!decimali)
-        return {1 + static_cast<std::int64_t>(uniforme(sorgente, 999)), 0};
+    const auto tra = [&](std::int64_t minimo, std::int64_t massimo) {
+        return minimo + uniforme(sorgente, static_cast<std::uint32_t>(massimo - minimo + 1));
+    };
+    if (!decimali) {
+        const int cifre = 1 + static_cast<int>(uniforme(sorgente, 3));
+        return {tra(potenzaDiDieci(cifre - 1), potenzaDiDieci(cifre) - 1), 0};
+    }
     const int posti = 1 + static_cast<int>(uniforme(sorgente, 2));
-    const std::int64_t minimo = posti == 1 ? 1 : 11;
-    const std::int64_t massimo = posti == 1 ? 999 : 9999;
+    const int intere = static_cast<int>(uniforme(sorgente, 3));
+    // 0,1..0,9 and 0,11..0,99 without a whole part; else the whole part's first digit not 0.
+    const std::int64_t minimo
+        = intere == 0 ? (posti == 1 ? 1 : 11) : potenzaDiDieci(intere - 1 + posti);
+    const std::int64_t massimo = potenzaDiDieci(intere + posti) - 1;
     for (;;) {
-        const std::int64_t c
-            = minimo + uniforme(sorgente, static_cast<std::uint32_t>(massimo - minimo + 1));
+        const std::int64_t c = tra(minimo, massimo);
         if (c % 10 != 0)
             return {c, posti};
     }
@@ -157,8 +165,7 @@ std::string testoRicettaPerDieci(const RicettaPerDieci &ricetta)
         per += potenze[k];
         ++scritte;
     }
-    return "Moltiplicazioni per " + per
-        + (ricetta.decimali ? " con numeri decimali" : " con numeri interi");
+    return std::string(ricetta.decimali ? kVoceNumeriDecimali : kVoceNumeriInteri) + ", per " + per;
 }
 
 } // namespace vorteno

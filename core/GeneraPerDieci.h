@@ -52,7 +52,8 @@ std::string testoDocentiPerDieci(const VocePerDieci &voce);
 // teachers' texts) of the items, and the last item's kind and factors where they fit.
 void scriviPerDieci(DatiScheda &dati, const VociPerDieci &voci);
 
-// The level line of the footer: "Moltiplicazioni per 10, 100 e 1000 con numeri decimali".
+// The level of the sheet, as the footer's "Livello di difficoltà " goes on: "Numeri decimali,
+// per 10, 100 e 1000".
 std::string testoRicettaPerDieci(const RicettaPerDieci &ricetta);
 
 inline constexpr const char *kVocePerDieci = "Per 10, 100, 1000";

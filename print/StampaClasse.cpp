@@ -34,7 +34,8 @@ std::unique_ptr<const PittorePagina> pagina(const SchedaClasse &scheda, bool sol
         SchedaDaStampare {testi, scheda.ricetta.esercizi, scheda.ricetta.operazioni},
         impostazioniPagina(scheda, soluzioni),
         soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda),
-        soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda));
+        soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda),
+        scheda.ricetta.fonte == FonteScheda::PerDieci ? AdattaVoci::AllaColonna : AdattaVoci::No);
 }
 
 } // namespace

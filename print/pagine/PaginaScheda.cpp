@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PaginaScheda.h"
 
+#include "SpaziSottili.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -40,6 +42,18 @@ constexpr std::array<PosizioneEsercizio, kEsercizi> kCorpo = {{
 }};
 constexpr int16_t kPassoOperazione = 400;
 
+// Fitted: an item ends a little before the next column. The fixed-pitch faces of the page
+// advance 0.6 of their size a character.
+constexpr float kLarghezzaVoce = 2300;
+constexpr float kAvanzamentoEm = 0.6f;
+constexpr float kTwipPerPunto = 20;
+
+std::size_t caratteri(const std::string &t)
+{
+    return static_cast<std::size_t>(
+        std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+}
+
 } // namespace
 
 Modulo1 impostazioniPagina(const SchedaClasse &scheda, bool soluzioni)
@@ -57,30 +71,41 @@ TestiPiePagina piePaginaScheda(const Modulo1 &impostazioni)
 }
 
 PaginaScheda::PaginaScheda(const SchedaDaStampare &scheda, Modulo1 impostazioni,
-                           std::string rigaCodice, std::string primaRiga)
+                           std::string rigaCodice, std::string primaRiga, AdattaVoci adatta)
     : m_scheda(scheda)
     , m_impostazioni(std::move(impostazioni))
     , m_rigaCodice(std::move(rigaCodice))
     , m_primaRiga(std::move(primaRiga))
+    , m_adatta(adatta)
 { }
 
 void PaginaScheda::disegna(ServizioStampante &stampante, const std::string &) const
 {
     stampaIntestazione(stampante, kCorniceScheda, m_impostazioni.Consegna, m_primaRiga);
 
-    stampante.SetFontSize(m_impostazioni.TipoScheda == kSchedaAlunni ? kPuntiCorpoAlunni
-                                                                     : kPuntiCorpo);
     // The window offers 4, 8 or 12 exercises and 5 or 10 operations; never read past them.
     const int16_t esercizi = std::clamp<int16_t>(m_scheda.NumEsercizi, 0, kEsercizi);
     const int16_t operazioni = std::clamp<int16_t>(m_scheda.NumOperazioni, 0, kOperazioni);
+    std::size_t larghezza = 0;
+    for (int16_t i = 1; i <= esercizi; ++i)
+        for (int16_t j = 1; j <= operazioni; ++j)
+            larghezza = std::max(
+                larghezza,
+                caratteri(
+                    m_scheda.Scheda[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
+    float punti = m_impostazioni.TipoScheda == kSchedaAlunni ? kPuntiCorpoAlunni : kPuntiCorpo;
+    if (m_adatta == AdattaVoci::AllaColonna && larghezza > 0)
+        punti = std::min(punti,
+                         kLarghezzaVoce
+                             / (kAvanzamentoEm * kTwipPerPunto * static_cast<float>(larghezza)));
+    stampante.SetFontSize(punti);
     for (int16_t i = 1; i <= esercizi; ++i) {
         const PosizioneEsercizio &pos = kCorpo[static_cast<std::size_t>(i - 1)];
         const int16_t BaseY = pos.baseY;
         for (int16_t j = 1; j <= operazioni; ++j) {
-            stampante.SetCurrentX(pos.x);
-            stampante.SetCurrentY(static_cast<float>(BaseY + kPassoOperazione * (j - pos.k)));
-            stampante.Print(
-                m_scheda.Scheda[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], true);
+            stampaConSpaziSottili(
+                stampante, pos.x, static_cast<float>(BaseY + kPassoOperazione * (j - pos.k)), punti,
+                m_scheda.Scheda[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
         }
     }
 

@@ -20,6 +20,13 @@ struct SchedaDaStampare
     int16_t NumOperazioni; // 5 or 10
 };
 
+// Whether the items' type is made smaller where the widest item would reach the next column:
+// the levels' and tables' pages keep their sizes as they always had them.
+enum class AdattaVoci : bool {
+    No,
+    AllaColonna,
+};
+
 // The drill sheet: the frame's header, the items of the sheet in four columns and three bands,
 // the three footer lines and, on a class set's sheet, its code line.
 class PaginaScheda final : public PittorePagina
@@ -28,7 +35,7 @@ public:
     // rigaCodice empty: no code line (the single sheet). primaRiga: what the name line's place
     // holds, "Cognome e nome:" but on a class set's key page.
     PaginaScheda(const SchedaDaStampare &scheda, Modulo1 impostazioni, std::string rigaCodice = {},
-                 std::string primaRiga = kTestoNome);
+                 std::string primaRiga = kTestoNome, AdattaVoci adatta = AdattaVoci::No);
 
     void disegna(ServizioStampante &stampante, const std::string &font) const override;
 
@@ -37,6 +44,7 @@ private:
     Modulo1 m_impostazioni;
     std::string m_rigaCodice;
     std::string m_primaRiga;
+    AdattaVoci m_adatta;
 };
 
 // The drill sheet's footer: the objective, the audience line and "Livello di difficoltà " with

@@ -5,6 +5,7 @@
 #include "GeometriaAltaLeggibilita.h"
 #include "PaginaScheda.h"
 #include "SchedaAdattata.h"
+#include "SpaziSottili.h"
 
 namespace vorteno {
 
@@ -108,11 +109,9 @@ void PaginaSoluzioniCompatte::disegna(ServizioStampante &stampante, const std::s
         for (int i = 1; i <= esercizi; ++i) {
             for (int j = 1; j <= operazioni; ++j) {
                 const PosizioneCompatta p = posizioneCompatta(inizio, i, j, operazioni);
-                stampante.SetCurrentX(p.x);
-                stampante.SetCurrentY(p.y);
-                stampante.Print(
-                    s.dati.TestoDocenti[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)],
-                    true);
+                stampaConSpaziSottili(
+                    stampante, p.x, p.y, kPuntiCompattaVoci,
+                    s.dati.TestoDocenti[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
             }
         }
         inizio += altezzaBloccoCompatto(esercizi, operazioni);
