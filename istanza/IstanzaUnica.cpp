@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IstanzaUnica.h"
 
+#include "PuliziaAllaFine.h"
+
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX)
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -15,7 +19,6 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
@@ -193,6 +196,12 @@ bool IstanzaUnica::usa(const std::string &cartella)
     m_ascolto = ascolto;
     m_cartella = cartella;
     m_base = base;
+    // However the run ends (a signal, the display gone), they go as at a normal end.
+    m_daTogliere = {daTogliereAllaFine((base + ".sock").c_str()),
+                    daTogliereAllaFine((base + ".lock").c_str()),
+                    cartella != qgetenv("XDG_RUNTIME_DIR").toStdString()
+                        ? daTogliereAllaFine(cartella.c_str(), true)
+                        : -1};
     m_notifica = new QSocketNotifier(m_ascolto, QSocketNotifier::Read, this);
     connect(m_notifica, &QSocketNotifier::activated, this, &IstanzaUnica::richiesta);
     return true;
@@ -210,29 +219,92 @@ IstanzaUnica::~IstanzaUnica()
         unlink((m_base + ".lock").c_str());
         if (m_cartella != qgetenv("XDG_RUNTIME_DIR").toStdString())
             rmdir(m_cartella.c_str());
+        for (const int posto : m_daTogliere)
+            dimenticaDaTogliere(posto);
         close(m_blocco); // the lock goes with it
     }
 }
 
+namespace {
+
+// One later start's message, read as its bytes come without ever waiting for them: the caller
+// writes a few bytes and closes at once, and one that trickles them or keeps the connection
+// open has kAttesaMessaggioMs for the whole message, then is answered with what came.
+class LetturaChiamata : public QObject
+{
+public:
+    LetturaChiamata(int presa, std::function<void(const QByteArray &)> fine, QObject *padre)
+        : QObject(padre)
+        , m_presa(presa)
+        , m_fine(std::move(fine))
+        , m_notifica(presa, QSocketNotifier::Read, this)
+    {
+        connect(&m_notifica, &QSocketNotifier::activated, this, &LetturaChiamata::leggi);
+        m_scadenza.setSingleShot(true);
+        connect(&m_scadenza, &QTimer::timeout, this, &LetturaChiamata::chiudi);
+        m_scadenza.start(kAttesaMessaggioMs);
+    }
+    ~LetturaChiamata() override
+    {
+        if (m_presa >= 0)
+            close(m_presa);
+    }
+    LetturaChiamata(const LetturaChiamata &) = delete;
+    LetturaChiamata &operator=(const LetturaChiamata &) = delete;
+
+private:
+    void leggi()
+    {
+        char blocco[kMessaggioMassimo];
+        for (;;) {
+            const ssize_t n = recv(m_presa, blocco, sizeof blocco, MSG_DONTWAIT);
+            if (n > 0) {
+                m_ricevuto.append(blocco, n);
+                if (m_ricevuto.size() >= kMessaggioMassimo)
+                    return chiudi();
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                return;      // more may come
+            return chiudi(); // the caller closed, or the connection broke
+        }
+    }
+    void chiudi()
+    {
+        if (m_chiusa)
+            return;
+        m_chiusa = true;
+        m_notifica.setEnabled(false);
+        m_scadenza.stop();
+        close(m_presa);
+        m_presa = -1;
+        if (m_fine)
+            m_fine(m_ricevuto.mid(1, kMessaggioMassimo - 1));
+        deleteLater();
+    }
+
+    int m_presa;
+    std::function<void(const QByteArray &)> m_fine;
+    QSocketNotifier m_notifica;
+    QTimer m_scadenza;
+    QByteArray m_ricevuto;
+    bool m_chiusa = false;
+};
+
+} // namespace
+
 void IstanzaUnica::richiesta()
 {
-    const int s = accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
+    const int s = accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (s < 0)
         return;
-    // The caller writes its few bytes and closes at once; one that does not is not waited for.
-    const timeval attesa {0, kAttesaMessaggioMs * 1000};
-    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &attesa, sizeof attesa);
-    QByteArray ricevuto;
-    char blocco[kMessaggioMassimo];
-    while (ricevuto.size() < kMessaggioMassimo) {
-        const ssize_t n = recv(s, blocco, sizeof blocco, 0);
-        if (n <= 0)
-            break;
-        ricevuto.append(blocco, n);
-    }
-    close(s);
-    if (m_allaChiamata)
-        m_allaChiamata(ricevuto.mid(1, kMessaggioMassimo - 1));
+    new LetturaChiamata(
+        s,
+        [this](const QByteArray &messaggio) {
+            if (m_allaChiamata)
+                m_allaChiamata(messaggio);
+        },
+        this);
 }
 
 #else

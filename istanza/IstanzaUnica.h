@@ -58,7 +58,8 @@ private:
     std::string m_cartella;
     int m_blocco = -1;
     int m_ascolto = -1;
-    std::string m_base; // the lock's and the socket's path without the suffix
+    std::string m_base;            // the lock's and the socket's path without the suffix
+    std::vector<int> m_daTogliere; // their records for an end without this destructor
     int m_tentativiBlocco = 0;
     QSocketNotifier *m_notifica = nullptr;
     void *m_mutex = nullptr; // Windows: the lock

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SalvaFile.h"
 
+#include "PuliziaAllaFine.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -297,8 +299,11 @@ QString salvaFile(const QByteArray &percorso, const QByteArray &documento)
     }
     // Held until the rename: the next save into this folder leaves a file in progress alone.
     flock(fd, LOCK_EX);
+    // A run ended by a signal meanwhile takes it along.
+    const int posto = daTogliereAllaFine(temporaneo.c_str());
     const auto rinuncia = [&](int errore) {
         unlink(temporaneo.c_str());
+        dimenticaDaTogliere(posto);
         close(fd);
         return motivoErrore(errore);
     };
@@ -319,6 +324,7 @@ QString salvaFile(const QByteArray &percorso, const QByteArray &documento)
         return rinuncia(errno);
     if (rename(temporaneo.c_str(), destinazione.c_str()) != 0)
         return rinuncia(errno);
+    dimenticaDaTogliere(posto);
     close(fd);
     // The rename itself reaches the disk with the folder.
     if (const int fdCartella = open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

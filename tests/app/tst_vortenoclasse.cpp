@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -178,6 +179,8 @@ private slots:
     void collegamentoAltruiInCartellaCondivisa();
     void guastoDelDisco_data();
     void guastoDelDisco();
+    void segnaleDuranteIlSalvataggio_data();
+    void segnaleDuranteIlSalvataggio();
     void temporaneiAbbandonati();
     void nomeNonUtf8();
     void spaziNeiNumeri_data();
@@ -773,6 +776,46 @@ void TstVortenoClasse::guastoDelDisco()
              "vorteno-classe: impossibile salvare " + pdf
                  + ": errore del disco durante la scrittura.\n");
     QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(contenuto(pdf), vecchio);
+    QCOMPARE(
+        QDir(m_cartella->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {QStringLiteral("schede.pdf")});
+}
+
+void TstVortenoClasse::segnaleDuranteIlSalvataggio_data()
+{
+    QTest::addColumn<int>("segnale");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// Ended by a signal in the middle of a save (held in its sync): it ends as the signal says,
+// taking its temporary file along, and the old file is as it was.
+void TstVortenoClasse::segnaleDuranteIlSalvataggio()
+{
+    QFETCH(int, segnale);
+    const QString pdf = file(QStringLiteral("schede.pdf"));
+    const QString segnalato = m_cartella->path() + QStringLiteral("-in-sync");
+    const auto togli = qScopeGuard([&] { QFile::remove(segnalato); });
+    const QByteArray vecchio = "%PDF-1.4 the good file of yesterday";
+    QVERIFY(scrivi(pdf, vecchio));
+    QProcess p;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(GUASTO_SISTEMA));
+    ambiente.insert(QStringLiteral("VORTENO_GUASTO"), QStringLiteral("fsync-attesa"));
+    ambiente.insert(QStringLiteral("VORTENO_GUASTO_SEGNALE"), segnalato);
+    ambiente.insert(QStringLiteral("ASAN_OPTIONS"),
+                    ambiente.value(QStringLiteral("ASAN_OPTIONS"))
+                        + QStringLiteral(":verify_asan_link_order=0"));
+    p.setProcessEnvironment(ambiente);
+    p.start(QStringLiteral(VORTENO_CLASSE), {"--copie", "1", "--pdf", pdf});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(segnalato), 60000);
+    QCOMPARE(QDir(m_cartella->path()).entryList(QDir::Hidden | QDir::Files).size(), 2);
+    QCOMPARE(kill(pid_t(p.processId()), segnale), 0);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(p.exitCode(), segnale);
     QCOMPARE(contenuto(pdf), vecchio);
     QCOMPARE(
         QDir(m_cartella->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -10,12 +10,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using vorteno::ui::IstanzaUnica;
@@ -85,6 +94,7 @@ private slots:
     void messaggio_data();
     void messaggio();
     void nomiDiversi();
+    void chiamanteLento();
 };
 
 void TstIstanzaUnica::cartelle_data()
@@ -222,6 +232,66 @@ void TstIstanzaUnica::nomiDiversi()
     QTRY_COMPARE(chiamate, 1);
     QTest::qWait(100);
     QCOMPARE(chiamate, 1);
+}
+
+// A local client that trickles its bytes and never closes: the running program goes on with its
+// events meanwhile, ends the call within its time for a whole message with what came, and then
+// answers a later start at once.
+void TstIstanzaUnica::chiamanteLento()
+{
+    QTemporaryDir radice;
+    const std::string cartella = nativo(radice.filePath(QStringLiteral("r")));
+    QList<QByteArray> ricevuti;
+    IstanzaUnica prima("prova", kNonRisponde, [&](const QByteArray &m) { ricevuti << m; },
+                       QByteArray(), {cartella});
+    QVERIFY(!prima.giaInEsecuzione());
+
+    sockaddr_un a {};
+    a.sun_family = AF_UNIX;
+    const std::string presa = cartella + "/prova-_prova.sock";
+    QVERIFY(presa.size() < sizeof a.sun_path);
+    std::memcpy(a.sun_path, presa.c_str(), presa.size() + 1);
+    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(s >= 0);
+    const auto chiudi = qScopeGuard([s] { close(s); });
+    QCOMPARE(::connect(s, reinterpret_cast<const sockaddr *>(&a), sizeof a), 0);
+    // One byte every 50 ms, the first the message's mark, until the program hangs up: at that
+    // pace a reader that waits for each byte never meets its own time limit.
+    std::atomic<bool> riattaccato {false};
+    std::atomic<int> inviati {0};
+    std::thread goccia([&] {
+        for (int n = 0; n < 400 && !riattaccato; ++n) {
+            const char c = n == 0 ? 'M' : char('a' + n % 26);
+            if (send(s, &c, 1, MSG_NOSIGNAL) != 1)
+                riattaccato = true;
+            else
+                ++inviati;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const auto aspetta = qScopeGuard([&] {
+        riattaccato = true;
+        goccia.join();
+    });
+    int giri = 0;
+    QTimer orologio;
+    connect(&orologio, &QTimer::timeout, this, [&] { ++giri; });
+    orologio.start(10);
+    QTRY_COMPARE_WITH_TIMEOUT(ricevuti.size(), 1, 10000);
+    orologio.stop();
+    QVERIFY2(giri > 0, "the event loop was held while the call was read");
+    QVERIFY(inviati < 400); // the call was ended, not read to its end
+    QVERIFY(ricevuti.first().size() < 255);
+    for (int k = 0; k < ricevuti.first().size(); ++k)
+        QCOMPARE(ricevuti.first().at(k), char('a' + (k + 1) % 26));
+
+    // The next start is answered as usual.
+    ErroriCatturati errori;
+    IstanzaUnica seconda("prova", kNonRisponde, nullptr, QByteArray("sezione"), {cartella});
+    QVERIFY(errori.fine().isEmpty());
+    QVERIFY(seconda.giaInEsecuzione());
+    QTRY_COMPARE_WITH_TIMEOUT(ricevuti.size(), 2, 10000);
+    QCOMPARE(ricevuti.at(1), QByteArray("sezione"));
 }
 
 QTEST_MAIN(TstIstanzaUnica)
