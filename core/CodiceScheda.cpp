@@ -17,8 +17,9 @@ constexpr int kBitSimbolo = 5;
 constexpr std::uint64_t kMascheraCodice = (std::uint64_t(1) << kBitCodice) - 1;
 constexpr std::size_t kPosizioneTrattino = 5;
 
-// The fields, from the top bit down: version 3, kind 2, exercises 2, operations 1, no repeats 1,
-// source 1, then level 2 and seed 33, or tables 10 and seed 25.
+// Version 0, sheets of a level or of tables. The fields, from the top bit down: version 3, kind
+// 2, exercises 2, operations 1, no repeats 1, source 1, then level 2 and seed 33, or tables 10
+// and seed 25.
 constexpr int kBitVersione = 3;
 constexpr int kBitCalcolo = 2;
 constexpr int kBitEsercizi = 2;
@@ -28,27 +29,42 @@ constexpr int kBitFonte = 1;
 constexpr int kBitLivello = 2;
 constexpr int kBitTabelline = 10;
 static_assert(kBitVersione + kBitCalcolo + kBitEsercizi + kBitOperazioni + kBitRipetizioni
-                  + kBitFonte + kBitLivello + kBitSemeLivello
+                  + kBitFonte + kBitLivello + kBitSemeLivelloPrima
               == kBitCodice);
 static_assert(kBitVersione + kBitCalcolo + kBitEsercizi + kBitOperazioni + kBitRipetizioni
                   + kBitFonte + kBitTabelline + kBitSemeTabelline
               == kBitCodice);
 
-// Version 1, column multiplications: version 3, digits 3, carries 2, squares 2, check by nines 1,
-// operations - 1 4, high readability 1, times table 1, seed 28.
+// Version 5, sheets of a level: version 3, kind 2, exercises 2, operations 1, no repeats 1,
+// without x 1 1, high readability 1, times table 1, level 2, seed 31.
+constexpr int kBitPerUno = 1;
+constexpr int kBitLeggibilita = 1;
+constexpr int kBitTavola = 1;
+static_assert(kBitVersione + kBitCalcolo + kBitEsercizi + kBitOperazioni + kBitRipetizioni
+                  + kBitPerUno + kBitLeggibilita + kBitTavola + kBitLivello + kBitSemeLivello
+              == kBitCodice);
+
+// Versions 1 and 4, column multiplications: version 3, digits 3, carries 2, squares 2, check by
+// nines 1, operations - 1 4, high readability 1, times table 1, then seed 28 (version 1), or a 0
+// in the second factor 1, the comma 2 and seed 25 (version 4).
 constexpr int kBitCifre = 3;
 constexpr int kBitRiporti = 2;
 constexpr int kBitQuadretti = 2;
 constexpr int kBitProva = 1;
 constexpr int kBitPerScheda = 4;
-constexpr int kBitLeggibilita = 1;
-constexpr int kBitTavola = 1;
+constexpr int kBitZero = 1;
+constexpr int kBitVirgola = 2;
 static_assert(kBitVersione + kBitCifre + kBitRiporti + kBitQuadretti + kBitProva + kBitPerScheda
-                  + kBitLeggibilita + kBitTavola + kBitSemeColonna
+                  + kBitLeggibilita + kBitTavola + kBitSemeColonnaPrima
+              == kBitCodice);
+static_assert(kBitVersione + kBitCifre + kBitRiporti + kBitQuadretti + kBitProva + kBitPerScheda
+                  + kBitLeggibilita + kBitTavola + kBitZero + kBitVirgola + kBitSemeColonna
               == kBitCodice);
 constexpr int kCifreColonna = 6;
-constexpr int kRiportiColonna = 3;
+constexpr int kRiportiColonnaPrima = 3; // no "only in the sum" in version 1
+constexpr int kRiportiColonna = 4;
 constexpr int kQuadrettiColonna = 3;
+constexpr int kVirgoleColonna = 3;
 
 // Version 6, times 10, 100, 1000: version 3, kind 2, exercises 2, operations 1, decimals 1,
 // powers 3, seed 33.
@@ -227,8 +243,8 @@ bool soloCampiDellaColonna(const RicettaScheda &r)
     const RicettaScheda nuova;
     return r.calcolo == nuova.calcolo && r.livello == nuova.livello
         && r.tabelline == nuova.tabelline && r.senzaRipetizioni == nuova.senzaRipetizioni
-        && r.esercizi == nuova.esercizi && r.operazioni == nuova.operazioni
-        && r.perDieci == nuova.perDieci;
+        && r.senzaPerUno == nuova.senzaPerUno && r.esercizi == nuova.esercizi
+        && r.operazioni == nuova.operazioni && r.perDieci == nuova.perDieci;
 }
 
 bool soloCampiPerDieci(const RicettaScheda &r)
@@ -236,7 +252,7 @@ bool soloCampiPerDieci(const RicettaScheda &r)
     const RicettaScheda nuova;
     return r.colonna == nuova.colonna && r.livello == nuova.livello
         && r.tabelline == nuova.tabelline && r.senzaRipetizioni == nuova.senzaRipetizioni
-        && !r.altaLeggibilita && !r.tavolaPitagorica;
+        && r.senzaPerUno == nuova.senzaPerUno && !r.altaLeggibilita && !r.tavolaPitagorica;
 }
 
 bool ricettaPerDieciValida(const RicettaScheda &r)
@@ -254,18 +270,60 @@ bool ricettaColonnaValida(const RicettaScheda &r)
     const auto cifre = static_cast<int>(c.cifre);
     const auto riporti = static_cast<int>(c.riporti);
     const auto quadretti = static_cast<int>(c.quadretti);
-    return cifre < kCifreColonna && riporti < kRiportiColonna && quadretti < kQuadrettiColonna
-        && c.perScheda >= 1
-        && c.perScheda <= operazioniCheStanno(c.cifre, c.quadretti, c.provaDelNove)
-        && c.virgola == VirgolaColonna::Nessuna && r.seme < (std::uint64_t(1) << kBitSemeColonna);
+    const bool prima = r.versione == kVersioneColonnaPrima;
+    if (cifre >= kCifreColonna || quadretti >= kQuadrettiColonna
+        || riporti >= (prima ? kRiportiColonnaPrima : kRiportiColonna)
+        || static_cast<int>(c.virgola) >= kVirgoleColonna
+        || (prima && (c.zeroNelMoltiplicatore || c.virgola != VirgolaColonna::Nessuna))
+        || motivoRicettaColonna(c) != nullptr || !motivoVirgolaNonValida(c).empty())
+        return false;
+    return c.perScheda >= 1 && c.perScheda <= operazioniCheStanno(c)
+        && r.seme < (std::uint64_t(1) << (prima ? kBitSemeColonnaPrima : kBitSemeColonna));
+}
+
+bool versioneColonna(std::uint8_t versione)
+{
+    return versione == kVersioneColonnaPrima || versione == kVersioneColonna;
 }
 
 // The format versions this program reads: a code of any other comes from a later program.
 bool versioneConosciuta(std::uint8_t versione)
 {
-    return versione == kVersioneCorrente || versione == kVersioneColonna
-        || versione == kVersionePerDieci || versione == kCampoAltaLeggibilita
-        || versione == kCampoAltaLeggibilitaTavola;
+    return versione == kVersioneCorrente || versioneColonna(versione)
+        || versione == kVersioneLivello || versione == kVersionePerDieci
+        || versione == kCampoAltaLeggibilita || versione == kCampoAltaLeggibilitaTavola;
+}
+
+// The fields that sheets of a level or of tables share, in either version.
+bool campiDelleSchedeValidi(const RicettaScheda &r)
+{
+    return soloCampiDelleSchede(r) && r.calcolo >= 0 && r.calcolo < kCalcoli
+        && posizione(kEserciziAmmessi, r.esercizi) >= 0
+        && posizione(kOperazioniAmmesse, r.operazioni) >= 0
+        && (!r.tavolaPitagorica || r.altaLeggibilita);
+}
+
+void scriviCampiDelleSchede(Campi &c, const RicettaScheda &r)
+{
+    c.scrivi(kBitCalcolo, static_cast<std::uint64_t>(r.calcolo));
+    c.scrivi(kBitEsercizi, static_cast<std::uint64_t>(posizione(kEserciziAmmessi, r.esercizi)));
+    c.scrivi(kBitOperazioni,
+             static_cast<std::uint64_t>(posizione(kOperazioniAmmesse, r.operazioni)));
+    c.scrivi(kBitRipetizioni, r.senzaRipetizioni ? 1 : 0);
+}
+
+// False for a count of exercises that has no value.
+bool leggiCampiDelleSchede(Campi &c, RicettaScheda &r)
+{
+    r.calcolo = static_cast<std::int16_t>(c.leggi(kBitCalcolo));
+    const auto esercizi = c.leggi(kBitEsercizi);
+    const auto operazioni = c.leggi(kBitOperazioni);
+    if (esercizi >= kEserciziAmmessi.size())
+        return false;
+    r.esercizi = kEserciziAmmessi[esercizi];
+    r.operazioni = kOperazioniAmmesse[operazioni];
+    r.senzaRipetizioni = c.leggi(kBitRipetizioni) != 0;
+    return true;
 }
 
 } // namespace
@@ -274,20 +332,22 @@ bool ricettaValida(const RicettaScheda &r)
 {
     if (r.versione == kVersionePerDieci || r.fonte == FonteScheda::PerDieci)
         return r.fonte == FonteScheda::PerDieci && ricettaPerDieciValida(r);
-    if (r.versione == kVersioneColonna || r.fonte == FonteScheda::Colonna)
-        return r.versione == kVersioneColonna && r.fonte == FonteScheda::Colonna
+    if (versioneColonna(r.versione) || r.fonte == FonteScheda::Colonna)
+        return versioneColonna(r.versione) && r.fonte == FonteScheda::Colonna
             && soloCampiDellaColonna(r) && ricettaColonnaValida(r);
-    if (r.versione != kVersioneCorrente || (r.tavolaPitagorica && !r.altaLeggibilita)
-        || !soloCampiDelleSchede(r) || r.calcolo < 0 || r.calcolo >= kCalcoli
-        || posizione(kEserciziAmmessi, r.esercizi) < 0
-        || posizione(kOperazioniAmmesse, r.operazioni) < 0
-        || r.seme >= (std::uint64_t(1) << bitSeme(r.fonte)))
+    if (!campiDelleSchedeValidi(r))
+        return false;
+    if (r.versione == kVersioneLivello)
+        return r.fonte == FonteScheda::Livello && r.livello >= 1 && r.livello <= kLivelli
+            && r.tabelline == 0 && r.seme < (std::uint64_t(1) << kBitSemeLivello);
+    if (r.versione != kVersioneCorrente || r.senzaPerUno)
         return false;
     switch (r.fonte) {
     case FonteScheda::Livello:
-        return r.livello >= 1 && r.livello <= kLivelli && r.tabelline == 0;
+        return r.livello >= 1 && r.livello <= kLivelli && r.tabelline == 0
+            && r.seme < (std::uint64_t(1) << kBitSemeLivelloPrima);
     case FonteScheda::Tabelline:
-        return tabellineValide(r.tabelline);
+        return tabellineValide(r.tabelline) && r.seme < (std::uint64_t(1) << kBitSemeTabelline);
     case FonteScheda::Colonna:
     case FonteScheda::PerDieci:
         break;
@@ -303,7 +363,7 @@ std::uint64_t numeroRicetta(const RicettaScheda &r)
                  r.tavolaPitagorica ? kCampoAltaLeggibilitaTavola : kCampoAltaLeggibilita);
     else
         c.scrivi(kBitVersione, r.versione);
-    if (r.versione == kVersioneColonna) {
+    if (versioneColonna(r.versione)) {
         c.scrivi(kBitCifre, static_cast<std::uint64_t>(r.colonna.cifre));
         c.scrivi(kBitRiporti, static_cast<std::uint64_t>(r.colonna.riporti));
         c.scrivi(kBitQuadretti, static_cast<std::uint64_t>(r.colonna.quadretti));
@@ -311,6 +371,12 @@ std::uint64_t numeroRicetta(const RicettaScheda &r)
         c.scrivi(kBitPerScheda, static_cast<std::uint64_t>(r.colonna.perScheda - 1));
         c.scrivi(kBitLeggibilita, r.altaLeggibilita ? 1 : 0);
         c.scrivi(kBitTavola, r.tavolaPitagorica ? 1 : 0);
+        if (r.versione == kVersioneColonnaPrima) {
+            c.scrivi(kBitSemeColonnaPrima, r.seme);
+            return c.numero();
+        }
+        c.scrivi(kBitZero, r.colonna.zeroNelMoltiplicatore ? 1 : 0);
+        c.scrivi(kBitVirgola, static_cast<std::uint64_t>(r.colonna.virgola));
         c.scrivi(kBitSemeColonna, r.seme);
         return c.numero();
     }
@@ -324,17 +390,23 @@ std::uint64_t numeroRicetta(const RicettaScheda &r)
         c.scrivi(kBitSemePerDieci, r.seme);
         return c.numero();
     }
-    c.scrivi(kBitCalcolo, static_cast<std::uint64_t>(r.calcolo));
-    c.scrivi(kBitEsercizi, static_cast<std::uint64_t>(posizione(kEserciziAmmessi, r.esercizi)));
-    c.scrivi(kBitOperazioni,
-             static_cast<std::uint64_t>(posizione(kOperazioniAmmesse, r.operazioni)));
-    c.scrivi(kBitRipetizioni, r.senzaRipetizioni ? 1 : 0);
-    c.scrivi(kBitFonte, r.fonte == FonteScheda::Tabelline ? 1 : 0);
-    if (r.fonte == FonteScheda::Livello)
+    scriviCampiDelleSchede(c, r);
+    if (r.versione == kVersioneLivello) {
+        c.scrivi(kBitPerUno, r.senzaPerUno ? 1 : 0);
+        c.scrivi(kBitLeggibilita, r.altaLeggibilita ? 1 : 0);
+        c.scrivi(kBitTavola, r.tavolaPitagorica ? 1 : 0);
         c.scrivi(kBitLivello, static_cast<std::uint64_t>(r.livello - 1));
-    else
+        c.scrivi(kBitSemeLivello, r.seme);
+        return c.numero();
+    }
+    c.scrivi(kBitFonte, r.fonte == FonteScheda::Tabelline ? 1 : 0);
+    if (r.fonte == FonteScheda::Livello) {
+        c.scrivi(kBitLivello, static_cast<std::uint64_t>(r.livello - 1));
+        c.scrivi(kBitSemeLivelloPrima, r.seme);
+    } else {
         c.scrivi(kBitTabelline, r.tabelline);
-    c.scrivi(bitSeme(r.fonte), r.seme);
+        c.scrivi(kBitSemeTabelline, r.seme);
+    }
     return c.numero();
 }
 
@@ -386,7 +458,8 @@ std::optional<RicettaScheda> leggiCodice(std::string_view testo)
 
     RicettaScheda r;
     r.versione = static_cast<std::uint8_t>(c.leggi(kBitVersione));
-    if (r.versione == kVersioneColonna) {
+    const auto valida = [&r]() { return ricettaValida(r) ? std::optional(r) : std::nullopt; };
+    if (versioneColonna(r.versione)) {
         r.fonte = FonteScheda::Colonna;
         r.colonna.cifre = static_cast<CifreColonna>(c.leggi(kBitCifre));
         r.colonna.riporti = static_cast<RiportiColonna>(c.leggi(kBitRiporti));
@@ -395,10 +468,14 @@ std::optional<RicettaScheda> leggiCodice(std::string_view testo)
         r.colonna.perScheda = static_cast<std::int16_t>(c.leggi(kBitPerScheda) + 1);
         r.altaLeggibilita = c.leggi(kBitLeggibilita) != 0;
         r.tavolaPitagorica = c.leggi(kBitTavola) != 0;
+        if (r.versione == kVersioneColonnaPrima) {
+            r.seme = c.leggi(kBitSemeColonnaPrima);
+            return valida();
+        }
+        r.colonna.zeroNelMoltiplicatore = c.leggi(kBitZero) != 0;
+        r.colonna.virgola = static_cast<VirgolaColonna>(c.leggi(kBitVirgola));
         r.seme = c.leggi(kBitSemeColonna);
-        if (!ricettaValida(r))
-            return std::nullopt;
-        return r;
+        return valida();
     }
     if (r.versione == kVersionePerDieci) {
         r.fonte = FonteScheda::PerDieci;
@@ -421,23 +498,25 @@ std::optional<RicettaScheda> leggiCodice(std::string_view testo)
         r.tavolaPitagorica = r.versione == kCampoAltaLeggibilitaTavola;
         r.versione = kVersioneCorrente;
     }
-    r.calcolo = static_cast<std::int16_t>(c.leggi(kBitCalcolo));
-    const auto esercizi = c.leggi(kBitEsercizi);
-    const auto operazioni = c.leggi(kBitOperazioni);
-    if (esercizi >= kEserciziAmmessi.size())
+    if (!leggiCampiDelleSchede(c, r))
         return std::nullopt;
-    r.esercizi = kEserciziAmmessi[esercizi];
-    r.operazioni = kOperazioniAmmesse[operazioni];
-    r.senzaRipetizioni = c.leggi(kBitRipetizioni) != 0;
-    r.fonte = c.leggi(kBitFonte) != 0 ? FonteScheda::Tabelline : FonteScheda::Livello;
-    if (r.fonte == FonteScheda::Livello)
+    if (r.versione == kVersioneLivello) {
+        r.senzaPerUno = c.leggi(kBitPerUno) != 0;
+        r.altaLeggibilita = c.leggi(kBitLeggibilita) != 0;
+        r.tavolaPitagorica = c.leggi(kBitTavola) != 0;
         r.livello = static_cast<std::int16_t>(c.leggi(kBitLivello) + 1);
-    else
+        r.seme = c.leggi(kBitSemeLivello);
+        return valida();
+    }
+    r.fonte = c.leggi(kBitFonte) != 0 ? FonteScheda::Tabelline : FonteScheda::Livello;
+    if (r.fonte == FonteScheda::Livello) {
+        r.livello = static_cast<std::int16_t>(c.leggi(kBitLivello) + 1);
+        r.seme = c.leggi(kBitSemeLivelloPrima);
+    } else {
         r.tabelline = static_cast<std::uint16_t>(c.leggi(kBitTabelline));
-    r.seme = c.leggi(bitSeme(r.fonte));
-    if (!ricettaValida(r))
-        return std::nullopt;
-    return r;
+        r.seme = c.leggi(kBitSemeTabelline);
+    }
+    return valida();
 }
 
 const char *messaggioCodiceNonLetto(std::string_view testo)

@@ -68,6 +68,11 @@ int operazioniCheStanno(CifreColonna cifre, QuadrettiColonna quadretti, bool pro
     return std::min(perRiga * righe, kMassimoPerScheda);
 }
 
+int operazioniCheStanno(const RicettaColonna &r)
+{
+    return operazioniCheStanno(r.cifre, r.quadretti, r.provaDelNove);
+}
+
 DisposizioneColonna disponiColonna(const RicettaColonna &r)
 {
     DisposizioneColonna d;

@@ -90,6 +90,7 @@ struct DisposizioneColonna
 
 // How many blocks the grid holds, at most kMassimoPerScheda.
 int operazioniCheStanno(CifreColonna cifre, QuadrettiColonna quadretti, bool provaDelNove);
+int operazioniCheStanno(const RicettaColonna &ricetta);
 
 // The grid and the blocks of the recipe's operations: as many columns of blocks as fit, the
 // squares left over spread between and around them, rows from the top.

@@ -21,13 +21,45 @@ struct OperazioneColonna
     bool operator==(const OperazioneColonna &) const = default;
 };
 
-// The operations of a column sheet, drawn from the source as it is given: factors of exactly
-// the recipe's digits, each pair that meets its rule on carries equally likely, no pair twice.
-// No digit of the second factor is 0 or 1: every recipe has enough operations without them.
+// The operations of a column sheet as sheets are drawn now, from the source as it is given:
+// factors of exactly the recipe's digits, no digit of the second factor 1, nor 0 but for the one
+// "zero nel moltiplicatore" asks for; no pair twice, and at most one first factor made of 0s and
+// 1s only (10, 101: little to work out). Each operation is drawn evenly from the pairs that meet
+// its rule on carries (rispettaRiporti); "misti" takes 40 to 60 % without any carry, the rest
+// with one, in places drawn at random. The recipe must be valid (motivoRicettaColonna).
 // With a comma, a factor that takes one has one or two decimal places (as likely, where its
 // digits allow two and leave one before the comma) and does not end in 0.
 std::vector<OperazioneColonna> generaColonna(SorgenteCasuale &sorgente,
                                              const RicettaColonna &ricetta);
+
+// The first draw of column sheets, which codes of its version still make: each pair drawn evenly
+// from all of them (no 0 or 1 in the second factor) and kept when it meets rispettaRiportiPrima;
+// never with a comma.
+std::vector<OperazioneColonna> generaColonnaPrima(SorgenteCasuale &sorgente,
+                                                  const RicettaColonna &ricetta);
+
+// How many operations of a sheet of `n` "misti" come without any carry, at least and at most:
+// 40 to 60 %, or the two nearest halves when no whole number lies in between.
+struct SenzaNeiMisti
+{
+    int minimo;
+    int massimo;
+};
+SenzaNeiMisti senzaNeiMisti(int n);
+
+// Why the choices of a column sheet cannot go together, in the windows' words; nullptr when they
+// can. Carries only in the sum and a 0 in the second factor ask for more than one of its digits.
+const char *motivoRicettaColonna(const RicettaColonna &ricetta);
+inline constexpr const char *kMotivoSommaUnaCifra
+    = "Il riporto solo nella somma vuole un secondo fattore di 2 o 3 cifre.";
+inline constexpr const char *kMotivoZeroUnaCifra
+    = "Lo zero nel moltiplicatore vuole un secondo fattore di 2 o 3 cifre.";
+inline constexpr const char *kMotivoZeroVirgolaDueCifre
+    = "Con lo zero nel moltiplicatore e la virgola in entrambi i fattori il secondo fattore deve "
+      "avere 3 cifre.";
+inline constexpr const char *kMotivoSommaZeroDueCifre
+    = "Con lo zero nel moltiplicatore, il riporto solo nella somma vuole un secondo fattore di 3 "
+      "cifre.";
 
 // 0 <= k < n, every value equally likely (n <= 2^24).
 std::uint32_t indiceUniforme(SorgenteCasuale &sorgente, std::uint32_t n);

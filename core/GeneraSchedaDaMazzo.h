@@ -28,7 +28,8 @@ bool GeneraSchedaDaMazzo(DatiScheda &dati, Modulo1 &impostazioni, SorgentePcg &s
                          const MazzoFatti &mazzo, Ripetizioni ripetizioni,
                          float seme = secondiDallaMezzanotte());
 
-// The deck a recipe's sheet draws from: its tables, or its level's facts.
+// The deck a recipe's sheet draws from: its tables, or its level's facts (without those with a
+// factor 1 for "senza x 1").
 MazzoFatti mazzoDellaRicetta(const RicettaScheda &ricetta);
 
 // Whether the recipe's exercises must repeat facts though repeats are off: its deck is smaller
@@ -38,8 +39,10 @@ inline constexpr const char *kAvvisoRipetizioni
     = "Le operazioni possibili sono meno di 10: in ogni esercizio alcune si ripeteranno.";
 
 // The settings and the items of a recipe's sheet (which must be valid), from the source as it is
-// given: the kind, then the level preset or the tables' settings (impostaTabelline); a level
-// without "senza ripetizioni" is the level draw itself, anything else draws from its deck.
+// given: the kind, then the level preset or the tables' settings (impostaTabelline). A level of
+// version 0 without "senza ripetizioni" is the level draw itself, anything else draws from its
+// deck; a level of kVersioneLivello deals the items an adapted sheet takes (vociAdattate) first,
+// so that without repeats they hold no fact twice.
 void GeneraSchedaDaRicetta(DatiScheda &dati, Modulo1 &impostazioni, SorgenteCasuale &sorgente,
                            const RicettaScheda &ricetta);
 

@@ -30,12 +30,12 @@ MazzoFatti MazzoFatti::daTabelline(MascheraTabelline tabelline)
     return mazzo;
 }
 
-MazzoFatti MazzoFatti::daIntervallo(int prodMin, int prodMax)
+MazzoFatti MazzoFatti::daIntervallo(int prodMin, int prodMax, bool senzaUno)
 {
     MazzoFatti mazzo;
     for (int a = 0; a < kFattoreLimite; ++a)
         for (int b = a; b < kFattoreLimite; ++b)
-            if (a * b >= prodMin && a * b <= prodMax)
+            if (a * b >= prodMin && a * b <= prodMax && !(senzaUno && (a == 1 || b == 1)))
                 mazzo.m_fatti[mazzo.m_quanti++] = {static_cast<int8_t>(a), static_cast<int8_t>(b)};
     return mazzo;
 }

@@ -25,8 +25,9 @@ public:
     static constexpr int kFattiMassimi = 210; // unordered pairs of 0..19
 
     static MazzoFatti daTabelline(MascheraTabelline tabelline);
-    // Products from prodMin to prodMax, both included.
-    static MazzoFatti daIntervallo(int prodMin, int prodMax);
+    // Products from prodMin to prodMax, both included; without the facts with a factor 1 on
+    // request.
+    static MazzoFatti daIntervallo(int prodMin, int prodMax, bool senzaUno = false);
 
     std::span<const Fatto> fatti() const { return {m_fatti.data(), m_quanti}; }
     int quanti() const { return static_cast<int>(m_quanti); }

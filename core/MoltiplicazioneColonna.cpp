@@ -65,6 +65,14 @@ bool SoluzioneColonna::conRiporto() const
     return false;
 }
 
+bool SoluzioneColonna::riportoNellaSomma() const
+{
+    for (const std::int8_t r : riportiSomma)
+        if (r != 0)
+            return true;
+    return false;
+}
+
 bool SoluzioneColonna::senzaRiporto() const
 {
     for (int j = 0; j < cifreB; ++j)
@@ -81,11 +89,28 @@ bool rispettaRiporti(const SoluzioneColonna &s, RiportiColonna riporti)
 {
     switch (riporti) {
     case RiportiColonna::Senza:
+        return !s.conRiporto() && !s.riportoNellaSomma();
+    case RiportiColonna::Con:
+        return s.conRiporto() || s.riportoNellaSomma();
+    case RiportiColonna::Misti:
+        return true;
+    case RiportiColonna::Somma:
+        return !s.conRiporto() && s.riportoNellaSomma();
+    }
+    return false;
+}
+
+bool rispettaRiportiPrima(const SoluzioneColonna &s, RiportiColonna riporti)
+{
+    switch (riporti) {
+    case RiportiColonna::Senza:
         return s.senzaRiporto();
     case RiportiColonna::Con:
         return s.conRiporto();
     case RiportiColonna::Misti:
         return true;
+    case RiportiColonna::Somma:
+        break;
     }
     return false;
 }

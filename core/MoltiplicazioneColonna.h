@@ -48,9 +48,11 @@ struct SoluzioneColonna
     int noveProdotto() const { return novePrimo() * noveSecondo() % 9; }
     int noveRisultato() const { return risultato % 9; }
 
-    // Whether some partial product has a carry; whether no digit's product, nor any column of
-    // the sum, reaches ten.
+    // Whether some partial product has a carry; whether adding the partial products up has.
     bool conRiporto() const;
+    bool riportoNellaSomma() const;
+    // Whether no digit's product, nor any column of the sum, reaches ten: what the first draw of
+    // column sheets took for "senza riporto", a leading product of ten or more included.
     bool senzaRiporto() const;
 };
 
@@ -64,7 +66,11 @@ int cifra(int n, int k);
 // factors' decimal places. The check by nines works on the digits and ignores the commas.
 SoluzioneColonna risolviColonna(int a, int b, int decimaliA = 0, int decimaliB = 0);
 
-// Whether the operation meets the recipe's rule on carries.
+// Whether the operation meets the recipe's rule on carries: as sheets are drawn now, "senza" when
+// nothing is carried into another column (the leading digit's product written whole is no carry),
+// "con" when something is, "somma" when only adding up carries; as the first draw took them,
+// with senzaRiporto() for "senza". "Misti" takes any operation.
 bool rispettaRiporti(const SoluzioneColonna &soluzione, RiportiColonna riporti);
+bool rispettaRiportiPrima(const SoluzioneColonna &soluzione, RiportiColonna riporti);
 
 } // namespace vorteno

@@ -24,12 +24,14 @@ enum class CifreColonna : std::uint8_t {
     TrePerTre,
 };
 
-// Which operations a column sheet takes: none with a carry anywhere, each with a carry in a
-// partial product, or whatever the draw gives.
+// Which operations a column sheet takes: none with a carry, each with a carry, some of each, or
+// (for a second factor of two or three digits) carries in adding the partial products up only.
+// What counts as a carry depends on the sheet's draw (generaColonna).
 enum class RiportiColonna : std::uint8_t {
     Senza,
     Con,
     Misti,
+    Somma,
 };
 
 // The side of the squares of the paper: 10, 5 or 4 mm.
@@ -56,6 +58,8 @@ struct RicettaColonna
     bool provaDelNove = false;
     std::int16_t perScheda = 12; // operations on the sheet, 1..12
     VirgolaColonna virgola = VirgolaColonna::Nessuna;
+    // Every second factor with a 0 in one place other than its first (20, 305, 470).
+    bool zeroNelMoltiplicatore = false;
 
     bool operator==(const RicettaColonna &) const = default;
 };
@@ -83,6 +87,7 @@ struct RicettaScheda
     std::uint16_t tabelline
         = 0; // bit t - 1 for the table of t = 1..10, with FonteScheda::Tabelline
     bool senzaRipetizioni = false;
+    bool senzaPerUno = false;     // no fact with a factor 1, with FonteScheda::Livello
     std::int16_t esercizi = 12;   // 4, 8 or 12
     std::int16_t operazioni = 10; // 5 or 10
     RicettaColonna colonna;       // with FonteScheda::Colonna
@@ -98,7 +103,11 @@ struct RicettaScheda
 };
 
 inline constexpr std::uint8_t kVersioneCorrente = 0; // sheets of a level or of tables
-inline constexpr std::uint8_t kVersioneColonna = 1;  // column multiplications
+// Column multiplications: the first draw, kept for its codes, and the one new sheets get.
+inline constexpr std::uint8_t kVersioneColonnaPrima = 1;
+inline constexpr std::uint8_t kVersioneColonna = 4;
+// Sheets of a level in a class set: facts with a factor 1 left out on request.
+inline constexpr std::uint8_t kVersioneLivello = 5;
 inline constexpr std::uint8_t kVersionePerDieci = 6; // times 10, 100, 1000
 
 // Sheets of one set: at most this many, numbered by the low bits of their seeds.
@@ -106,11 +115,15 @@ inline constexpr int kCopieMassime = 40;
 inline constexpr int kBitNumeroScheda = 6; // 2^6 >= kCopieMassime
 inline constexpr int kCopieIniziali = 25;
 
-// Seed bits a code has room for, by source: a table mask takes eight bits more than a level.
-inline constexpr int kBitSemeLivello = 33;
+// Seed bits a code has room for, by source, in the versions new sheets get: a table mask and a
+// column recipe take more than a level. The first versions of levels and columns had
+// more (kBitSemeLivelloPrima, kBitSemeColonnaPrima).
+inline constexpr int kBitSemeLivello = 31;
 inline constexpr int kBitSemeTabelline = 25;
-inline constexpr int kBitSemeColonna = 28;
+inline constexpr int kBitSemeColonna = 25;
 inline constexpr int kBitSemePerDieci = 33;
+inline constexpr int kBitSemeLivelloPrima = 33;
+inline constexpr int kBitSemeColonnaPrima = 28;
 
 constexpr int bitSeme(FonteScheda fonte)
 {

@@ -58,7 +58,9 @@ SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale)
     s.totale = totale;
     SorgenteRiproducibile sorgente(numeroRicetta(ricettaDelSorteggio(ricetta)));
     if (ricetta.fonte == FonteScheda::Colonna) {
-        s.moltiplicazioni = generaColonna(sorgente, ricetta.colonna);
+        s.moltiplicazioni = ricetta.versione == kVersioneColonnaPrima
+            ? generaColonnaPrima(sorgente, ricetta.colonna)
+            : generaColonna(sorgente, ricetta.colonna);
         s.impostazioni.Consegna = kConsegnaColonna;
         s.impostazioni.Obiettivo = kObiettivoColonna;
         s.impostazioni.Livello = testoRicettaColonna(ricetta.colonna);

@@ -64,9 +64,9 @@ std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, int copie,
 std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, const ElencoClasse &elenco);
 
 // The first seed of a new set for the given source: the moment in seconds, so that sets made at
-// different seconds get different codes (for about four years of level sets, six days of table
-// sets, seven weeks of column sets, when the seed bits wrap round), and within one run never one
-// already given, even in the same second.
+// different seconds get different codes (for about a year of level sets, six days of table and
+// of column sets, when the seed bits wrap round), and within one run never one already given,
+// even in the same second.
 std::uint64_t semeNuovaSerie(FonteScheda fonte,
                              std::chrono::system_clock::time_point adesso
                              = std::chrono::system_clock::now());

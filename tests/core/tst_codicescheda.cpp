@@ -22,7 +22,7 @@ RicettaScheda ricetta(int calcolo, int livello, int esercizi, int operazioni, st
     return r;
 }
 
-constexpr std::uint64_t kSemeMassimo = (std::uint64_t(1) << kBitSemeLivello) - 1;
+constexpr std::uint64_t kSemeMassimo = (std::uint64_t(1) << kBitSemeLivelloPrima) - 1;
 
 // The same text with its letters in lower case and 0 and 1 written as O and l.
 std::string scrittoAMano(std::string codice)
@@ -78,6 +78,20 @@ void TestCodiceScheda::andataRitorno_data()
     tabelline.altaLeggibilita = true;
     tabelline.tavolaPitagorica = true;
     QTest::newRow("tabelline in alta leggibilità con la tavola") << tabelline;
+    RicettaScheda livello = ricetta(2, 4, 8, 5, (std::uint64_t(1) << kBitSemeLivello) - 1);
+    livello.versione = kVersioneLivello;
+    livello.senzaPerUno = true;
+    livello.senzaRipetizioni = true;
+    QTest::newRow("livello senza x 1, senza ripetizioni, seme massimo") << livello;
+    livello.senzaPerUno = false;
+    livello.altaLeggibilita = true;
+    livello.seme = (5u << 6) + 39;
+    QTest::newRow("livello con x 1, alta leggibilità") << livello;
+    livello.senzaRipetizioni = false;
+    livello.senzaPerUno = true;
+    livello.tavolaPitagorica = true;
+    livello.livello = 1;
+    QTest::newRow("livello 1 senza x 1, alta leggibilità con la tavola") << livello;
 }
 
 // A code is ten characters of the alphabet with a dash after the fifth, and gives its recipe
@@ -141,6 +155,24 @@ void TestCodiceScheda::ricetteNonValide_data()
     RicettaScheda futura = ricetta(0, 1, 12, 10, 0);
     futura.versione = kVersioneCorrente + 1;
     QTest::newRow("versione futura") << futura;
+    futura.versione = 7;
+    QTest::newRow("versione 7") << futura;
+    RicettaScheda perUno = ricetta(0, 1, 12, 10, 0);
+    perUno.senzaPerUno = true;
+    QTest::newRow("senza x 1 nella versione 0") << perUno;
+    perUno.versione = kVersioneLivello;
+    perUno.fonte = FonteScheda::Tabelline;
+    perUno.tabelline = 0x4;
+    QTest::newRow("tabelline nella versione dei livelli") << perUno;
+    RicettaScheda livello = ricetta(0, 1, 12, 10, std::uint64_t(1) << kBitSemeLivello);
+    livello.versione = kVersioneLivello;
+    QTest::newRow("livello, seme troppo grande") << livello;
+    livello.seme = 0;
+    livello.tavolaPitagorica = true;
+    QTest::newRow("livello, tavola senza alta leggibilità") << livello;
+    livello.tavolaPitagorica = false;
+    livello.livello = 5;
+    QTest::newRow("livello 5 nella versione dei livelli") << livello;
 }
 
 void TestCodiceScheda::ricetteNonValide()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Column multiplications: the written algorithm, the draw of a sheet's operations, where the
 // blocks go, and the codes of column sheets.
+#include "AiutiColonna.h"
 #include "AiutiGeneratore.h"
 #include "CodiceScheda.h"
 #include "DisposizioneColonna.h"
@@ -36,141 +37,15 @@ RicettaColonna colonna(CifreColonna cifre, RiportiColonna riporti,
     return c;
 }
 
-RicettaScheda ricettaColonna(const RicettaColonna &c, std::uint64_t seme)
+RicettaScheda ricettaColonna(const RicettaColonna &c, std::uint64_t seme,
+                             std::uint8_t versione = kVersioneColonna)
 {
     RicettaScheda r;
-    r.versione = kVersioneColonna;
+    r.versione = versione;
     r.fonte = FonteScheda::Colonna;
     r.colonna = c;
     r.seme = seme;
     return r;
-}
-
-int dieciAlla(int k)
-{
-    int p = 1;
-    while (k-- > 0)
-        p *= 10;
-    return p;
-}
-
-// The digits of n, units first.
-std::vector<int> cifreDi(int n)
-{
-    std::vector<int> c;
-    do {
-        c.push_back(n % 10);
-        n /= 10;
-    } while (n > 0);
-    return c;
-}
-
-// What a pupil does, column by column, checked against the solution: each partial product's
-// digits from the first factor's digits and the carries written above them, the sum's digits
-// from the partial products and its carries. Reports the first disagreement.
-QString controllaSoluzione(const SoluzioneColonna &s)
-{
-    const std::vector<int> a = cifreDi(s.a), b = cifreDi(s.b);
-    if (s.cifreA != int(a.size()) || s.cifreB != int(b.size()) || s.risultato != s.a * s.b)
-        return QStringLiteral("fattori o risultato");
-    long somma = 0;
-    for (int j = 0; j < s.cifreB; ++j) {
-        const ProdottoParziale &p = s.parziali[std::size_t(j)];
-        if (p.spostamento != j)
-            return QStringLiteral("spostamento %1").arg(j);
-        std::vector<int> scritte;
-        int riporto = 0;
-        for (int i = 0; i < s.cifreA; ++i) {
-            if (p.riporti[std::size_t(i)] != riporto)
-                return QStringLiteral("riporto %1 del parziale %2").arg(i).arg(j);
-            const int t = a[std::size_t(i)] * b[std::size_t(j)] + riporto;
-            scritte.push_back(t % 10);
-            riporto = t / 10;
-        }
-        for (; riporto > 0; riporto /= 10)
-            scritte.push_back(riporto % 10);
-        int valore = 0;
-        for (std::size_t k = scritte.size(); k-- > 0;)
-            valore = valore * 10 + scritte[k];
-        if (p.valore != valore)
-            return QStringLiteral("parziale %1").arg(j);
-        somma += long(valore) * dieciAlla(j);
-    }
-    if (somma != s.risultato)
-        return QStringLiteral("somma dei parziali");
-    if (s.cifreB > 1) {
-        int riporto = 0;
-        for (int k = 0; k < kColonneMassime; ++k) {
-            if (s.riportiSomma[std::size_t(k)] != riporto)
-                return QStringLiteral("riporto %1 della somma").arg(k);
-            int colonna = riporto;
-            for (int j = 0; j < s.cifreB; ++j)
-                colonna += k >= j ? cifra(s.parziali[std::size_t(j)].valore, k - j) : 0;
-            if (colonna % 10 != cifra(s.risultato, k))
-                return QStringLiteral("cifra %1 del risultato").arg(k);
-            riporto = colonna / 10;
-        }
-    }
-    const auto ridotto = [](int n) {
-        while (n > 9) {
-            int somma = 0;
-            for (int c : cifreDi(n))
-                somma += c;
-            n = somma;
-        }
-        return n == 9 ? 0 : n;
-    };
-    if (s.novePrimo() != ridotto(s.a) || s.noveSecondo() != ridotto(s.b)
-        || s.noveProdotto() != ridotto(ridotto(s.a) * ridotto(s.b))
-        || s.noveRisultato() != ridotto(s.risultato) || s.noveProdotto() != s.noveRisultato())
-        return QStringLiteral("prova del nove");
-    return {};
-}
-
-// "Senza riporto" from its definition: no digit's product reaches ten, nor any column's sum.
-bool nessunRiporto(int a, int b)
-{
-    const std::vector<int> ca = cifreDi(a), cb = cifreDi(b);
-    std::vector<int> colonne(ca.size() + cb.size(), 0);
-    for (std::size_t j = 0; j < cb.size(); ++j)
-        for (std::size_t i = 0; i < ca.size(); ++i) {
-            if (ca[i] * cb[j] >= 10)
-                return false;
-            colonne[i + j] += ca[i] * cb[j];
-        }
-    for (int c : colonne)
-        if (c >= 10)
-            return false;
-    return true;
-}
-
-// "Con riporto" from its definition: some digit of a times a digit of b, except a's last,
-// gives a carry to a's next digit.
-bool qualcheRiporto(int a, int b)
-{
-    const std::vector<int> ca = cifreDi(a);
-    for (int d : cifreDi(b)) {
-        int riporto = 0;
-        for (std::size_t i = 0; i + 1 < ca.size(); ++i) {
-            riporto = (ca[i] * d + riporto) / 10;
-            if (riporto > 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-bool rispetta(int a, int b, RiportiColonna r)
-{
-    switch (r) {
-    case RiportiColonna::Senza:
-        return nessunRiporto(a, b);
-    case RiportiColonna::Con:
-        return qualcheRiporto(a, b);
-    case RiportiColonna::Misti:
-        return true;
-    }
-    return false;
 }
 
 void righeRicette()
@@ -269,9 +144,9 @@ void TstColonna::schedeDellaRicetta_data()
     righeRicette();
 }
 
-// 200 sheets of every recipe: factors of exactly its digits, no 0 or 1 in the second factor, no
-// operation twice on a sheet, every operation meeting the rule (checked from the digits, not by
-// the program's own test), and its solution right.
+// 200 sheets of every recipe, as the first draw makes them: factors of exactly its digits, no 0
+// or 1 in the second factor, no operation twice on a sheet, every operation meeting the rule
+// (checked from the digits, not by the program's own test), and its solution right.
 void TstColonna::schedeDellaRicetta()
 {
     QFETCH(RicettaColonna, c);
@@ -279,7 +154,7 @@ void TstColonna::schedeDellaRicetta()
     int senzaNeiMisti = 0;
     for (std::uint64_t n = 0; n < 200; ++n) {
         SorgenteRiproducibile sorgente(0x9e3779b9 * (n + 1));
-        const std::vector<OperazioneColonna> ops = generaColonna(sorgente, c);
+        const std::vector<OperazioneColonna> ops = generaColonnaPrima(sorgente, c);
         QCOMPARE(int(ops.size()), int(c.perScheda));
         std::set<std::pair<int, int>> viste;
         for (const OperazioneColonna &o : ops) {
@@ -327,7 +202,8 @@ void TstColonna::secondoFattoreSenzaZeroNeUno()
     QVERIFY2(quante >= kMassimoPerScheda, QByteArray::number(quante));
 }
 
-// One operation per sheet: each pair that meets the rule comes up equally often.
+// One operation per sheet of the first draw: each pair that meets its rule comes up equally
+// often.
 void TstColonna::estrazioneUniforme()
 {
     const RicettaColonna c
@@ -340,7 +216,7 @@ void TstColonna::estrazioneUniforme()
     const int estrazioni = 400 * int(attese.size());
     SorgenteRiproducibile sorgente(12345);
     for (int n = 0; n < estrazioni; ++n) {
-        const std::vector<OperazioneColonna> ops = generaColonna(sorgente, c);
+        const std::vector<OperazioneColonna> ops = generaColonnaPrima(sorgente, c);
         QCOMPARE(int(ops.size()), 1);
         const auto trovata = attese.find({ops[0].a, ops[0].b});
         QVERIFY(trovata != attese.end());
@@ -448,6 +324,26 @@ void TstColonna::codici_data()
     leggibile.altaLeggibilita = true;
     leggibile.tavolaPitagorica = true;
     QTest::newRow("3 per 2, alta leggibilità e tavola pitagorica") << leggibile;
+    QTest::newRow("3 per 3 somma, zero nel moltiplicatore, seme massimo") << ricettaColonna(
+        [] {
+            RicettaColonna c = colonna(CifreColonna::TrePerTre, RiportiColonna::Somma);
+            c.zeroNelMoltiplicatore = true;
+            return c;
+        }(),
+        (std::uint64_t(1) << kBitSemeColonna) - 1);
+    QTest::newRow("2 per 2 zero nel moltiplicatore, prova del nove") << ricettaColonna(
+        [] {
+            RicettaColonna c = colonna(CifreColonna::DuePerDue, RiportiColonna::Misti,
+                                       QuadrettiColonna::Cinque, 9, true);
+            c.zeroNelMoltiplicatore = true;
+            return c;
+        }(),
+        (9u << 6) + 3);
+    QTest::newRow("prima versione, 3 per 3 misti, seme massimo") << ricettaColonna(
+        colonna(CifreColonna::TrePerTre, RiportiColonna::Misti, QuadrettiColonna::Dieci, 2),
+        (std::uint64_t(1) << kBitSemeColonnaPrima) - 1, kVersioneColonnaPrima);
+    QTest::newRow("prima versione, 2 per 1 senza riporto") << ricettaColonna(
+        colonna(CifreColonna::DuePerUno, RiportiColonna::Senza), 5, kVersioneColonnaPrima);
 }
 
 // A column sheet's code gives its recipe back, every choice of it, and the sheet made again
@@ -484,8 +380,35 @@ void TstColonna::ricetteNonValide_data()
     r.colonna.cifre = CifreColonna(6);
     QTest::newRow("cifre sconosciute") << r;
     r = buona;
-    r.colonna.riporti = RiportiColonna(3);
+    r.colonna.riporti = RiportiColonna(4);
     QTest::newRow("riporti sconosciuti") << r;
+    r = buona;
+    r.versione = kVersioneColonnaPrima;
+    QVERIFY(ricettaValida(r));
+    r.colonna.riporti = RiportiColonna::Somma;
+    QTest::newRow("riporto solo nella somma nella prima versione") << r;
+    r = buona;
+    r.versione = kVersioneColonnaPrima;
+    r.colonna.zeroNelMoltiplicatore = true;
+    QTest::newRow("zero nel moltiplicatore nella prima versione") << r;
+    r = buona;
+    r.versione = kVersioneColonnaPrima;
+    r.seme = std::uint64_t(1) << kBitSemeColonnaPrima;
+    QTest::newRow("seme troppo grande nella prima versione") << r;
+    r = buona;
+    r.colonna.cifre = CifreColonna::QuattroPerUno;
+    r.colonna.quadretti = QuadrettiColonna::Cinque;
+    r.colonna.riporti = RiportiColonna::Somma;
+    QTest::newRow("riporto solo nella somma, 4 per 1") << r;
+    r.colonna.riporti = RiportiColonna::Con;
+    r.colonna.zeroNelMoltiplicatore = true;
+    QTest::newRow("zero nel moltiplicatore, 4 per 1") << r;
+    r.colonna.cifre = CifreColonna::DuePerDue;
+    r.colonna.riporti = RiportiColonna::Somma;
+    QTest::newRow("riporto solo nella somma con lo zero, 2 per 2") << r;
+    r = buona;
+    r.senzaPerUno = true;
+    QTest::newRow("colonna senza x 1") << r;
     r = buona;
     r.colonna.quadretti = QuadrettiColonna(3);
     QTest::newRow("quadretti sconosciuti") << r;
@@ -521,7 +444,7 @@ void TstColonna::codiceFissato()
 {
     const RicettaScheda r = ricettaColonna(
         colonna(CifreColonna::TrePerDue, RiportiColonna::Con, QuadrettiColonna::Cinque, 12),
-        (5u << 6) + 6);
+        (5u << 6) + 6, kVersioneColonnaPrima);
     QCOMPARE(codiceScheda(r), std::string("ZX65H-DFH8C"));
     const SchedaClasse s = componiScheda(*leggiCodice("zx65h-dfh8c"));
     QCOMPARE(s.numero, 7);
@@ -544,6 +467,12 @@ void TstColonna::testoRicetta_data()
                    true)
         << QStringLiteral("Moltiplicazioni di 3 cifre per 3 cifre, con e senza riporto, con la "
                           "prova del nove");
+    RicettaColonna zero = colonna(CifreColonna::TrePerTre, RiportiColonna::Somma);
+    zero.zeroNelMoltiplicatore = true;
+    QTest::newRow("3 per 3 somma, zero")
+        << zero
+        << QStringLiteral("Moltiplicazioni di 3 cifre per 3 cifre, con riporto solo nella somma, "
+                          "con lo zero nel moltiplicatore");
 }
 
 void TstColonna::testoRicetta()

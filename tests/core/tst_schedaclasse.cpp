@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodiceScheda.h"
+#include "SchedaAdattata.h"
 #include "SchedaClasse.h"
 #include "SorgenteCasuale.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -41,6 +44,8 @@ private slots:
     void serie();
     void semiDiSerieDiverse();
     void righeDelCodice();
+    void livelliDellaClasse_data();
+    void livelliDellaClasse();
 };
 
 // The same number gives the same values whatever the seeding's time of day; other numbers others.
@@ -204,6 +209,66 @@ void TestSchedaClasse::righeDelCodice()
     s.totale = 0;
     QCOMPARE(rigaCodice(s), std::string("Scheda 7, codice 7KQ2M-XF03D"));
     QCOMPARE(rigaSoluzioni(s), std::string("Soluzioni della scheda 7, codice 7KQ2M-XF03D"));
+}
+
+void TestSchedaClasse::livelliDellaClasse_data()
+{
+    QTest::addColumn<int>("livello");
+    QTest::addColumn<bool>("senzaPerUno");
+    QTest::addColumn<bool>("senzaRipetizioni");
+    for (int livello = 1; livello <= 4; ++livello) {
+        QTest::addRow("livello %d, senza x 1, senza ripetizioni", livello)
+            << livello << true << true;
+        QTest::addRow("livello %d, senza x 1", livello) << livello << true << false;
+    }
+    QTest::newRow("livello 1, anche per 1, senza ripetizioni") << 1 << false << true;
+    QTest::newRow("livello 4, anche per 1") << 4 << false << false;
+}
+
+// Sets of 40 level sheets as a class gets them now: every item of the level's products; no item
+// times 1 unless asked for (and then some); without repeats, no fact twice in an exercise nor
+// among the 20 items of the sheet for high readability, which are the sheet's own; each sheet
+// made again from its code.
+void TestSchedaClasse::livelliDellaClasse()
+{
+    QFETCH(int, livello);
+    QFETCH(bool, senzaPerUno);
+    QFETCH(bool, senzaRipetizioni);
+    RicettaScheda base = ricetta(2, livello);
+    base.versione = kVersioneLivello;
+    base.senzaPerUno = senzaPerUno;
+    base.senzaRipetizioni = senzaRipetizioni;
+    base.seme = semeNuovaSerie(base.fonte, kUnMomento);
+    ImpaginazioneSerie impaginazione;
+    impaginazione.altaLeggibilita.set(3);
+    const std::vector<SchedaClasse> serie = componiSerie(base, kCopieMassime, impaginazione);
+    const PresetLivello &p = kLivelli[livello - 1];
+    int perUno = 0;
+    for (const SchedaClasse &s : serie) {
+        QCOMPARE(componiScheda(*leggiCodice(s.codice)).dati.TestoDocenti, s.dati.TestoDocenti);
+        for (int i = 1; i <= kEsercizi; ++i) {
+            std::set<std::pair<int, int>> fatti;
+            for (int j = 1; j <= kOperazioni; ++j) {
+                const int a = std::stoi(s.dati.TestoA[i][j]), b = std::stoi(s.dati.TestoB[i][j]);
+                const QByteArray nome = QByteArray::number(a) + " x " + QByteArray::number(b);
+                QVERIFY2(a * b >= p.ProdMin && a * b <= p.ProdMax, nome);
+                QCOMPARE(std::stoi(s.dati.TestoP[i][j]), a * b);
+                perUno += a == 1 || b == 1;
+                QVERIFY2(fatti.insert({std::min(a, b), std::max(a, b)}).second || !senzaRipetizioni,
+                         nome);
+            }
+        }
+        std::set<std::pair<int, int>> adattati;
+        for (const VoceAdattata &v : vociAdattate(s.dati)) {
+            QCOMPARE(v.a * v.b, v.p);
+            QVERIFY(adattati.insert({std::min(v.a, v.b), std::max(v.a, v.b)}).second
+                    || !senzaRipetizioni);
+        }
+    }
+    if (senzaPerUno)
+        QCOMPARE(perUno, 0);
+    else
+        QVERIFY(perUno > 0);
 }
 
 QTEST_APPLESS_MAIN(TestSchedaClasse)
