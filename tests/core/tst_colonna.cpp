@@ -339,6 +339,14 @@ void TstColonna::codici_data()
             return c;
         }(),
         (9u << 6) + 3);
+    QTest::newRow("3 per 3 con la virgola in entrambi, zero") << ricettaColonna(
+        [] {
+            RicettaColonna c = colonna(CifreColonna::TrePerTre, RiportiColonna::Con);
+            c.zeroNelMoltiplicatore = true;
+            c.virgola = VirgolaColonna::InEntrambi;
+            return c;
+        }(),
+        44);
     QTest::newRow("prima versione, 3 per 3 misti, seme massimo") << ricettaColonna(
         colonna(CifreColonna::TrePerTre, RiportiColonna::Misti, QuadrettiColonna::Dieci, 2),
         (std::uint64_t(1) << kBitSemeColonnaPrima) - 1, kVersioneColonnaPrima);
@@ -391,6 +399,13 @@ void TstColonna::ricetteNonValide_data()
     r.versione = kVersioneColonnaPrima;
     r.colonna.zeroNelMoltiplicatore = true;
     QTest::newRow("zero nel moltiplicatore nella prima versione") << r;
+    r = buona;
+    r.versione = kVersioneColonnaPrima;
+    r.colonna.virgola = VirgolaColonna::NelPrimo;
+    QTest::newRow("virgola nella prima versione") << r;
+    r = buona;
+    r.colonna.virgola = VirgolaColonna(3);
+    QTest::newRow("virgola sconosciuta") << r;
     r = buona;
     r.versione = kVersioneColonnaPrima;
     r.seme = std::uint64_t(1) << kBitSemeColonnaPrima;

@@ -424,6 +424,13 @@ void TstSorteggioColonna::motivi_data()
     }
     QTest::newRow("somma e zero, tre cifre")
         << colonna(CifreColonna::TrePerTre, RiportiColonna::Somma, true) << QString();
+    RicettaColonna virgola = colonna(CifreColonna::DuePerDue, RiportiColonna::Con, true);
+    virgola.virgola = VirgolaColonna::InEntrambi;
+    QTest::newRow("zero e virgola in entrambi, due cifre")
+        << virgola << QString(kMotivoZeroVirgolaDueCifre);
+    virgola.cifre = CifreColonna::TrePerTre;
+    virgola.riporti = RiportiColonna::Somma;
+    QTest::newRow("somma, zero e virgola in entrambi, tre cifre") << virgola << QString();
 }
 
 // What cannot go together is refused with its reason, and a code is never made of it.
@@ -434,6 +441,16 @@ void TstSorteggioColonna::motivi()
     const char *dato = motivoRicettaColonna(c);
     QCOMPARE(dato ? QString::fromUtf8(dato) : QString(), motivo);
     QCOMPARE(ricettaValida(ricettaColonna(c, 0)), motivo.isEmpty());
+    if (!motivo.isEmpty())
+        return;
+    // What can go together is drawn, the comma where asked.
+    SorgenteRiproducibile sorgente(99);
+    const std::vector<OperazioneColonna> ops = generaColonna(sorgente, c);
+    QCOMPARE(int(ops.size()), int(c.perScheda));
+    for (const OperazioneColonna &o : ops) {
+        QVERIFY2(rispettaOra(o.a, o.b, c.riporti), nomeDi(o));
+        QCOMPARE(o.decimaliB > 0, c.virgola == VirgolaColonna::InEntrambi);
+    }
 }
 
 // Pinned from this program's output, so that later programs keep the draw of today's codes. Its
