@@ -103,7 +103,9 @@ contenuto() {
     done
     grep -qE "(^|, )cups( |,|$)" <<<"$(dpkg-deb -f "$deb" Suggests)" || fail "Suggests lacks cups"
     # Every name resolves and is satisfied as apt would install it (simulated, nothing changes).
-    apt-get -s -q install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt rejects the package"; }
+    # --reinstall: with this version already installed apt would otherwise have nothing to do.
+    apt-get -s -q --reinstall install "$deb" >"$work/apt.log" 2>&1 ||
+        { cat "$work/apt.log"; fail "apt rejects the package"; }
     grep -q '^Inst vorteno ' "$work/apt.log" || { cat "$work/apt.log"; fail "apt would not install it"; }
 }
 

@@ -211,10 +211,17 @@ vorteno_clicca "$WID_INIZIO" inizio.esci
 x11_check "\"E S C I\" ends the program with status 0" vorteno_esce_con_zero
 
 echo "# -- no guide to be found"
-# The program alone in a folder of its own, and no guide on PATH.
+# The program alone in a folder of its own, and no guide on its PATH: neither the build's nor
+# an installed package's.
 mkdir -p "$X11_DIR/solo"
 cp "$1" "$X11_DIR/solo/"
-x11_require "backdrop and start window appear" vorteno_avvia "$X11_DIR/solo/$(basename "$1")"
+senza_guida=""
+IFS=: read -ra cartelle <<<"$PATH"
+for cartella in "${cartelle[@]}"; do
+    [ -e "$cartella/vedix" ] || senza_guida+=${senza_guida:+:}$cartella
+done
+x11_require "backdrop and start window appear" \
+    vorteno_avvia env PATH="$senza_guida" "$X11_DIR/solo/$(basename "$1")"
 clicca_info
 x11_check "\"?\" shows a message box" messaggio_mostrato
 x11_check "no guide opens" nessuna_guida
