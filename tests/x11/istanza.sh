@@ -90,8 +90,11 @@ nessun_resto() {
 }
 x11_check "it leaves no lock or socket in its runtime folder" nessun_resto "$XDG_RUNTIME_DIR"
 
-# Without a runtime folder the lock and the socket go to a folder of the user's own in /tmp.
-x11_require "without XDG_RUNTIME_DIR it starts" vorteno_avvia env -u XDG_RUNTIME_DIR "$1"
+# Without a runtime folder the lock and the socket go to a folder of the user's own in /tmp. Qt
+# then makes a runtime folder of its own in TMPDIR and HOME's cache: both the test's.
+mkdir -p "$X11_DIR/senza-runtime/tmp"
+x11_require "without XDG_RUNTIME_DIR it starts" vorteno_avvia env -u XDG_RUNTIME_DIR \
+    HOME="$X11_DIR/senza-runtime" TMPDIR="$X11_DIR/senza-runtime/tmp" "$1"
 vorteno_clicca "$WID_INIZIO" inizio.esci
 x11_check "and ends with status 0" vorteno_esce_con_zero
 x11_check "leaving nothing of it in /tmp" nessun_resto "/tmp/vorteno-$(id -u)"
