@@ -9,6 +9,14 @@ jobs=${VORTENO_JOBS:-$(nproc)}
 wineserver=/usr/lib/wine/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver64 || command -v wineserver)
 
+# What wine, the X server and the programs write for the user (mesa's shader cache, Qt's
+# settings) goes to a folder of the run's own, not to $HOME or /tmp.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorteno-wine-test.XXXXXX") || exit 1
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch"/{tmp,cache,config,data}
+export TMPDIR=$scratch/tmp XDG_CACHE_HOME=$scratch/cache XDG_CONFIG_HOME=$scratch/config
+export XDG_DATA_HOME=$scratch/data
+
 echo "== tests of the Windows build under wine"
 # Even offscreen, Qt on Windows makes a message window, and wine wants a display for any window:
 # a private Xvfb for the whole run, since the prefix's wine server stays bound to it.
@@ -20,7 +28,7 @@ unita=1
   export VORTENO_WINE_DISPLAY=$DISPLAY
   (cd "$bw" && ctest --output-on-failure -j "$jobs")
   esito=$?
-  WINEPREFIX=$bw/wine "$wineserver" -k 2>/dev/null
+  WINEPREFIX=$bw/wine TMPDIR=$bw/wine-tmp "$wineserver" -k 2>/dev/null
   exit $esito
 ) && unita=0
 

@@ -10,8 +10,13 @@ wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
 
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all}
-# Neither the .NET nor the HTML engine is needed; without this wine offers to download them.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Neither the .NET nor the HTML engine is needed; without this wine offers to download them. Its
+# menu builder would copy the prefix's Start menu into the user's desktop menus.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
+# wine's server keeps its socket in a folder that it makes in TMPDIR and leaves: beside the
+# prefix, in the build folder, rather than in /tmp.
+mkdir -p "$prefix-tmp"
+export TMPDIR=$prefix-tmp
 # shellcheck source=tests/windows/fonts-wine.sh
 source "$(dirname "${BASH_SOURCE[0]}")/fonts-wine.sh"
 if [ ! -f "$prefix/.vorteno" ]; then
