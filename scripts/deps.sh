@@ -69,17 +69,80 @@ may_sudo() {
   sudo -n -l >/dev/null 2>&1
 }
 
+# The system's services that are enabled, and those that run, one unit a line (nothing where
+# systemd is absent or not running).
+units_enabled() {
+  command -v systemctl >/dev/null || return 0
+  systemctl list-unit-files --no-legend --state=enabled 2>/dev/null | awk '{print $1}' | sort
+}
+units_running() {
+  [ -d /run/systemd/system ] || return 0
+  systemctl list-units --no-legend --plain --state=active 2>/dev/null | awk '{print $1}' | sort
+}
+
+# restore_units ENABLED_BEFORE RUNNING_BEFORE [sudo]: a service that the install enabled or
+# started (cups-daemon's enables and starts cups.service, .socket and .path) is stopped and
+# disabled again, so that the machine runs the same services after the install as before.
+restore_units() {
+  local enabled=$1 running=$2 su=("${@:3}") unit
+  while IFS= read -r unit; do
+    [ -n "$unit" ] || continue
+    echo "Servizio abilitato dall'installazione, di nuovo disabilitato: $unit"
+    "${su[@]}" systemctl disable --quiet "$unit" 2>/dev/null
+  done < <(comm -13 <(printf '%s\n' "$enabled") <(units_enabled))
+  while IFS= read -r unit; do
+    [ -n "$unit" ] || continue
+    echo "Servizio avviato dall'installazione, di nuovo fermato: $unit"
+    "${su[@]}" systemctl stop "$unit" 2>/dev/null
+  done < <(comm -13 <(printf '%s\n' "$running") <(units_running) | grep -E '\.(path|socket|service)$')
+  return 0
+}
+
+# font_cache_stale: fontconfig finds the system's font cache out of date, and would build one of
+# its own for every user (seconds at each program's first start): a run with a fresh cache folder
+# and no user fonts writes a cache file only for a system font folder whose cache is stale (as
+# root it rewrites the system's own in passing).
+font_cache_stale() {
+  command -v fc-list >/dev/null || return 1
+  local probe stale=1
+  probe=$(mktemp -d "${TMPDIR:-/tmp}/vorteno-fc.XXXXXX") || return 1
+  HOME=$probe XDG_CACHE_HOME=$probe/cache XDG_DATA_HOME=$probe/data XDG_CONFIG_HOME=$probe/config \
+    fc-list >/dev/null 2>&1
+  [ -n "$(find "$probe" -name '*.cache-*' -print -quit)" ] && stale=0
+  rm -rf "$probe"
+  return $stale
+}
+
+# refresh_font_cache [sudo]: rebuilds the system's font cache when fontconfig finds it stale (a
+# font package installed without its trigger, or fonts copied by hand), as root or through sudo;
+# anyone else is told the command.
+refresh_font_cache() {
+  font_cache_stale || return 0
+  if [ "$(id -u)" -eq 0 ] || [ $# -gt 0 ] || { may_sudo && sudo -n true 2>/dev/null && set -- sudo; }; then
+    echo "Aggiornamento della cache dei caratteri (fc-cache)…"
+    "$@" fc-cache -s
+  else
+    echo "La cache dei caratteri del sistema non è aggiornata: i programmi partono più lenti." >&2
+    echo "Per aggiornarla, come root: fc-cache -s" >&2
+  fi
+  return 0
+}
+
 # ensure_packages PKG...: installs what dpkg does not list as installed; quiet and quick when all
 # is present. As root directly; otherwise through sudo when the user may use it (asking for the
-# password on the terminal); else prints the line to run as root. Then it refreshes the system's
-# font cache: a font package installed after the cache was written leaves it older than its
-# folder, and every user's first program would then build a cache of its own.
+# password on the terminal); else prints the line to run as root. Services that the install
+# enables or starts are put back as they were. Then it refreshes the system's font cache when
+# fontconfig finds it stale: a font package installed after the cache was written leaves it
+# older than its folder, and every user's first program would then build a cache of its own.
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
     dpkg-query -W -f='${db:Status-Status}\n' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ ${#missing[@]} -eq 0 ]; then
+    refresh_font_cache
+    return 0
+  fi
 
   local line="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
   local su=()
@@ -97,18 +160,20 @@ ensure_packages() {
   echo "Pacchetti Debian da installare (${#missing[@]}): ${missing[*]}"
   echo "La prima volta si scaricano alcune centinaia di MB: può richiedere qualche minuto."
   [ ${#su[@]} -eq 0 ] || sudo -n true 2>/dev/null || echo "sudo chiede la password di $(id -un):"
+  local enabled running
+  enabled=$(units_enabled)
+  running=$(units_running)
   # apt's own progress is shown: downloads, unpacking, set-up.
   if ! { "${su[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q update &&
     "${su[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -o Dpkg::Use-Pty=0 \
       --no-install-recommends install "${missing[@]}"; }; then
+    restore_units "$enabled" "$running" "${su[@]}"
     echo "Installazione non riuscita. Eseguire come root:" >&2
     echo "  $line" >&2
     return 1
   fi
-  if command -v fc-cache >/dev/null; then
-    echo "Aggiornamento della cache dei caratteri (fc-cache)…"
-    "${su[@]}" fc-cache -s
-  fi
+  restore_units "$enabled" "$running" "${su[@]}"
+  refresh_font_cache "${su[@]}"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
