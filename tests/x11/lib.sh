@@ -10,6 +10,7 @@
 #   x11_click_twips WID L T W H INNER_H   clicks a control given in twips of the inner area
 #   x11_check DESC CMD...      runs a check, prints ok/FAIL; x11_done exits 1 if any failed
 #   x11_wm_sync                returns once the window manager has handled what came before
+#   x11_failure_report         if the test defines it, a failed check runs it (what was seen)
 # Ids are decimal. X11_KEEP=1 keeps the scratch folder. A failed check leaves a screenshot in
 # X11_WORK_DIR (CTest gives each test a folder of its own in the build tree); without it in the
 # scratch folder, which is then kept.
@@ -298,6 +299,7 @@ x11_check() {
         [ -n "${X11_WORK_DIR:-}" ] || X11_KEEP=1
         mkdir -p "$dir" && shot="$dir/$(basename "$0" .sh)-fail-$X11_FAILURES.png"
         x11_screenshot "$shot" 2>/dev/null && x11_log "screenshot: $shot"
+        if declare -F x11_failure_report >/dev/null; then x11_failure_report >&2; fi
     fi
 }
 
