@@ -18,6 +18,11 @@ constexpr wchar_t kBloccata[] = L"Vorteno.1 bloccata";
 
 // A marked window's title bar answers the system's hit test as plain window area, so that no
 // drag of it moves the window; the keyboard's Move and Size (WM_SYSCOMMAND) stop here too.
+// A press in a marked window that may be activated makes it the foreground window: the system
+// activates a clicked window only when the window's thread does not hold it as active already,
+// and wine can leave that thread's record out of step with the foreground (after another
+// program's window was minimised, the desktop took the foreground): the click then changed
+// nothing, and the keys went elsewhere.
 class FiltroSpostamenti final : public QAbstractNativeEventFilter
 {
 public:
@@ -28,6 +33,12 @@ public:
         const MSG *m = static_cast<const MSG *>(messaggio);
         if (!GetPropW(m->hwnd, kBloccata))
             return false;
+        if (m->message == WM_LBUTTONDOWN || m->message == WM_RBUTTONDOWN) {
+            if (GetForegroundWindow() != m->hwnd
+                && !(GetWindowLongPtrW(m->hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE))
+                SetForegroundWindow(m->hwnd);
+            return false;
+        }
         if (m->message == WM_NCHITTEST) {
             const LRESULT dove = DefWindowProcW(m->hwnd, m->message, m->wParam, m->lParam);
             if (dove != HTCAPTION)
