@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BloccoColonna.h"
 
+#include "NumeroDecimale.h"
+
 #include <QFont>
 #include <QRawFont>
 
@@ -56,15 +58,28 @@ void numero(Penna &p, const FormaBlocco &f, int n, int daColonna, double bx, dou
         p.cifra(cifra(n, k), bx + f.colonna(daColonna + k) * l, by + riga * l, quota);
 }
 
+// The comma of a number with `decimali` places in a row: on the line between the units' square
+// and the first decimal's, at the digits' size and on their baseline, as an exercise book has it.
+void virgola(Penna &p, const FormaBlocco &f, int decimali, double bx, double by, int riga,
+             double quota)
+{
+    if (decimali <= 0)
+        return;
+    const double l = p.lato();
+    p.scrivi(kVirgola, bx + f.colonna(decimali - 1) * l - l / 2, by + riga * l, quota);
+}
+
 } // namespace
 
 void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, double bx, double by,
                    const ComeBlocco &come)
 {
     const double l = p.lato();
-    const SoluzioneColonna s = risolviColonna(o.a, o.b);
+    const SoluzioneColonna s = risolviColonna(o.a, o.b, o.decimaliA, o.decimaliB);
 
-    if (come.lettere)
+    // The letters name the place values of whole numbers; with a comma a column holds
+    // different ones in different rows, so an operation with one has none.
+    if (come.lettere && o.decimaliA == 0 && o.decimaliB == 0)
         for (int k = 0; k < f.colonneCifre(); ++k)
             p.scrivi(kLettere[static_cast<std::size_t>(k)], bx + f.colonna(k) * l,
                      by + FormaBlocco::rigaLettere() * l, kAltezzaLettere, kLarghezzaLettere);
@@ -81,8 +96,10 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
     const double q = come.altezzaCifra;
     p.scrivi(kPer, bx + f.colonnaSegni() * l, by + f.rigaPrimo() * l, q);
     numero(p, f, o.a, 0, bx, by, f.rigaPrimo(), q);
+    virgola(p, f, o.decimaliA, bx, by, f.rigaPrimo(), q);
     p.scrivi(kUguale, bx + f.colonnaSegni() * l, by + f.rigaSecondo() * l, q);
     numero(p, f, o.b, 0, bx, by, f.rigaSecondo(), q);
+    virgola(p, f, o.decimaliB, bx, by, f.rigaSecondo(), q);
     const double destra = bx + (f.colonnaSegni() + 1) * l;
     const double sottoSecondo = by + (f.rigaSecondo() + 1) * l;
     p.linea(bx, sottoSecondo, destra, sottoSecondo, kTrattoRiga);
@@ -125,7 +142,9 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
         for (int k = 2; k < f.colonneCifre(); ++k)
             if (const int r = s.riportiSomma[static_cast<std::size_t>(k)]; r != 0)
                 p.cifra(r, bx + f.colonna(k) * l, by + f.rigaRiportiSomma() * l, kAltezzaRiporto);
+    // The partial products are whole numbers; the result takes the places of both factors.
     numero(p, f, s.risultato, 0, bx, by, f.rigaRisultato(), q);
+    virgola(p, f, s.decimaliRisultato(), bx, by, f.rigaRisultato(), q);
 }
 
 MisureCifre misureCifre(const std::string &font)
