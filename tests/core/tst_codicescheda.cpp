@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodiceScheda.h"
+#include "SchedaClasse.h"
 
 #include <QTest>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 using namespace vorteno;
 
@@ -23,6 +26,143 @@ RicettaScheda ricetta(int calcolo, int livello, int esercizi, int operazioni, st
 }
 
 constexpr std::uint64_t kSemeMassimo = (std::uint64_t(1) << kBitSemeLivelloPrima) - 1;
+
+RicettaScheda ricettaColonna(CifreColonna cifre, RiportiColonna riporti, QuadrettiColonna quadretti,
+                             bool prova, int perScheda, bool leggibile, bool tavola,
+                             std::uint64_t seme)
+{
+    RicettaScheda r;
+    r.versione = kVersioneColonna;
+    r.fonte = FonteScheda::Colonna;
+    r.colonna.cifre = cifre;
+    r.colonna.riporti = riporti;
+    r.colonna.quadretti = quadretti;
+    r.colonna.provaDelNove = prova;
+    r.colonna.perScheda = static_cast<std::int16_t>(perScheda);
+    r.altaLeggibilita = leggibile;
+    r.tavolaPitagorica = tavola;
+    r.seme = seme;
+    return r;
+}
+
+// The recipes of the fixed codes: every field of every format version takes, somewhere, a value
+// that differs from its neighbours', so that two fields swapped or moved change a code.
+struct CodiceFissato
+{
+    const char *nome;
+    RicettaScheda ricetta;
+    const char *codice;
+    const char *prima;  // the sheet's first and last operation, as the teacher's page or the
+    const char *ultima; // column page writes them ("a x b")
+};
+
+std::vector<CodiceFissato> codiciFissati()
+{
+    RicettaScheda livello = ricetta(1, 3, 8, 5, 0x1a2b3c4d5);
+    livello.senzaRipetizioni = true;
+    RicettaScheda livello4 = ricetta(2, 4, 4, 10, (123u << 6) + 5);
+    RicettaScheda tabelline = ricetta(0, 1, 12, 10, (1u << 24) + (9u << 6) + 3);
+    tabelline.fonte = FonteScheda::Tabelline;
+    tabelline.tabelline = 0x2a5;
+    tabelline.senzaRipetizioni = true;
+    RicettaScheda leggibile = livello;
+    leggibile.altaLeggibilita = true;
+    RicettaScheda tavolaTabelline = tabelline;
+    tavolaTabelline.altaLeggibilita = true;
+    tavolaTabelline.tavolaPitagorica = true;
+    RicettaScheda tavolaLivello = livello4;
+    tavolaLivello.altaLeggibilita = true;
+    tavolaLivello.tavolaPitagorica = true;
+    using C = CifreColonna;
+    using R = RiportiColonna;
+    using Q = QuadrettiColonna;
+    return {
+        {"0, livello 3, fattore, 8 x 5, senza ripetizioni", livello, "B33X1-YFE1C",
+         " . x 15 = 75  ( 5)", " . x 14 = 70  ( 5)"},
+        {"0, livello 4, a caso, 4 x 10", livello4, "Y5BNN-9E3EJ", " . x 19 = 38  ( 2)",
+         " . x 10 = 30  ( 3)"},
+        {"0, tabelline, prodotto, 12 x 10", tabelline, "FCFCE-FP31Q", " 8 x  7 =     (56)",
+         " 1 x  8 =     ( 8)"},
+        {"2, livello 3 ad alta leggibilità", leggibile, "VJN9E-MY1V3", " . x 15 = 75  ( 5)",
+         " . x 14 = 70  ( 5)"},
+        {"3, tabelline con la tavola", tavolaTabelline, "MD49D-E0ZDX", " 8 x  7 =     (56)",
+         " 1 x  8 =     ( 8)"},
+        {"3, livello 4 con la tavola", tavolaLivello, "KG9R2-03TG4", " . x 19 = 38  ( 2)",
+         " . x 10 = 30  ( 3)"},
+        {"1, 3x2 misti 1 cm, prova, 2, leggibile con la tavola",
+         ricettaColonna(C::TrePerDue, R::Misti, Q::Dieci, true, 2, true, true, (3000u << 6) + 1),
+         "G51PW-DFR6Y", "179 x 56", "320 x 65"},
+        {"1, 2x1 con riporto 4 mm, 12",
+         ricettaColonna(C::DuePerUno, R::Con, Q::Quattro, false, 12, false, false, 77u << 6),
+         "32EBH-2DWG0", "79 x 4", "86 x 3"},
+        {"1, 4x1 senza riporto 5 mm, prova, 5, leggibile",
+         ricettaColonna(C::QuattroPerUno, R::Senza, Q::Cinque, true, 5, true, false,
+                        (1u << 27) + (2u << 6) + 4),
+         "0EAHS-HTB1N", "1120 x 2", "2430 x 2"},
+        {"1, 3x3 con riporto 1 cm, 1",
+         ricettaColonna(C::TrePerTre, R::Con, Q::Dieci, false, 1, false, false, 6), "YTKTB-W2HNQ",
+         "689 x 239", "689 x 239"},
+        {"1, 2x2 misti 5 mm, 8",
+         ricettaColonna(C::DuePerDue, R::Misti, Q::Cinque, false, 8, false, false, (5u << 6) + 9),
+         "7M4BB-BYZGF", "52 x 93", "24 x 28"},
+        {"1, 3x1 senza riporto 4 mm, 7",
+         ricettaColonna(C::TrePerUno, R::Senza, Q::Quattro, false, 7, false, false, 11),
+         "TDJ6E-9TQT7", "311 x 3", "220 x 2"},
+    };
+}
+
+// The recipe's number worked out here from the format's fields, top bit first (their widths as
+// the format fixes them), independently of the program's own packing.
+std::uint64_t numeroCampoPerCampo(const RicettaScheda &r)
+{
+    std::uint64_t n = 0;
+    const auto campo = [&n](int bit, std::uint64_t valore) { n = (n << bit) | valore; };
+    const auto indice = [](std::int16_t v, std::initializer_list<int> ammessi) {
+        std::uint64_t k = 0;
+        for (const int a : ammessi) {
+            if (a == v)
+                return k;
+            ++k;
+        }
+        return k;
+    };
+    if (r.versione == kVersioneColonna) {
+        campo(3, 1);
+        campo(3, std::uint64_t(r.colonna.cifre));
+        campo(2, std::uint64_t(r.colonna.riporti));
+        campo(2, std::uint64_t(r.colonna.quadretti));
+        campo(1, r.colonna.provaDelNove);
+        campo(4, std::uint64_t(r.colonna.perScheda - 1));
+        campo(1, r.altaLeggibilita);
+        campo(1, r.tavolaPitagorica);
+        campo(28, r.seme);
+        return n;
+    }
+    campo(3, !r.altaLeggibilita ? 0 : r.tavolaPitagorica ? 3 : 2);
+    campo(2, std::uint64_t(r.calcolo));
+    campo(2, indice(r.esercizi, {4, 8, 12}));
+    campo(1, indice(r.operazioni, {5, 10}));
+    campo(1, r.senzaRipetizioni);
+    campo(1, r.fonte == FonteScheda::Tabelline);
+    if (r.fonte == FonteScheda::Tabelline) {
+        campo(10, r.tabelline);
+        campo(25, r.seme);
+    } else {
+        campo(2, std::uint64_t(r.livello - 1));
+        campo(33, r.seme);
+    }
+    return n;
+}
+
+std::string operazione(const SchedaClasse &s, bool ultima)
+{
+    if (s.ricetta.fonte == FonteScheda::Colonna) {
+        const OperazioneColonna &o = ultima ? s.moltiplicazioni.back() : s.moltiplicazioni.front();
+        return std::to_string(o.a) + " x " + std::to_string(o.b);
+    }
+    return ultima ? s.dati.TestoDocenti[s.ricetta.esercizi][s.ricetta.operazioni]
+                  : s.dati.TestoDocenti[1][1];
+}
 
 // The same text with its letters in lower case and 0 and 1 written as O and l.
 std::string scrittoAMano(std::string codice)
@@ -55,6 +195,10 @@ private slots:
     void ogniErrore();
     void ogniScambioDiVicini();
     void codiciVicini();
+    void numeroDaiCampi_data();
+    void numeroDaiCampi();
+    void codiceFissato_data();
+    void codiceFissato();
 };
 
 void TestCodiceScheda::andataRitorno_data()
@@ -252,6 +396,55 @@ void TestCodiceScheda::codiciVicini()
     for (std::size_t k = 0; k < primo.size(); ++k)
         diversi += primo[k] != secondo[k];
     QVERIFY2(diversi >= 5, (primo + " " + secondo).c_str());
+}
+
+void TestCodiceScheda::numeroDaiCampi_data()
+{
+    QTest::addColumn<RicettaScheda>("r");
+    for (const CodiceFissato &f : codiciFissati())
+        QTest::newRow(f.nome) << f.ricetta;
+}
+
+// Every field where the format puts it. Two worked out by hand besides, bit by bit:
+//   column, 3x2 (4), "misti" (2), 1 cm (0), check by nines, 2 a sheet, readable with the table,
+//   seed 3000 * 64 + 1: 001 100 10 00 1 0001 1 1, then 28 bits 0x002EE01 = 0x6447002EE01;
+//   level 3, factor (1), 8 (index 1) x 5 (index 0), no repeats, level source, seed 0x1A2B3C4D5
+//   (33 bits): 000 01 01 0 1 0 10, then 33 bits = 0x155A2B3C4D5.
+void TestCodiceScheda::numeroDaiCampi()
+{
+    QFETCH(RicettaScheda, r);
+    QVERIFY(ricettaValida(r));
+    QCOMPARE(numeroRicetta(r), numeroCampoPerCampo(r));
+    if (QTest::currentDataTag() == QByteArray(codiciFissati()[6].nome))
+        QCOMPARE(numeroRicetta(r), std::uint64_t(0x6447002EE01));
+    if (QTest::currentDataTag() == QByteArray(codiciFissati()[0].nome))
+        QCOMPARE(numeroRicetta(r), std::uint64_t(0x155A2B3C4D5));
+}
+
+void TestCodiceScheda::codiceFissato_data()
+{
+    QTest::addColumn<RicettaScheda>("r");
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<QString>("prima");
+    QTest::addColumn<QString>("ultima");
+    for (const CodiceFissato &f : codiciFissati())
+        QTest::newRow(f.nome) << f.ricetta << f.codice << f.prima << f.ultima;
+}
+
+// Codes keep their sheets in every later program. These codes and operations were written by
+// the program itself when they were fixed (the numbers under them are worked out above): a
+// change here is a change of what codes already handed out mean.
+void TestCodiceScheda::codiceFissato()
+{
+    QFETCH(RicettaScheda, r);
+    QFETCH(QString, codice);
+    QFETCH(QString, prima);
+    QFETCH(QString, ultima);
+    QCOMPARE(QString::fromStdString(codiceScheda(r)), codice);
+    QCOMPARE(leggiCodice(codice.toStdString()), std::optional(r));
+    const SchedaClasse s = componiScheda(*leggiCodice(codice.toLower().toStdString()));
+    QCOMPARE(QString::fromStdString(operazione(s, false)), prima);
+    QCOMPARE(QString::fromStdString(operazione(s, true)), ultima);
 }
 
 QTEST_APPLESS_MAIN(TestCodiceScheda)
