@@ -64,6 +64,10 @@ void TestAltaLeggibilita::elenco_data()
     QTest::newRow("intervallo con spazi e un numero")
         << " 3 - 5 ,20 " << 25 << schede({3, 4, 5, 20});
     QTest::newRow("intervallo di uno") << "7-7" << 25 << schede({7});
+    // A tab is a blank too, wherever one may stand (a list pasted from a spreadsheet).
+    QTest::newRow("tabulazione prima di un numero") << "\t3,\t17" << 25 << schede({3, 17});
+    QTest::newRow("tabulazioni intorno a un intervallo")
+        << "\t3\t-\t5\t" << 25 << schede({3, 4, 5});
     QTest::newRow("ripetuto") << "4, 4, 2-4" << 25 << schede({2, 3, 4});
     QTest::newRow("prima e ultima") << "1, 40" << 40 << schede({1, 40});
     QTest::newRow("tutte") << "tutte" << 3 << schede({1, 2, 3});
@@ -102,6 +106,10 @@ void TestAltaLeggibilita::elencoRifiutato_data()
     QTest::newRow("al contrario") << "5-3" << 25
                                   << "l'intervallo 5-3 va dal numero più piccolo al più grande: "
                                      "3-5.";
+    // Next to each other: the smallest reversed range still selects nothing.
+    QTest::newRow("al contrario di uno") << "4-3" << 25
+                                         << "l'intervallo 4-3 va dal numero più piccolo al più "
+                                            "grande: 3-4.";
     QTest::newRow("lettere") << "3, x" << 25 << "\"x\" non è un numero di scheda" + come;
     QTest::newRow("negativo") << "-3" << 25 << "\"-3\" non è un numero di scheda" + come;
     QTest::newRow("punto e virgola") << "3; 4" << 25 << "\"3; 4\" non è un numero di scheda" + come;

@@ -32,7 +32,7 @@ RicettaScheda ricettaColonna(CifreColonna cifre, RiportiColonna riporti, Quadret
                              std::uint64_t seme)
 {
     RicettaScheda r;
-    r.versione = kVersioneColonna;
+    r.versione = kVersioneColonnaPrima; // the first column draw, format version 1
     r.fonte = FonteScheda::Colonna;
     r.colonna.cifre = cifre;
     r.colonna.riporti = riporti;
@@ -126,7 +126,7 @@ std::uint64_t numeroCampoPerCampo(const RicettaScheda &r)
         }
         return k;
     };
-    if (r.versione == kVersioneColonna) {
+    if (r.versione == kVersioneColonnaPrima) {
         campo(3, 1);
         campo(3, std::uint64_t(r.colonna.cifre));
         campo(2, std::uint64_t(r.colonna.riporti));
@@ -199,6 +199,8 @@ private slots:
     void numeroDaiCampi();
     void codiceFissato_data();
     void codiceFissato();
+    void codiceMalformato_data();
+    void codiceMalformato();
 };
 
 void TestCodiceScheda::andataRitorno_data()
@@ -445,6 +447,49 @@ void TestCodiceScheda::codiceFissato()
     const SchedaClasse s = componiScheda(*leggiCodice(codice.toLower().toStdString()));
     QCOMPARE(QString::fromStdString(operazione(s, false)), prima);
     QCOMPARE(QString::fromStdString(operazione(s, true)), ultima);
+}
+
+void TestCodiceScheda::codiceMalformato_data()
+{
+    QTest::addColumn<RicettaScheda>("r");
+    QTest::addColumn<bool>("versioneNuova");
+    // Fields out of their ranges, packed as they are: the check character is right, the code
+    // is no sheet's. (codiceScheda packs what it is given.)
+    RicettaScheda livello = ricetta(0, 1, 12, 10, 77);
+    livello.calcolo = 3; // of kinds 0..2
+    QTest::newRow("versione 0, calcolo 3") << livello << false;
+    RicettaScheda leggibile = livello;
+    leggibile.altaLeggibilita = true;
+    QTest::newRow("versione 2, calcolo 3") << leggibile << false;
+    leggibile.tavolaPitagorica = true;
+    QTest::newRow("versione 3, calcolo 3") << leggibile << false;
+    RicettaScheda colonna = ricettaColonna(CifreColonna(7), RiportiColonna::Con,
+                                           QuadrettiColonna::Cinque, false, 4, false, false, 5);
+    QTest::newRow("versione 1, cifre 7") << colonna << false;
+    colonna = ricettaColonna(CifreColonna::DuePerUno, RiportiColonna(3), QuadrettiColonna::Cinque,
+                             false, 4, false, false, 5);
+    QTest::newRow("versione 1, riporti 3") << colonna << false;
+    // The last version field the format has room for, which no program reads yet.
+    RicettaScheda futura;
+    futura.versione = 7;
+    QTest::newRow("versione 7") << futura << true;
+}
+
+// A well-formed code that is no sheet's is a typing mistake, unless its version is one this
+// program does not know: then a later program wrote it.
+void TestCodiceScheda::codiceMalformato()
+{
+    QFETCH(RicettaScheda, r);
+    QFETCH(bool, versioneNuova);
+    QVERIFY(!ricettaValida(r));
+    const std::string codice = codiceScheda(r);
+    std::string simboli = codice;
+    simboli.erase(5, 1);
+    QVERIFY(controlloGiusto(simboli));
+    QCOMPARE(leggiCodice(codice), std::nullopt);
+    QCOMPARE(
+        std::string(messaggioCodiceNonLetto(codice)),
+        std::string(versioneNuova ? kMessaggioCodiceVersioneNuova : kMessaggioCodiceNonValido));
 }
 
 QTEST_APPLESS_MAIN(TestCodiceScheda)
