@@ -3,15 +3,20 @@
 
 #include "AdattaPagina.h"
 #include "ErroreStampa.h"
-#include "StampanteDisegnata.h"
+#include "FacciaPdf.h"
 
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
+#include <QPaintDevice>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace vorteno {
@@ -19,11 +24,100 @@ namespace vorteno {
 namespace {
 constexpr double kMmPerPollice = 25.4;
 constexpr double kTwipPerPunto = 20;
+// A glyph further than this from where the string's widths put it is moved there, points.
+constexpr double kScartoGlifo = 0.02;
+// A gap wider than this share of the size starts a new string: readers of the text (copying,
+// searching) see separate words where the page shows them apart.
+constexpr double kSpazioParole = 0.05;
 
 double inTwip(double mm)
 {
     return mm / kMmPerPollice * PaginaPdf::kPuntiPerPollice;
 }
+
+// A device that only has a resolution: fonts measured on it are measured as on the page.
+class Misuratore final : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return PaginaPdf::kPuntiPerPollice;
+        case PdmWidth:
+        case PdmHeight:
+            return 20000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 353;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+};
+
+QPaintDevice &misuratore()
+{
+    static Misuratore m;
+    return m;
+}
+
+// Numbers as the page's content writes them: at most three decimals.
+void numero(QByteArray &b, double v)
+{
+    char testo[32];
+    const double arrotondato = std::round(v * 1000) / 1000;
+    auto [fine, errore]
+        = std::to_chars(testo, testo + sizeof testo, arrotondato == 0 ? 0.0 : arrotondato,
+                        std::chars_format::fixed, 3);
+    if (errore != std::errc())
+        fine = testo;
+    char *ultima = fine;
+    while (ultima > testo && ultima[-1] == '0')
+        --ultima;
+    if (ultima > testo && ultima[-1] == '.')
+        --ultima;
+    b.append(testo, ultima - testo);
+}
+
+void numeri(QByteArray &b, std::initializer_list<double> valori, const char *operatore)
+{
+    for (const double v : valori) {
+        numero(b, v);
+        b.append(' ');
+    }
+    b.append(operatore);
+    b.append('\n');
+}
+
+void esadecimale(QByteArray &b, std::uint16_t g)
+{
+    static constexpr char kCifre[] = "0123456789ABCDEF";
+    const char c[4]
+        = {kCifre[g >> 12], kCifre[(g >> 8) & 15], kCifre[(g >> 4) & 15], kCifre[g & 15]};
+    b.append(c, 4);
+}
+
+QByteArray compresso(const QByteArray &dati)
+{
+    // qCompress puts the length before zlib's stream.
+    return qCompress(dati, 6).mid(4);
+}
+
 } // namespace
 
 PaginaPdf::PaginaPdf()
@@ -31,17 +125,27 @@ PaginaPdf::PaginaPdf()
     // Fonts come from the GUI application's font database.
     if (!qGuiApp)
         throw ErroreStampa("nessuna applicazione grafica per disegnare la pagina");
-    if (!m_buffer.open(QIODevice::WriteOnly))
-        throw ErroreStampa("memoria per la pagina non disponibile");
-
-    m_writer = std::make_unique<QPdfWriter>(&m_buffer);
-    m_writer->setResolution(kPuntiPerPollice);
-    m_writer->setCreator(QStringLiteral("Vorteno.1"));
-    m_writer->setTitle(QStringLiteral("Scheda"));
     m_pagine.emplace_back();
 }
 
 PaginaPdf::~PaginaPdf() = default;
+
+int PaginaPdf::faccia(const QRawFont &grezzo)
+{
+    const QString chiave = grezzo.familyName() + QLatin1Char('\n') + grezzo.styleName()
+        + QLatin1Char('\n') + QString::number(grezzo.weight()) + QLatin1Char('\n')
+        + QString::number(static_cast<int>(grezzo.style()));
+    for (std::size_t k = 0; k < m_facce.size(); ++k)
+        if (m_facce[k].chiave == chiave)
+            return static_cast<int>(k);
+    auto pdf = std::make_unique<FacciaPdf>(grezzo);
+    if (!pdf->valida())
+        throw ErroreStampa("il carattere " + grezzo.familyName().toStdString()
+                           + " non può essere incluso nella pagina");
+    const QList<quint32> spazio = grezzo.glyphIndexesForString(QStringLiteral(" "));
+    m_facce.push_back({chiave, std::move(pdf), spazio.size() == 1 ? spazio.front() : 0u});
+    return static_cast<int>(m_facce.size() - 1);
+}
 
 const PaginaPdf::Carattere &PaginaPdf::carattere(const std::string &famiglia, double punti)
 {
@@ -50,25 +154,31 @@ const PaginaPdf::Carattere &PaginaPdf::carattere(const std::string &famiglia, do
         return trovato->second;
     QFont font(QString::fromStdString(famiglia));
     font.setPointSizeF(punti);
-    // Metrics of the device itself: without it they would be at screen resolution.
-    const QFontMetricsF metriche(font, m_writer.get());
+    // Metrics of the page's resolution: without it they would be at screen resolution.
+    const QFontMetricsF metriche(font, &misuratore());
     QRawFont grezzo = QRawFont::fromFont(font);
-    grezzo.setPixelSize(punti * m_writer->resolution() / 72.0);
+    grezzo.setPixelSize(punti * kPuntiPerPollice / 72.0);
     Carattere c {font, grezzo, metriche.ascent(), metriche.lineSpacing()};
-    // A fixed-pitch face places glyph k at k advances, with no advance to ask the font for,
-    // and its blanks need no glyph on the page.
+    // A fixed-pitch face places glyph k at k advances, with no advance to ask the font for.
     if (grezzo.isValid()) {
         const QList<quint32> prova = grezzo.glyphIndexesForString(QStringLiteral(" iM0(.=x"));
         const QList<QPointF> avanzamenti = grezzo.advancesForGlyphIndexes(prova);
         const bool fisso = !prova.contains(0u) && !avanzamenti.isEmpty()
             && std::all_of(avanzamenti.begin(), avanzamenti.end(),
                            [&](const QPointF &a) { return a == avanzamenti.front(); });
-        if (fisso) {
+        if (fisso)
             c.passo = avanzamenti.front().x();
-            c.spazio = prova.front();
-        }
+        c.faccia = faccia(grezzo);
     }
     return m_caratteri.emplace(chiave, std::move(c)).first->second;
+}
+
+void PaginaPdf::aggiungiTesto(Pagina &pagina, Testo &&testo)
+{
+    if (testo.glifi.empty())
+        return;
+    pagina.ordine.push_back({true, pagina.testi.size()});
+    pagina.testi.push_back(std::move(testo));
 }
 
 PaginaPdf::Misure PaginaPdf::scrivi(const std::string &famiglia, double punti, double x, double y,
@@ -79,51 +189,67 @@ PaginaPdf::Misure PaginaPdf::scrivi(const std::string &famiglia, double punti, d
     const Carattere &c = carattere(famiglia, punti);
     const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
     Pagina &pagina = m_pagine.back();
-    Testo voce {QPointF(x, y + c.ascesa), {}, {}, {}, nero};
+    Testo voce {QPointF(x, y + c.ascesa), c.faccia, punti, nero, {}, {}, y, 0, c.interlinea};
     double larghezza = 0;
 
-    // A line of a fixed-pitch font needs no shaping: its glyphs go straight to the page, which
-    // is most of the drawing time saved. A character the face lacks takes Qt's full text path.
+    // A line of a face that has all its characters needs no shaping: its glyphs go straight to
+    // the page, which is most of the drawing time saved. A character the face lacks takes Qt's
+    // full text path, with its fallback fonts.
     const QList<quint32> glifi
         = c.grezzo.isValid() ? c.grezzo.glyphIndexesForString(t) : QList<quint32>();
-    if (t.isEmpty() || glifi.size() != t.size() || glifi.contains(0u)) {
-        voce.font = c.font;
-        voce.testo = t;
-        larghezza = QFontMetricsF(c.font, m_writer.get()).horizontalAdvance(t);
-    } else if (c.passo > 0) {
-        QList<quint32> visibili;
-        QList<QPointF> posizioni;
-        visibili.reserve(glifi.size());
-        posizioni.reserve(glifi.size());
+    const bool semplice = !t.isEmpty() && glifi.size() == t.size() && !glifi.contains(0u);
+    if (semplice) {
+        FacciaPdf &f = *m_facce[static_cast<std::size_t>(c.faccia)].pdf;
+        voce.glifi.reserve(glifi.size());
+        voce.x.reserve(glifi.size());
+        QList<QPointF> avanzamenti;
+        if (c.passo <= 0)
+            avanzamenti = c.grezzo.advancesForGlyphIndexes(glifi);
         for (qsizetype k = 0; k < glifi.size(); ++k) {
-            if (glifi[k] != c.spazio) {
-                visibili.append(glifi[k]);
-                posizioni.append(QPointF(c.passo * static_cast<double>(k), 0));
+            voce.glifi.push_back(f.usa(glifi[k], t[k].unicode()));
+            voce.x.push_back(larghezza);
+            larghezza += c.passo > 0 ? c.passo : avanzamenti[k].x();
+        }
+        voce.larghezza = larghezza;
+        aggiungiTesto(pagina, std::move(voce));
+    } else if (!t.isEmpty()) {
+        larghezza = QFontMetricsF(c.font, &misuratore()).horizontalAdvance(t);
+        QTextLayout impaginato(t, c.font, &misuratore());
+        impaginato.beginLayout();
+        QTextLine riga = impaginato.createLine();
+        impaginato.endLayout();
+        if (riga.isValid()) {
+            for (const QGlyphRun &run : impaginato.glyphRuns()) {
+                const QRawFont grezzo = run.rawFont();
+                if (!grezzo.isValid())
+                    continue;
+                Testo parte = voce;
+                parte.faccia = faccia(grezzo);
+                parte.punti = grezzo.pixelSize() * 72.0 / kPuntiPerPollice;
+                parte.larghezza = larghezza;
+                FacciaPdf &f = *m_facce[static_cast<std::size_t>(parte.faccia)].pdf;
+                const QList<quint32> indici = run.glyphIndexes();
+                const QList<QPointF> posizioni = run.positions();
+                for (qsizetype k = 0; k < indici.size() && k < posizioni.size(); ++k) {
+                    // The character the glyph shows, for the text a reader copies.
+                    char32_t mostrato = 0;
+                    for (const QChar q : t)
+                        if (grezzo.glyphIndexesForString(QString(q))
+                            == QList<quint32> {indici[k]}) {
+                            mostrato = q.unicode();
+                            break;
+                        }
+                    parte.glifi.push_back(f.usa(indici[k], mostrato));
+                    parte.x.push_back(posizioni[k].x());
+                }
+                aggiungiTesto(pagina, std::move(parte));
             }
         }
-        voce.glifi.setRawFont(c.grezzo);
-        voce.glifi.setGlyphIndexes(visibili);
-        voce.glifi.setPositions(posizioni);
-        larghezza = c.passo * static_cast<double>(glifi.size());
-    } else {
-        const QList<QPointF> avanzamenti = c.grezzo.advancesForGlyphIndexes(glifi);
-        QList<QPointF> posizioni;
-        posizioni.reserve(avanzamenti.size());
-        QPointF penna;
-        for (const QPointF &a : avanzamenti) {
-            posizioni.append(penna);
-            penna += a;
-        }
-        voce.glifi.setRawFont(c.grezzo);
-        voce.glifi.setGlyphIndexes(glifi);
-        voce.glifi.setPositions(posizioni);
-        larghezza = penna.x();
     }
     if (!t.isEmpty()) {
         pagina.destra = std::max(pagina.destra, x + larghezza);
         pagina.basso = std::max(pagina.basso, y + c.interlinea);
     }
-    pagina.testi.push_back(std::move(voce));
     return {larghezza, c.interlinea};
 }
 
@@ -136,7 +262,8 @@ void PaginaPdf::traccia(double x1, double y1, double x2, double y2, const Tratto
     const double mezzo = tratto.punti * kTwipPerPunto / 2;
     pagina.destra = std::max(pagina.destra, std::max(x1, x2) + mezzo);
     pagina.basso = std::max(pagina.basso, std::max(y1, y2) + mezzo);
-    pagina.linee.push_back({QLineF(x1, y1, x2, y2), tratto, pagina.testi.size()});
+    pagina.ordine.push_back({false, pagina.linee.size()});
+    pagina.linee.push_back({QLineF(x1, y1, x2, y2), tratto});
 }
 
 void PaginaPdf::nuovaPagina()
@@ -162,43 +289,204 @@ double PaginaPdf::altezzaUsata() const
     return r;
 }
 
-void PaginaPdf::disegna(QPainter &painter, const Pagina &pagina, const FormatoPagina &formato) const
+namespace {
+
+struct Riquadro
+{
+    double sinistra, alto, destra, basso;
+
+    bool tocca(const Riquadro &r) const
+    {
+        return sinistra <= r.destra && r.sinistra <= destra && alto <= r.basso && r.alto <= basso;
+    }
+    void unisci(const Riquadro &r)
+    {
+        sinistra = std::min(sinistra, r.sinistra);
+        alto = std::min(alto, r.alto);
+        destra = std::max(destra, r.destra);
+        basso = std::max(basso, r.basso);
+    }
+};
+
+} // namespace
+
+// The page's texts and lines are gathered into runs: a text joins the last run of its face,
+// size and grey, a line the last path of its pen, unless something of another run drawn after
+// that one lies over it; so whatever overlaps keeps the order it was drawn in.
+QByteArray PaginaPdf::contenuto(const Pagina &pagina, const FormatoPagina &formato) const
 {
     const double scala
         = scalaPerArea(pagina.destra, pagina.basso,
                        inTwip(formato.larghezzaMm - formato.sinistraMm - formato.destraMm),
                        inTwip(formato.altezzaMm - formato.altoMm - formato.bassoMm));
-    painter.save();
-    painter.translate(inTwip(formato.sinistraMm), inTwip(formato.altoMm));
-    if (scala != 1)
-        painter.scale(scala, scala);
-    // Lines and texts in the order they were drawn.
-    auto linea = pagina.linee.begin();
-    bool penna = false; // a line's pen is set
-    float nero = 1;     // of the texts' pen
-    const auto tracciaFinoA = [&](std::size_t testi) {
-        for (; linea != pagina.linee.end() && linea->testiPrima <= testi; ++linea) {
-            painter.setPen(pennaDelTratto(linea->tratto, kTwipPerPunto));
-            painter.drawLine(linea->linea);
-            penna = true;
-        }
+    struct Gruppo
+    {
+        bool testo;
+        std::size_t primo; // its first item, which gives its face or pen
+        Riquadro area;
+        std::vector<std::size_t> voci;
+        std::vector<Riquadro> aree;
     };
-    for (std::size_t n = 0; n < pagina.testi.size(); ++n) {
-        tracciaFinoA(n);
-        const Testo &t = pagina.testi[n];
-        if (std::exchange(penna, false) || t.nero != nero) {
-            nero = t.nero;
-            painter.setPen(coloreDelNero(nero));
+    std::vector<Gruppo> gruppi;
+    const auto stesso = [&](const Gruppo &g, const Voce &v) {
+        if (g.testo != v.testo)
+            return false;
+        if (v.testo) {
+            const Testo &a = pagina.testi[g.primo], &b = pagina.testi[v.indice];
+            return a.faccia == b.faccia && a.punti == b.punti && a.nero == b.nero;
         }
-        if (!t.glifi.glyphIndexes().isEmpty()) {
-            painter.drawGlyphRun(t.origine, t.glifi);
-        } else if (!t.testo.isEmpty()) {
-            painter.setFont(t.font);
-            painter.drawText(t.origine, t.testo);
+        return pagina.linee[g.primo].tratto == pagina.linee[v.indice].tratto;
+    };
+    for (const Voce &v : pagina.ordine) {
+        Riquadro r {};
+        if (v.testo) {
+            const Testo &t = pagina.testi[v.indice];
+            r = {t.origine.x(), t.alto, t.origine.x() + t.larghezza, t.alto + t.interlinea};
+        } else {
+            const Linea &l = pagina.linee[v.indice];
+            const double mezzo = l.tratto.punti * kTwipPerPunto / 2;
+            r = {std::min(l.linea.x1(), l.linea.x2()) - mezzo,
+                 std::min(l.linea.y1(), l.linea.y2()) - mezzo,
+                 std::max(l.linea.x1(), l.linea.x2()) + mezzo,
+                 std::max(l.linea.y1(), l.linea.y2()) + mezzo};
         }
+        std::size_t dove = gruppi.size();
+        for (std::size_t k = gruppi.size(); k-- > 0;) {
+            if (stesso(gruppi[k], v)) {
+                dove = k;
+                break;
+            }
+            const Gruppo &g = gruppi[k];
+            if (g.area.tocca(r)
+                && std::any_of(g.aree.begin(), g.aree.end(),
+                               [&](const Riquadro &a) { return a.tocca(r); }))
+                break;
+        }
+        if (dove == gruppi.size())
+            gruppi.push_back({v.testo, v.indice, r, {}, {}});
+        Gruppo &g = gruppi[dove];
+        g.area.unisci(r);
+        g.voci.push_back(v.indice);
+        g.aree.push_back(r);
     }
-    tracciaFinoA(pagina.testi.size());
-    painter.restore();
+
+    const double ox = inTwip(formato.sinistraMm), oy = inTwip(formato.altoMm);
+    const QPageSize misura(QSizeF(formato.larghezzaMm, formato.altezzaMm), QPageSize::Millimeter,
+                           QString::fromStdString(formato.media), QPageSize::FuzzyMatch);
+    const double altezza = misura.sizePoints().height();
+    const auto X = [&](double x) { return (ox + x * scala) / kTwipPerPunto; };
+    const auto Y = [&](double y) { return altezza - (oy + y * scala) / kTwipPerPunto; };
+
+    QByteArray c;
+    c.reserve(16384);
+    std::optional<Tratto> penna;
+    int facciaAttuale = -1;
+    double puntiAttuali = 0;
+    std::optional<float> neroTesti;
+    for (const Gruppo &g : gruppi) {
+        if (!g.testo) {
+            const Tratto &t = pagina.linee[g.primo].tratto;
+            if (!penna || penna->punti != t.punti)
+                numeri(c, {t.punti * scala}, "w");
+            if (!penna || penna->nero != t.nero)
+                numeri(c, {1 - t.nero}, "G");
+            if (!penna || penna->tratteggiato != t.tratteggiato) {
+                if (t.tratteggiato) {
+                    c.append('[');
+                    numero(c, kTrattinoPunti * scala);
+                    c.append(' ');
+                    numero(c, kSpazioTrattinoPunti * scala);
+                    c.append("] 0 d\n");
+                } else {
+                    c.append("[] 0 d\n");
+                }
+            }
+            penna = t;
+            for (const std::size_t k : g.voci) {
+                const QLineF &l = pagina.linee[k].linea;
+                numeri(c, {X(l.x1()), Y(l.y1())}, "m");
+                numeri(c, {X(l.x2()), Y(l.y2())}, "l");
+            }
+            c.append("S\n");
+            continue;
+        }
+        // Texts of one face, size and grey: by rows, each row one string. Where a gap parts
+        // words, a blank goes in and the string moves back by what the blank took: readers of
+        // the text (copying, searching) see the words apart, as the page shows them.
+        std::vector<std::size_t> voci = g.voci;
+        std::stable_sort(voci.begin(), voci.end(), [&](std::size_t a, std::size_t b) {
+            const Testo &ta = pagina.testi[a], &tb = pagina.testi[b];
+            return ta.origine.y() != tb.origine.y() ? ta.origine.y() < tb.origine.y()
+                                                    : ta.origine.x() < tb.origine.x();
+        });
+        const Testo &primo = pagina.testi[g.primo];
+        FacciaPdf &f = *m_facce[static_cast<std::size_t>(primo.faccia)].pdf;
+        const quint32 spazio = m_facce[static_cast<std::size_t>(primo.faccia)].spazio;
+        const double corpo = primo.punti * scala;
+        if (primo.faccia != facciaAttuale || primo.punti != puntiAttuali) {
+            c.append("/F" + QByteArray::number(primo.faccia) + ' ');
+            numeri(c, {corpo}, "Tf");
+            facciaAttuale = primo.faccia;
+            puntiAttuali = primo.punti;
+        }
+        if (!neroTesti || *neroTesti != primo.nero) {
+            numeri(c, {1 - primo.nero}, "g");
+            neroTesti = primo.nero;
+        }
+        double cursore = 0; // where the next glyph of the string falls
+        double baseline = 0;
+        bool aperta = false, aggiustata = false;
+        QByteArray stringa;
+        const auto chiudi = [&]() {
+            if (!aperta)
+                return;
+            // A blank at the end too: a reader would join the next string's first letter to
+            // this one's last where they stand close, though they are different words.
+            if (spazio)
+                esadecimale(stringa, f.usa(spazio, U' '));
+            stringa.append('>');
+            c.append(aggiustata ? "[" + stringa + "]TJ\nET\n" : stringa + "Tj\nET\n");
+            aperta = false;
+        };
+        const auto apri = [&](double x, double y) {
+            chiudi();
+            c.append("BT\n");
+            numeri(c, {x, y}, "Td");
+            cursore = x;
+            aperta = true;
+            aggiustata = false;
+            stringa = "<";
+        };
+        for (const std::size_t k : voci) {
+            const Testo &t = pagina.testi[k];
+            if (t.origine.y() != baseline)
+                chiudi();
+            baseline = t.origine.y();
+            for (std::size_t j = 0; j < t.glifi.size(); ++j) {
+                const double dove = X(t.origine.x() + t.x[j]);
+                if (aperta && spazio && dove - cursore > kSpazioParole * corpo) {
+                    const std::uint16_t bianco = f.usa(spazio, U' ');
+                    esadecimale(stringa, bianco);
+                    cursore += f.larghezza(bianco) * corpo / 1000;
+                }
+                if (!aperta || std::abs(dove - cursore) > kSpazioParole * corpo) {
+                    apri(dove, Y(baseline));
+                } else if (std::abs(dove - cursore) > kScartoGlifo) {
+                    const double spinta
+                        = std::round(-(dove - cursore) * 1000 / corpo * 1000) / 1000;
+                    stringa.append('>');
+                    numero(stringa, spinta);
+                    stringa.append('<');
+                    aggiustata = true;
+                    cursore -= spinta * corpo / 1000;
+                }
+                esadecimale(stringa, t.glifi[j]);
+                cursore += f.larghezza(t.glifi[j]) * corpo / 1000;
+            }
+        }
+        chiudi();
+    }
+    return c;
 }
 
 QByteArray PaginaPdf::chiudi(const FormatoPagina &formato)
@@ -206,8 +494,8 @@ QByteArray PaginaPdf::chiudi(const FormatoPagina &formato)
     if (m_chiusa)
         throw ErroreStampa("la pagina non può essere completata");
     m_chiusa = true;
-    // Every page is checked before anything is drawn: a document too big for the paper is not
-    // made at all.
+    // Every page is checked before anything is written: a document too big for the paper is
+    // not made at all.
     for (const Pagina &p : m_pagine)
         scalaPerArea(p.destra, p.basso,
                      inTwip(formato.larghezzaMm - formato.sinistraMm - formato.destraMm),
@@ -215,27 +503,96 @@ QByteArray PaginaPdf::chiudi(const FormatoPagina &formato)
 
     const QPageSize misura(QSizeF(formato.larghezzaMm, formato.altezzaMm), QPageSize::Millimeter,
                            QString::fromStdString(formato.media), QPageSize::FuzzyMatch);
-    // The whole sheet, and the printable area's corner as the origin: Qt would round margins
-    // to whole points, a shift of up to ten twips.
-    const QPageLayout impaginazione(misura, QPageLayout::Portrait, QMarginsF(),
-                                    QPageLayout::Millimeter);
-    if (!misura.isValid() || !m_writer->setPageLayout(impaginazione))
+    if (!misura.isValid())
         throw ErroreStampa("formato della carta non utilizzabile: " + formato.media);
-    QPainter painter;
-    if (!painter.begin(m_writer.get()))
-        throw ErroreStampa("la pagina non può essere disegnata");
-    for (std::size_t n = 0; n < m_pagine.size(); ++n) {
-        if (n > 0 && !m_writer->newPage())
-            throw ErroreStampa("la pagina seguente non può essere iniziata");
-        disegna(painter, m_pagine[n], formato);
+    const QSize punti = misura.sizePoints();
+
+    QByteArray pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+    std::vector<qsizetype> posizioni {0};
+    const auto oggetto = [&](int n, const QByteArray &corpo) {
+        if (posizioni.size() <= static_cast<std::size_t>(n))
+            posizioni.resize(static_cast<std::size_t>(n) + 1, 0);
+        posizioni[static_cast<std::size_t>(n)] = pdf.size();
+        pdf += QByteArray::number(n) + " 0 obj\n" + corpo + "\nendobj\n";
+    };
+    const auto flusso = [&](int n, const QByteArray &dati, const QByteArray &altro = {}) {
+        const QByteArray z = compresso(dati);
+        oggetto(n,
+                "<< /Length " + QByteArray::number(z.size()) + " /Filter /FlateDecode" + altro
+                    + " >>\nstream\n" + z + "\nendstream");
+    };
+    const auto rif = [](int n) { return QByteArray::number(n) + " 0 R"; };
+
+    // Catalog 1, pages 2, information 3; then each page and its content; then the fonts.
+    const int n = static_cast<int>(m_pagine.size());
+    const int primaFaccia = 4 + 2 * n;
+    QByteArray figli;
+    for (int k = 0; k < n; ++k)
+        figli += (k ? " " : "") + rif(4 + 2 * k);
+    oggetto(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    oggetto(2, "<< /Type /Pages /Kids [" + figli + "] /Count " + QByteArray::number(n) + " >>");
+    const QByteArray data
+        = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    oggetto(3,
+            "<< /Creator (Vorteno.1) /Producer (Vorteno.1) /Title (Scheda) /CreationDate (D:" + data
+                + "Z) >>");
+    for (int k = 0; k < n; ++k) {
+        const Pagina &p = m_pagine[static_cast<std::size_t>(k)];
+        std::vector<bool> usate(m_facce.size(), false);
+        for (const Testo &t : p.testi)
+            usate[static_cast<std::size_t>(t.faccia)] = true;
+        QByteArray font;
+        for (std::size_t j = 0; j < usate.size(); ++j)
+            if (usate[j])
+                font += " /F" + QByteArray::number(static_cast<int>(j)) + " "
+                    + rif(primaFaccia + 5 * static_cast<int>(j));
+        oggetto(4 + 2 * k,
+                "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QByteArray::number(punti.width())
+                    + " " + QByteArray::number(punti.height()) + "] /Resources << /Font <<" + font
+                    + " >> >> /Contents " + rif(5 + 2 * k) + " >>");
+        flusso(5 + 2 * k, contenuto(p, formato));
     }
-    if (!painter.end())
-        throw ErroreStampa("la pagina non può essere completata");
-    m_buffer.close();
-    if (m_buffer.data().isEmpty())
-        throw ErroreStampa("la pagina è vuota");
+    for (std::size_t j = 0; j < m_facce.size(); ++j) {
+        FacciaPdf &f = *m_facce[j].pdf;
+        f.completa();
+        const int o = primaFaccia + 5 * static_cast<int>(j);
+        const QByteArray nome = "/" + f.nomePostScript();
+        oggetto(o,
+                "<< /Type /Font /Subtype /Type0 /BaseFont " + nome
+                    + " /Encoding /Identity-H /DescendantFonts [" + rif(o + 1) + "] /ToUnicode "
+                    + rif(o + 4) + " >>");
+        oggetto(o + 1,
+                "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + nome
+                    + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+                      "/Supplement 0 >> /FontDescriptor "
+                    + rif(o + 2) + " /CIDToGIDMap /Identity /W " + f.larghezze() + " >>");
+        const auto mille
+            = [&](int v) { return QByteArray::number(std::lround(v * 1000.0 / f.unitaEm())); };
+        const std::int16_t *r = f.riquadro();
+        const int bandiere = 4 | (f.passoFisso() ? 1 : 0) | (f.angoloCorsivo() != 0 ? 64 : 0);
+        oggetto(o + 2,
+                "<< /Type /FontDescriptor /FontName " + nome + " /Flags "
+                    + QByteArray::number(bandiere) + " /FontBBox [" + mille(r[0]) + " "
+                    + mille(r[1]) + " " + mille(r[2]) + " " + mille(r[3]) + "] /ItalicAngle "
+                    + QByteArray::number(f.angoloCorsivo()) + " /Ascent " + mille(f.ascesa())
+                    + " /Descent " + mille(f.discesa()) + " /CapHeight "
+                    + mille(f.altezzaMaiuscole()) + " /StemV 80 /FontFile2 " + rif(o + 3) + " >>");
+        const QByteArray programma = f.programma();
+        flusso(o + 3, programma, " /Length1 " + QByteArray::number(programma.size()));
+        flusso(o + 4, f.mappaUnicode());
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(posizioni.size()) + "\n0000000000 65535 f \n";
+    char voce[24];
+    for (std::size_t k = 1; k < posizioni.size(); ++k) {
+        std::snprintf(voce, sizeof voce, "%010lld 00000 n \n",
+                      static_cast<long long>(posizioni[k]));
+        pdf.append(voce, 20);
+    }
+    pdf += "trailer\n<< /Size " + QByteArray::number(posizioni.size())
+        + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     m_pagine.clear();
-    return m_buffer.data();
+    return pdf;
 }
 
 } // namespace vorteno

@@ -4,27 +4,27 @@
 #include "FormatoPagina.h"
 #include "ServizioStampante.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFont>
-#include <QGlyphRun>
 #include <QLineF>
-#include <QPdfWriter>
 #include <QRawFont>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QPainter;
-
 namespace vorteno {
 
-// Pages drawn with Qt into a PDF held in memory, at 1440 dots per inch so that one device unit
-// is one twip. Positions are twips from the top-left of the printable area; fonts are embedded.
-// The texts are kept until the document ends, when the paper is known: a page that does not fit
-// the printable area is drawn uniformly smaller, anchored at its corner.
+class FacciaPdf;
+
+// Pages written into a PDF held in memory, measured with Qt's fonts at 1440 dots per inch so that
+// one device unit is one twip. Positions are twips from the top-left of the printable area; the
+// used glyphs of each face are embedded. The texts are kept until the document ends, when the
+// paper is known: a page that does not fit the printable area is drawn uniformly smaller,
+// anchored at its corner. A row of texts of one face, size and grey goes out as one string, and
+// lines of one pen as one path: a page's content is a few runs rather than one per glyph.
 class PaginaPdf
 {
 public:
@@ -68,41 +68,59 @@ private:
         QRawFont grezzo; // the same face at the size in device units
         double ascesa;
         double interlinea;
-        double passo = 0;   // advance of every glyph of a fixed-pitch face; 0 otherwise
-        quint32 spazio = 0; // glyph of the blank, never drawn by a fixed-pitch face
+        double passo = 0; // advance of every glyph of a fixed-pitch face; 0 otherwise
+        int faccia = -1;  // of grezzo in m_facce
     };
     const Carattere &carattere(const std::string &famiglia, double punti);
+    int faccia(const QRawFont &grezzo);
 
-    // One text as it will be drawn: its glyphs, or the text itself when the face lacks some.
+    // One text as it will be drawn: its glyphs (numbers of its face's subset), each at its
+    // advance from the text's start, twips.
     struct Testo
     {
         QPointF origine; // of the baseline
-        QGlyphRun glifi;
-        QFont font;
-        QString testo;
-        float nero = 1;
+        int faccia;
+        double punti;
+        float nero;
+        std::vector<std::uint16_t> glifi;
+        std::vector<double> x;
+        double alto;      // top of the line, twips
+        double larghezza; // room taken, for what may be drawn over it
+        double interlinea;
     };
     struct Linea
     {
         QLineF linea;
         Tratto tratto;
-        std::size_t testiPrima; // drawn after this many texts of the page
+    };
+    // What a page shows, in the order it was drawn.
+    struct Voce
+    {
+        bool testo;
+        std::size_t indice;
     };
     struct Pagina
     {
         std::vector<Testo> testi;
         std::vector<Linea> linee;
+        std::vector<Voce> ordine;
         double destra = 0;
         double basso = 0;
     };
-    void disegna(QPainter &painter, const Pagina &pagina, const FormatoPagina &formato) const;
+    void aggiungiTesto(Pagina &pagina, Testo &&testo);
+    QByteArray contenuto(const Pagina &pagina, const FormatoPagina &formato) const;
 
-    QBuffer m_buffer;
-    std::unique_ptr<QPdfWriter> m_writer;
     std::vector<Pagina> m_pagine;
     bool m_chiusa = false;
     // A page switches between a few sizes many times: each face is made once.
     std::map<std::pair<std::string, double>, Carattere> m_caratteri;
+    struct Faccia
+    {
+        QString chiave;
+        std::unique_ptr<FacciaPdf> pdf;
+        quint32 spazio; // the face's glyph of the blank, 0 when it has none
+    };
+    std::vector<Faccia> m_facce;
 };
 
 } // namespace vorteno

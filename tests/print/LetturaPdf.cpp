@@ -85,8 +85,11 @@ QList<LineaPdf> lineePdf(const QString &pdf, int pagina)
                 pagine(pagina, pagina) + QStringList {QStringLiteral("-svg"), pdf, svg})
         || !f.open(QIODevice::ReadOnly))
         return r;
-    static const QRegularExpression segmento(QString::fromLatin1(
-        R"re(^\s*M\s+(-?[\d.]+)\s+(-?[\d.]+)\s+L\s+(-?[\d.]+)\s+(-?[\d.]+)\s*$)re"));
+    // A path of one pen may hold many lines, each a move and a line of its own.
+    static const QRegularExpression segmenti(
+        QString::fromLatin1(R"re(^(\s*M\s+-?[\d.]+\s+-?[\d.]+\s+L\s+-?[\d.]+\s+-?[\d.]+)+\s*$)re"));
+    static const QRegularExpression segmento(
+        QString::fromLatin1(R"re(M\s+(-?[\d.]+)\s+(-?[\d.]+)\s+L\s+(-?[\d.]+)\s+(-?[\d.]+))re"));
     static const QRegularExpression matrice(QString::fromLatin1(
         R"re(matrix\((-?[\d.]+),(-?[\d.]+),(-?[\d.]+),(-?[\d.]+),(-?[\d.]+),(-?[\d.]+)\))re"));
     static const QRegularExpression rgb(
@@ -105,8 +108,8 @@ QList<LineaPdf> lineePdf(const QString &pdf, int pagina)
         const QXmlStreamAttributes a = xml.attributes();
         const QString stile = a.value(QStringLiteral("style")).toString();
         const QString larghezza = proprieta(stile, u"stroke-width");
-        const auto d = segmento.match(a.value(QStringLiteral("d")));
-        if (larghezza.isEmpty() || !d.hasMatch())
+        const QString tracciato = a.value(QStringLiteral("d")).toString();
+        if (larghezza.isEmpty() || !segmenti.match(tracciato).hasMatch())
             continue;
         QTransform t;
         if (const auto m = matrice.match(a.value(QStringLiteral("transform"))); m.hasMatch())
@@ -115,18 +118,20 @@ QList<LineaPdf> lineePdf(const QString &pdf, int pagina)
                            m.captured(5).toDouble(), m.captured(6).toDouble());
         // Pens are scaled uniformly: the matrix's x scale is the pen's.
         const double scala = std::hypot(t.m11(), t.m12());
-        LineaPdf linea {t.map(QPointF(d.captured(1).toDouble(), d.captured(2).toDouble())),
-                        t.map(QPointF(d.captured(3).toDouble(), d.captured(4).toDouble())),
-                        larghezza.toDouble() * scala,
-                        1,
-                        {}};
+        LineaPdf penna {{}, {}, larghezza.toDouble() * scala, 1, {}};
         if (const auto c = rgb.match(proprieta(stile, u"stroke")); c.hasMatch())
-            linea.nero = 1 - c.captured(1).toDouble() / 100;
+            penna.nero = 1 - c.captured(1).toDouble() / 100;
         const QString trattini = proprieta(stile, u"stroke-dasharray");
         if (!trattini.isEmpty() && trattini != u"none")
             for (const QString &v : trattini.split(u','))
-                linea.trattini.append(v.toDouble() * scala);
-        r.append(linea);
+                penna.trattini.append(v.toDouble() * scala);
+        for (auto it = segmento.globalMatch(tracciato); it.hasNext();) {
+            const auto d = it.next();
+            LineaPdf linea = penna;
+            linea.da = t.map(QPointF(d.captured(1).toDouble(), d.captured(2).toDouble()));
+            linea.a = t.map(QPointF(d.captured(3).toDouble(), d.captured(4).toDouble()));
+            r.append(linea);
+        }
     }
     return r;
 }
