@@ -317,24 +317,61 @@ QByteArray FacciaPdf::glifoDaContorno(std::uint32_t glifo) const
 
 void FacciaPdf::completa()
 {
-    if (m_glyf.isEmpty())
-        return;
-    for (std::size_t n = 0; n < m_usati.size(); ++n) {
-        const QByteArray g = datiGlifo(m_usati[n]);
-        componenti(g, [&](qsizetype at) { usa(u16(g, at)); });
+    if (!m_glyf.isEmpty()) {
+        for (std::size_t n = 0; n < m_usati.size(); ++n) {
+            const QByteArray g = datiGlifo(m_usati[n]);
+            componenti(g, [&](qsizetype at) { usa(u16(g, at)); });
+        }
     }
+    const std::size_t n = m_usati.size();
+    m_unByte = n <= 256;
+    m_codici.assign(n, 0);
+    if (!m_unByte) {
+        m_posti.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            m_codici[k] = static_cast<std::uint16_t>(k);
+            m_posti[k] = static_cast<int>(k);
+        }
+        return;
+    }
+    m_posti.assign(256, -1);
+    m_posti[0] = 0;
+    std::vector<std::size_t> senzaPosto;
+    for (std::size_t k = 1; k < n; ++k) {
+        const char32_t c = m_caratteri[k];
+        if (c >= 32 && c < 256 && m_posti[c] < 0) {
+            m_posti[c] = static_cast<int>(k);
+            m_codici[k] = static_cast<std::uint16_t>(c);
+        } else {
+            senzaPosto.push_back(k);
+        }
+    }
+    std::size_t libero = 1;
+    for (const std::size_t k : senzaPosto) {
+        while (m_posti[libero] >= 0)
+            ++libero;
+        m_posti[libero] = static_cast<int>(k);
+        m_codici[k] = static_cast<std::uint16_t>(libero);
+    }
+    while (!m_posti.empty() && m_posti.back() < 0)
+        m_posti.pop_back();
 }
 
 QByteArray FacciaPdf::programma() const
 {
     QByteArray glyf, loca, hmtx;
     std::uint16_t punti = 0, contorni = 0;
-    for (const std::uint32_t glifo : m_usati) {
+    for (const int posto : m_posti) {
         metti32(loca, static_cast<std::uint32_t>(glyf.size()));
+        if (posto < 0) { // a code no glyph has
+            metti32(hmtx, 0);
+            continue;
+        }
+        const std::uint32_t glifo = m_usati[static_cast<std::size_t>(posto)];
         QByteArray g = datiGlifo(glifo);
         componenti(g, [&](qsizetype at) {
             const auto trovato = m_numeri.find(u16(g, at));
-            scrivi16(g, at, trovato != m_numeri.end() ? trovato->second : 0);
+            scrivi16(g, at, trovato != m_numeri.end() ? m_codici[trovato->second] : 0);
         });
         if (m_glyf.isEmpty() && g.size() >= 10) {
             const std::uint16_t n = u16(g, 0);
@@ -377,7 +414,7 @@ QByteArray FacciaPdf::programma() const
     }
     head.replace(8, 4, QByteArray(4, '\0')); // checkSumAdjustment, set below
     scrivi16(head, 50, 1);                   // long offsets
-    scrivi16(hhea, 34, static_cast<std::uint32_t>(m_usati.size()));
+    scrivi16(hhea, 34, static_cast<std::uint32_t>(m_posti.size()));
     QByteArray maxp;
     if (!m_glyf.isEmpty()) {
         maxp = m_faccia.fontTable("maxp");
@@ -392,7 +429,7 @@ QByteArray FacciaPdf::programma() const
         for (int k = 0; k < 8; ++k)
             metti16(maxp, 0);
     }
-    scrivi16(maxp, 4, static_cast<std::uint32_t>(m_usati.size()));
+    scrivi16(maxp, 4, static_cast<std::uint32_t>(m_posti.size()));
 
     std::vector<std::pair<QByteArray, QByteArray>> tabelle
         = {{"glyf", glyf}, {"head", head}, {"hhea", hhea},
@@ -441,8 +478,8 @@ QByteArray FacciaPdf::larghezze() const
 {
     QByteArray w = "[0[";
     char numero[32];
-    for (std::uint16_t k = 0; k < m_usati.size(); ++k) {
-        const double v = larghezza(k);
+    for (std::size_t k = 0; k < m_posti.size(); ++k) {
+        const double v = m_posti[k] < 0 ? 0 : larghezza(static_cast<std::uint16_t>(m_posti[k]));
         const int n = std::abs(v - std::round(v)) < 1e-6
             ? std::snprintf(numero, sizeof numero, "%s%ld", k ? " " : "", std::lround(v))
             : std::snprintf(numero, sizeof numero, "%s%.3f", k ? " " : "", v);
@@ -529,12 +566,14 @@ QByteArray FacciaPdf::mappaUnicode() const
         }
         char riga[40];
         int n = 0;
+        const char *codice = m_unByte ? "<%02X>" : "<%04X>";
+        n = std::snprintf(riga, sizeof riga, codice, m_codici[k]);
         if (c < 0x10000) {
-            n = std::snprintf(riga, sizeof riga, "<%04X> <%04X>\n", k, static_cast<unsigned>(c));
+            n += std::snprintf(riga + n, sizeof riga - n, " <%04X>\n", static_cast<unsigned>(c));
         } else {
             const unsigned v = static_cast<unsigned>(c) - 0x10000;
-            n = std::snprintf(riga, sizeof riga, "<%04X> <%04X%04X>\n", k, 0xD800 + (v >> 10),
-                              0xDC00 + (v & 0x3ff));
+            n += std::snprintf(riga + n, sizeof riga - n, " <%04X%04X>\n", 0xD800 + (v >> 10),
+                               0xDC00 + (v & 0x3ff));
         }
         blocco.append(riga, n);
         if (++inBlocco == 100)
@@ -544,8 +583,9 @@ QByteArray FacciaPdf::mappaUnicode() const
     return "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
            "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
            "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-           "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n"
-        + voci + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+           "1 begincodespacerange\n"
+        + QByteArray(m_unByte ? "<00> <FF>" : "<0000> <FFFF>") + "\nendcodespacerange\n" + voci
+        + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
 } // namespace vorteno

@@ -25,7 +25,8 @@ public:
     // shows (0 when unknown: the face's own character map tells).
     std::uint16_t usa(std::uint32_t glifo, char32_t carattere = 0);
 
-    // Advance of a glyph of the subset in thousandths of an em, as the PDF's widths give it.
+    // Advance of a glyph of the subset (its number) in thousandths of an em, as the PDF's
+    // widths give it.
     double larghezza(std::uint16_t numero) const;
 
     // The PostScript name, without blanks or PDF delimiters.
@@ -38,8 +39,14 @@ public:
     bool passoFisso() const { return m_passoFisso; }
     double angoloCorsivo() const { return m_corsivo; }
 
-    // Adds the glyphs that the used ones are made of; then nothing more may be used.
+    // Adds the glyphs that the used ones are made of and gives each used glyph its code; then
+    // nothing more may be used. With few enough glyphs a code is one byte, the character's own
+    // where it is below 256 (the content reads as its text, and deflates better); else two
+    // bytes.
     void completa();
+    bool unByte() const { return m_unByte; }
+    // The code the content writes for a glyph of the subset, after completa().
+    std::uint16_t codice(std::uint16_t numero) const { return m_codici[numero]; }
     // The embedded font program: the subset of the used glyphs (TrueType), the face whole (CFF).
     QByteArray programma() const;
     // The widths array (W) of the used glyphs, and the ToUnicode map's text.
@@ -55,6 +62,9 @@ private:
     QRawFont m_faccia; // at one em's size in font units
     QByteArray m_head, m_hhea, m_hmtx, m_loca, m_glyf, m_cmap;
     std::vector<double> m_larghezze {0}; // subset number -> width, thousandths of an em
+    bool m_unByte = false;
+    std::vector<std::uint16_t> m_codici; // subset number -> code, which is the glyph's place
+    std::vector<int> m_posti;            // code -> subset number, -1 for an empty place
     int m_unitaEm = 0;
     int m_numeroGlifi = 0;
     int m_metricheLunghe = 0; // hMetrics with their own advance

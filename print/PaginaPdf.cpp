@@ -142,8 +142,11 @@ int PaginaPdf::faccia(const QRawFont &grezzo)
     if (!pdf->valida())
         throw ErroreStampa("il carattere " + grezzo.familyName().toStdString()
                            + " non può essere incluso nella pagina");
+    // The blank parts words in the strings (see contenuto).
     const QList<quint32> spazio = grezzo.glyphIndexesForString(QStringLiteral(" "));
-    m_facce.push_back({chiave, std::move(pdf), spazio.size() == 1 ? spazio.front() : 0u});
+    const std::uint16_t bianco
+        = spazio.size() == 1 && spazio.front() != 0 ? pdf->usa(spazio.front(), U' ') : 0;
+    m_facce.push_back({chiave, std::move(pdf), bianco});
     return static_cast<int>(m_facce.size() - 1);
 }
 
@@ -410,9 +413,11 @@ QByteArray PaginaPdf::contenuto(const Pagina &pagina, const FormatoPagina &forma
             c.append("S\n");
             continue;
         }
-        // Texts of one face, size and grey: by rows, each row one string. Where a gap parts
-        // words, a blank goes in and the string moves back by what the blank took: readers of
-        // the text (copying, searching) see the words apart, as the page shows them.
+        // Texts of one face, size and grey: one text object, each row one string. Where a gap
+        // parts words, a blank goes in and the string moves on by what is left of the gap;
+        // every string ends with a blank: readers of the text (copying, searching) then see
+        // the words apart as the page shows them, and never join a string's last letter to the
+        // next one's first. Blanks at a text's ends are not written.
         std::vector<std::size_t> voci = g.voci;
         std::stable_sort(voci.begin(), voci.end(), [&](std::size_t a, std::size_t b) {
             const Testo &ta = pagina.testi[a], &tb = pagina.testi[b];
@@ -420,8 +425,9 @@ QByteArray PaginaPdf::contenuto(const Pagina &pagina, const FormatoPagina &forma
                                                     : ta.origine.x() < tb.origine.x();
         });
         const Testo &primo = pagina.testi[g.primo];
-        FacciaPdf &f = *m_facce[static_cast<std::size_t>(primo.faccia)].pdf;
-        const quint32 spazio = m_facce[static_cast<std::size_t>(primo.faccia)].spazio;
+        const Faccia &faccia = m_facce[static_cast<std::size_t>(primo.faccia)];
+        const FacciaPdf &f = *faccia.pdf;
+        const std::uint16_t spazio = faccia.spazio;
         const double corpo = primo.punti * scala;
         if (primo.faccia != facciaAttuale || primo.punti != puntiAttuali) {
             c.append("/F" + QByteArray::number(primo.faccia) + ' ');
@@ -433,58 +439,90 @@ QByteArray PaginaPdf::contenuto(const Pagina &pagina, const FormatoPagina &forma
             numeri(c, {1 - primo.nero}, "g");
             neroTesti = primo.nero;
         }
-        double cursore = 0; // where the next glyph of the string falls
+        const bool unByte = f.unByte();
+        const char apre = unByte ? '(' : '<', chiude = unByte ? ')' : '>';
+        const auto glifo = [&](QByteArray &b, std::uint16_t numero) {
+            const std::uint16_t k = f.codice(numero);
+            if (!unByte) {
+                esadecimale(b, k);
+            } else if (k == '(' || k == ')' || k == '\\') {
+                b.append('\\');
+                b.append(static_cast<char>(k));
+            } else if (k == '\n') {
+                b.append("\\n");
+            } else if (k == '\r') {
+                b.append("\\r");
+            } else {
+                b.append(static_cast<char>(k));
+            }
+        };
+        c.append("BT\n");
+        double rigaX = 0, rigaY = 0; // where the current row starts, which Td moves from
+        double cursore = 0;          // where the next glyph of the string falls
         double baseline = 0;
         bool aperta = false, aggiustata = false;
         QByteArray stringa;
         const auto chiudi = [&]() {
             if (!aperta)
                 return;
-            // A blank at the end too: a reader would join the next string's first letter to
-            // this one's last where they stand close, though they are different words.
             if (spazio)
-                esadecimale(stringa, f.usa(spazio, U' '));
-            stringa.append('>');
-            c.append(aggiustata ? "[" + stringa + "]TJ\nET\n" : stringa + "Tj\nET\n");
+                glifo(stringa, spazio);
+            stringa.append(chiude);
+            if (aggiustata) {
+                c.append('[');
+                c.append(stringa);
+                c.append("]TJ\n");
+            } else {
+                c.append(stringa);
+                c.append("Tj\n");
+            }
             aperta = false;
         };
         const auto apri = [&](double x, double y) {
             chiudi();
-            c.append("BT\n");
-            numeri(c, {x, y}, "Td");
-            cursore = x;
+            numeri(c, {x - rigaX, y - rigaY}, "Td");
+            rigaX = cursore = x;
+            rigaY = y;
             aperta = true;
             aggiustata = false;
-            stringa = "<";
+            stringa = QByteArray(1, apre);
         };
         for (const std::size_t k : voci) {
             const Testo &t = pagina.testi[k];
+            std::size_t da = 0, a = t.glifi.size();
+            while (da < a && spazio && t.glifi[da] == spazio)
+                ++da;
+            while (a > da && spazio && t.glifi[a - 1] == spazio)
+                --a;
+            if (da == a)
+                continue;
             if (t.origine.y() != baseline)
                 chiudi();
             baseline = t.origine.y();
-            for (std::size_t j = 0; j < t.glifi.size(); ++j) {
+            for (std::size_t j = da; j < a; ++j) {
                 const double dove = X(t.origine.x() + t.x[j]);
                 if (aperta && spazio && dove - cursore > kSpazioParole * corpo) {
-                    const std::uint16_t bianco = f.usa(spazio, U' ');
-                    esadecimale(stringa, bianco);
-                    cursore += f.larghezza(bianco) * corpo / 1000;
+                    glifo(stringa, spazio);
+                    cursore += f.larghezza(spazio) * corpo / 1000;
                 }
-                if (!aperta || std::abs(dove - cursore) > kSpazioParole * corpo) {
+                if (!aperta || cursore - dove > kSpazioParole * corpo
+                    || (!spazio && dove - cursore > kSpazioParole * corpo)) {
                     apri(dove, Y(baseline));
                 } else if (std::abs(dove - cursore) > kScartoGlifo) {
                     const double spinta
                         = std::round(-(dove - cursore) * 1000 / corpo * 1000) / 1000;
-                    stringa.append('>');
+                    stringa.append(chiude);
                     numero(stringa, spinta);
-                    stringa.append('<');
+                    stringa.append(apre);
                     aggiustata = true;
                     cursore -= spinta * corpo / 1000;
                 }
-                esadecimale(stringa, t.glifi[j]);
+                glifo(stringa, t.glifi[j]);
                 cursore += f.larghezza(t.glifi[j]) * corpo / 1000;
             }
         }
         chiudi();
+        c.append("ET\n");
     }
     return c;
 }
@@ -523,16 +561,29 @@ QByteArray PaginaPdf::chiudi(const FormatoPagina &formato)
     };
     const auto rif = [](int n) { return QByteArray::number(n) + " 0 R"; };
 
-    // Catalog 1, pages 2, information 3; then each page and its content; then the fonts.
+    // Catalog 1, pages 2, information 3, the one-byte codes 4; then each page and its
+    // content; then the fonts.
+    // Every glyph is known: each face's codes are given before any page is written.
+    for (Faccia &f : m_facce)
+        f.pdf->completa();
     const int n = static_cast<int>(m_pagine.size());
-    const int primaFaccia = 4 + 2 * n;
+    const int primaFaccia = 5 + 2 * n;
     QByteArray figli;
     for (int k = 0; k < n; ++k)
-        figli += (k ? " " : "") + rif(4 + 2 * k);
+        figli += (k ? " " : "") + rif(5 + 2 * k);
     oggetto(1, "<< /Type /Catalog /Pages 2 0 R >>");
     oggetto(2, "<< /Type /Pages /Kids [" + figli + "] /Count " + QByteArray::number(n) + " >>");
     const QByteArray data
         = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    // The one-byte codes of the faces that have few enough glyphs: code k is glyph k.
+    flusso(4,
+           "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+           "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> def\n"
+           "/CMapName /Vorteno-Byte def\n/CMapType 1 def\n1 begincodespacerange\n<00> <FF>\n"
+           "endcodespacerange\n1 begincidrange\n<00> <FF> 0\nendcidrange\nendcmap\n"
+           "CMapName currentdict /CMap defineresource pop\nend\nend\n",
+           " /Type /CMap /CMapName /Vorteno-Byte /CIDSystemInfo << /Registry (Adobe) /Ordering "
+           "(Identity) /Supplement 0 >>");
     oggetto(3,
             "<< /Creator (Vorteno.1) /Producer (Vorteno.1) /Title (Scheda) /CreationDate (D:" + data
                 + "Z) >>");
@@ -546,21 +597,20 @@ QByteArray PaginaPdf::chiudi(const FormatoPagina &formato)
             if (usate[j])
                 font += " /F" + QByteArray::number(static_cast<int>(j)) + " "
                     + rif(primaFaccia + 5 * static_cast<int>(j));
-        oggetto(4 + 2 * k,
+        oggetto(5 + 2 * k,
                 "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QByteArray::number(punti.width())
                     + " " + QByteArray::number(punti.height()) + "] /Resources << /Font <<" + font
-                    + " >> >> /Contents " + rif(5 + 2 * k) + " >>");
-        flusso(5 + 2 * k, contenuto(p, formato));
+                    + " >> >> /Contents " + rif(6 + 2 * k) + " >>");
+        flusso(6 + 2 * k, contenuto(p, formato));
     }
     for (std::size_t j = 0; j < m_facce.size(); ++j) {
         FacciaPdf &f = *m_facce[j].pdf;
-        f.completa();
         const int o = primaFaccia + 5 * static_cast<int>(j);
         const QByteArray nome = "/" + f.nomePostScript();
         oggetto(o,
-                "<< /Type /Font /Subtype /Type0 /BaseFont " + nome
-                    + " /Encoding /Identity-H /DescendantFonts [" + rif(o + 1) + "] /ToUnicode "
-                    + rif(o + 4) + " >>");
+                "<< /Type /Font /Subtype /Type0 /BaseFont " + nome + " /Encoding "
+                    + (f.unByte() ? rif(4) : QByteArray("/Identity-H")) + " /DescendantFonts ["
+                    + rif(o + 1) + "] /ToUnicode " + rif(o + 4) + " >>");
         oggetto(o + 1,
                 "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + nome
                     + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "

@@ -118,7 +118,7 @@ private:
     {
         QString chiave;
         std::unique_ptr<FacciaPdf> pdf;
-        quint32 spazio; // the face's glyph of the blank, 0 when it has none
+        std::uint16_t spazio; // the blank's number in the subset, 0 when the face has none
     };
     std::vector<Faccia> m_facce;
 };
