@@ -46,7 +46,7 @@ TEST_PKGS=("${X11_TEST_PKGS[@]}" "${PRINT_TEST_PKGS[@]}" "${FONT_TEST_PKGS[@]}"
   "${PACKAGE_TEST_PKGS[@]}" "${STYLE_TEST_PKGS[@]}")
 # Only the benchmarks use these; the tests build without them.
 BENCH_PKGS=(
-  libbenchmark-dev python3-reportlab
+  libbenchmark-dev python3-reportlab libcairo2-dev
 )
 # The Windows build (scripts/windows.sh): the mingw-w64 cross compiler, apt-get source's unpacker
 # for Debian's Qt source, ImageMagick for the icon file, NSIS and zip for the installer and the
