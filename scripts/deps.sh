@@ -76,7 +76,8 @@ units_enabled() {
   systemctl list-unit-files --no-legend --state=enabled 2>/dev/null | awk '{print $1}' | sort
 }
 units_running() {
-  [ -d /run/systemd/system ] || return 0
+  command -v systemctl >/dev/null || return 0
+  case $(systemctl is-system-running 2>/dev/null) in "" | offline) return 0 ;; esac
   systemctl list-units --no-legend --plain --state=active 2>/dev/null | awk '{print $1}' | sort
 }
 
