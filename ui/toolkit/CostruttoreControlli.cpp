@@ -166,6 +166,13 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
         // sets the list up (its panels check that themselves).
         QObject::connect(lista, &QListWidget::currentRowChanged, contesto,
                          [segnala, nome, indice](int) { segnala(nome, indice, Evento::Change); });
+        // The text of an editable line, once the user has committed it (F2 or a double click,
+        // then Enter or a move elsewhere); the window's own setText raises it too, so a window
+        // that fills its list guards its handler.
+        QObject::connect(lista, &QListWidget::itemChanged, contesto,
+                         [segnala, nome, indice](QListWidgetItem *) {
+                             segnala(nome, indice, Evento::AfterLabelEdit);
+                         });
         w = lista;
         break;
     }

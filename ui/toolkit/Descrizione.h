@@ -56,21 +56,22 @@ enum class TipoControllo {
     Immagine,  // picture, scaled to its rectangle
     Campo,     // one-line text field
     Casella,   // check box, on or off by itself
-    Lista,     // a list of lines shown at once, one of them current
+    Lista,     // a list of lines shown at once, one of them current; lines may be editable
 };
 
 enum class Allineamento { Sinistra, Centro };
 
 enum class Evento {
-    Load,        // the window: after its controls are built, before it is shown
-    GotFocus,    // the window becomes the active one; a button receives the input focus
-    Deactivate,  // the window: another window of the program became active
-    QueryUnload, // the window: before every close, whatever its cause
-    Unload,      // the window: after QueryUnload, before its controls go
-    Click,       // a button, an option being selected, a menu item
-    Change,      // a list entry picked or a text field's text edited, by the user
-    LostFocus,   // a text field: the input focus went to another control of its window
-    EnterKey,    // a text field: Enter pressed in it
+    Load,           // the window: after its controls are built, before it is shown
+    GotFocus,       // the window becomes the active one; a button receives the input focus
+    Deactivate,     // the window: another window of the program became active
+    QueryUnload,    // the window: before every close, whatever its cause
+    Unload,         // the window: after QueryUnload, before its controls go
+    Click,          // a button, an option being selected, a menu item
+    Change,         // a list entry picked or a text field's text edited, by the user
+    LostFocus,      // a text field: the input focus went to another control of its window
+    EnterKey,       // a text field: Enter pressed in it
+    AfterLabelEdit, // a list: the user has edited the text of one of its lines
 };
 
 // One control of a window, in the order of the windows' tables: name, kind, parent, caption,

@@ -167,8 +167,9 @@ bool sollevaEvento(TipoControllo tipo, Evento evento)
     case TipoControllo::Casella:
         return evento == Evento::Click;
     case TipoControllo::Elenco:
-    case TipoControllo::Lista:
         return evento == Evento::Change;
+    case TipoControllo::Lista:
+        return evento == Evento::Change || evento == Evento::AfterLabelEdit;
     case TipoControllo::Campo:
         return evento == Evento::Change || evento == Evento::LostFocus
             || evento == Evento::EnterKey;
@@ -201,6 +202,8 @@ const char *nomeEvento(Evento evento)
         return "LostFocus";
     case Evento::EnterKey:
         return "EnterKey";
+    case Evento::AfterLabelEdit:
+        return "AfterLabelEdit";
     }
     return "?";
 }
@@ -272,7 +275,7 @@ QStringList Finestra::gestoriSenzaControllo() const
                                          QString::fromUtf8(nomeEvento(evento)));
         if (nome.empty()) {
             if (evento == Evento::Click || evento == Evento::Change || evento == Evento::LostFocus
-                || evento == Evento::EnterKey)
+                || evento == Evento::EnterKey || evento == Evento::AfterLabelEdit)
                 difetti << gestito
                         + QStringLiteral(": una finestra non ha l'evento %1")
                               .arg(QString::fromUtf8(nomeEvento(evento)));
