@@ -56,7 +56,9 @@ constexpr const char *kUso
       "                 (--pdf FILE | --stampa)\n"
       "  vorteno-classe --colonna 2x1|3x1|4x1|2x2|3x2|3x3 --riporti senza|con|misti\n"
       "                 --quadretti 10|5|4 [--prova-del-nove] [--per-scheda N] [--copie N]\n"
-      "                 [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
+      "                 [--chiavi pagine|compatte|no]\n"
+      "                 [--alta-leggibilita ELENCO [--tavola-pitagorica]]\n"
+      "                 (--pdf FILE | --stampa)\n"
       "  vorteno-classe --codice CODICE [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
       "  vorteno-classe --help | --version\n";
 
@@ -88,8 +90,10 @@ constexpr const char *kAiuto
       "  --alta-leggibilita ELENCO\n"
       "                        le schede (3,17, 3-5 oppure tutte) per alunni con DSA: carattere\n"
       "                        ad alta leggibilità, grande, 20 operazioni delle stesse, spazio\n"
-      "                        per scrivere\n"
-      "  --tavola-pitagorica   su quelle schede anche la tavola pitagorica\n"
+      "                        per scrivere; anche con --colonna: le prime operazioni (al\n"
+      "                        massimo 4) su quadretti di 1 cm\n"
+      "  --tavola-pitagorica   dopo ciascuna di quelle schede, la tavola pitagorica su una\n"
+      "                        pagina a sé\n"
       "  --codice CODICE       rifà la scheda di quel codice, identica\n"
       "  --chiavi pagine|compatte|no\n"
       "                        una pagina di soluzioni per scheda (predefinito), le soluzioni\n"

@@ -86,9 +86,9 @@ void aggiungiPagineClasse(PagineDocumento &pagine, const std::vector<SchedaClass
     for (const SchedaClasse &s : serie) {
         suUnFronte();
         pagine.push_back(pagina(s, false, font));
-        // A column sheet's squares leave no band for the times table: it comes right after.
-        if (s.ricetta.fonte == FonteScheda::Colonna && s.ricetta.altaLeggibilita
-            && s.ricetta.tavolaPitagorica)
+        // An adapted sheet leaves no room for the times table at a size that reads: it comes
+        // right after (on the back, on both sides).
+        if (s.ricetta.altaLeggibilita && s.ricetta.tavolaPitagorica)
             pagine.push_back(std::make_unique<PaginaTavolaPitagorica>(s, font));
     }
     if (soluzioni != Soluzioni::Nessuna)

@@ -22,8 +22,10 @@ constexpr Tratto kTrattoCroce {0.8f, 1, false};
 
 constexpr float kNeroSegnaposto = 0.5f;
 
-// Heights of the ink in its square, as shares of the square's side.
+// Heights of the ink in its square, as shares of the square's side; a carry's against the
+// digits' it goes with, whatever their size.
 constexpr double kAltezzaRiporto = 0.45;
+constexpr double kRiportoPerCifra = kAltezzaRiporto / kAltezzaCifra;
 constexpr double kAltezzaLettere = 0.4;
 constexpr double kLarghezzaLettere = 0.85; // the widest column letters fit in this much
 
@@ -94,7 +96,11 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
     // Each row from right to left, as a pupil writes it (and so that a reader of the page never
     // takes two neighbouring squares for one number).
     const double q = come.altezzaCifra;
-    p.scrivi(kPer, bx + f.colonnaSegni() * l, by + f.rigaPrimo() * l, q);
+    const double riporto = q * kRiportoPerCifra;
+    if (come.perAlto)
+        p.per(bx + f.colonnaSegni() * l, by + f.rigaPrimo() * l, q);
+    else
+        p.scrivi(kPer, bx + f.colonnaSegni() * l, by + f.rigaPrimo() * l, q);
     numero(p, f, o.a, 0, bx, by, f.rigaPrimo(), q);
     virgola(p, f, o.decimaliA, bx, by, f.rigaPrimo(), q);
     p.scrivi(kUguale, bx + f.colonnaSegni() * l, by + f.rigaSecondo() * l, q);
@@ -111,11 +117,12 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
         const double cx = bx + f.colonnaCroce() * l, cy = by + f.rigaCroce() * l;
         p.linea(cx - 1.5 * l, cy, cx + 1.5 * l, cy, kTrattoCroce);
         p.linea(cx, cy - 1.5 * l, cx, cy + 1.5 * l, kTrattoCroce);
+        // The cross's digits as the operation's: never larger than the squares hold.
         if (come.soluzioni) {
-            p.cifra(s.noveSecondo(), cx, cy - l);
-            p.cifra(s.novePrimo(), cx - l, cy - l);
-            p.cifra(s.noveRisultato(), cx, cy);
-            p.cifra(s.noveProdotto(), cx - l, cy);
+            p.cifra(s.noveSecondo(), cx, cy - l, std::min(q, kAltezzaCifra));
+            p.cifra(s.novePrimo(), cx - l, cy - l, std::min(q, kAltezzaCifra));
+            p.cifra(s.noveRisultato(), cx, cy, std::min(q, kAltezzaCifra));
+            p.cifra(s.noveProdotto(), cx - l, cy, std::min(q, kAltezzaCifra));
         }
     }
     if (!come.soluzioni)
@@ -125,7 +132,7 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
         const ProdottoParziale &pp = s.parziali[static_cast<std::size_t>(j)];
         for (int i = 1; i < f.cifreA; ++i)
             if (const int r = pp.riporti[static_cast<std::size_t>(i)]; r != 0)
-                p.cifra(r, bx + f.colonna(i) * l, by + f.rigaRiporti(j) * l, kAltezzaRiporto);
+                p.cifra(r, bx + f.colonna(i) * l, by + f.rigaRiporti(j) * l, riporto);
         if (!f.conSomma())
             continue;
         const int riga = f.rigaParziale(j);
@@ -141,7 +148,7 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
     if (f.conSomma())
         for (int k = 2; k < f.colonneCifre(); ++k)
             if (const int r = s.riportiSomma[static_cast<std::size_t>(k)]; r != 0)
-                p.cifra(r, bx + f.colonna(k) * l, by + f.rigaRiportiSomma() * l, kAltezzaRiporto);
+                p.cifra(r, bx + f.colonna(k) * l, by + f.rigaRiportiSomma() * l, riporto);
     // The partial products are whole numbers; the result takes the places of both factors.
     numero(p, f, s.risultato, 0, bx, by, f.rigaRisultato(), q);
     virgola(p, f, s.decimaliRisultato(), bx, by, f.rigaRisultato(), q);
@@ -175,6 +182,18 @@ MisureCifre misureCifre(const std::string &font)
         m.ascesa = grezzo.ascent() / kEm;
         m.centro = -(alto + basso) / 2 / kEm;
         m.larghezza = grezzo.advancesForGlyphIndexes(cifre).front().x() / kEm;
+        m.altoCifre = (basso - alto) / kEm;
+        m.altoPer = m.altoCifre;
+        m.centroPer = m.centro;
+        const QList<quint32> per = grezzo.glyphIndexesForString(QStringLiteral("\u00d7"));
+        if (per.size() == 1 && per.front() != 0) {
+            const QRectF r = grezzo.boundingRect(per.front());
+            if (r.height() > 0) {
+                m.altoPer = r.height() / kEm;
+                m.centroPer = -(r.top() + r.bottom()) / 2 / kEm;
+                m.larghezzaPer = grezzo.advancesForGlyphIndexes(per).front().x() / kEm;
+            }
+        }
     }
     misurate.emplace(font, m);
     return m;

@@ -18,9 +18,16 @@ namespace vorteno {
 // it, whichever of the page's fonts the printer has.
 struct MisureCifre
 {
-    double ascesa = 0.8325; // from the text's top to its baseline
-    double centro = 0.332;  // from the baseline up to the middle of the digits' ink
-    double larghezza = 0.6; // advance of a glyph of the fixed-pitch face
+    double ascesa = 0.8325;    // from the text's top to its baseline
+    double centro = 0.332;     // from the baseline up to the middle of the digits' ink
+    double larghezza = 0.6;    // advance of a glyph of the fixed-pitch face
+    double altoCifre = 0.664;  // height of the digits' ink
+    double altoPer = 0.664;    // height of the "×"'s ink
+    double centroPer = 0.332;  // from the baseline up to the middle of the "×"'s ink
+    double larghezzaPer = 0.6; // advance of the "×"
+    // How much larger than the digits the "×" must be set to be as tall as they are; some
+    // readable faces draw it far smaller.
+    double scalaPer() const { return altoPer > 0 ? std::max(1.0, altoCifre / altoPer) : 1.0; }
 };
 
 // The measures of the installed face drawn for a page font ("Courier", "Courier New"); those of
@@ -65,6 +72,19 @@ public:
         m_s.SetCurrentY(static_cast<float>(cy - (m_m.ascesa - m_m.centro) * em));
         m_s.Print(testo, false);
     }
+    // The "×" as tall as digits `quota` of the side high, the middle of its ink at the square's
+    // centre; within the square's width.
+    void per(double x, double y, double quota)
+    {
+        if (m_passata != Passata::Testi)
+            return;
+        double em = quota * m_lato / (2 * m_m.centro) * m_m.scalaPer();
+        em = std::min(em, m_lato / m_m.larghezza);
+        m_s.SetFontSize(static_cast<float>(em / kTwipPerPunto));
+        m_s.SetCurrentX(static_cast<float>(x + m_lato / 2 - m_m.larghezza * em / 2));
+        m_s.SetCurrentY(static_cast<float>(y + m_lato / 2 - (m_m.ascesa - m_m.centroPer) * em));
+        m_s.Print(kSegnoPer, false);
+    }
     void cifra(int c, double x, double y, double quota = kAltezzaCifra)
     {
         scrivi(std::string(1, static_cast<char>('0' + c)), x, y, quota);
@@ -84,6 +104,7 @@ public:
 
 private:
     static constexpr double kTwipPerPunto = 20;
+    static constexpr const char *kSegnoPer = "\xc3\x97"; // ×
 
     static std::size_t lunghezzaUtf8(const std::string &t)
     {
@@ -103,6 +124,7 @@ struct ComeBlocco
     bool soluzioni = false;
     bool caselle = true;  // the dashed carry squares
     bool lettere = false; // the column letters above it
+    bool perAlto = false; // the "×" as tall as the digits, whatever the face draws
 };
 
 // One operation's block, its top-left square's corner at (bx, by).

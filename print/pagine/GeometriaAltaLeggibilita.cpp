@@ -11,7 +11,7 @@ constexpr float kTwipPerMm = 1440 / 25.4f;
 
 // Items 16 pt with rows 14 mm apart: more than 1.5 times the type, and over 12 mm of room above
 // each answer line; boxes of 14 x 12 mm, lines of 30 mm. Footer 10 pt at 15 pt pitch. The times
-// table's band fits between the items and the footer.
+// table has a page of its own: the items leave no room for it at a size that reads.
 constexpr GeometriaAltaLeggibilita kGeometriaAltaLeggibilita = {
     .x = 1000,
     .yNome = 1000,
@@ -23,12 +23,24 @@ constexpr GeometriaAltaLeggibilita kGeometriaAltaLeggibilita = {
     .larghezzaCasella = 14 * kTwipPerMm,
     .altezzaCasella = 12 * kTwipPerMm,
     .lunghezzaRisposta = 30 * kTwipPerMm,
-    .yTavola = 10850,
     .yPiede = {14600, 14900, 15200, 15500},
     .puntiTesto = 16,
     .puntiPiede = 10,
-    .puntiTavola = 12,
+    .puntiTavola = 22,
+    .xNomeDa = 4600,
+    .xNomeA = 10600,
+    .sottoNome = 480,
 };
+
+namespace {
+constexpr Tratto kTrattoNome = {0.75f, 1, false};
+} // namespace
+
+void lineaNomeAltaLeggibilita(ServizioStampante &s)
+{
+    const GeometriaAltaLeggibilita &g = kGeometriaAltaLeggibilita;
+    s.Line(g.xNomeDa, g.yNome + g.sottoNome, g.xNomeA, g.yNome + g.sottoNome, kTrattoNome);
+}
 
 namespace {
 

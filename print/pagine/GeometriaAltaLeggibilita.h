@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Cornice.h"
+#include "ServizioStampante.h"
 
 namespace vorteno {
 
@@ -27,12 +28,19 @@ struct GeometriaAltaLeggibilita
     float larghezzaCasella; // the box of a factor to find
     float altezzaCasella;
     float lunghezzaRisposta; // the line of a product to find
-    float yTavola;           // top of the times table's band
     float yPiede[4];         // objective, audience, level, code line
     float puntiTesto;        // name line, instruction and items
     float puntiPiede;
-    float puntiTavola;
+    float puntiTavola; // the times table on its own page
+    // The rule the pupil writes the name on, from past its label to the items' right edge,
+    // under the baseline of every type offered.
+    float xNomeDa;
+    float xNomeA;
+    float sottoNome; // below the name line's top
 };
 extern const GeometriaAltaLeggibilita kGeometriaAltaLeggibilita;
+
+// That rule, on every pupils' page of the layout.
+void lineaNomeAltaLeggibilita(ServizioStampante &stampante);
 
 } // namespace vorteno

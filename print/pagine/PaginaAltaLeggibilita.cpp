@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PaginaAltaLeggibilita.h"
 
+#include "BloccoColonna.h"
 #include "Cornice.h"
 #include "GeometriaAltaLeggibilita.h"
 #include "PaginaScheda.h"
-#include "PaginaTavolaPitagorica.h"
 #include "SchedaAdattata.h"
 #include "StampaScheda.h"
 
@@ -18,6 +18,7 @@ const GeometriaAltaLeggibilita &g = kGeometriaAltaLeggibilita;
 const Cornice &kCornice = kCorniceAltaLeggibilita;
 
 constexpr const char *kPer = "\xc3\x97"; // ×
+constexpr float kTwipPerPunto = 20;
 constexpr const char *kUguale = "=";
 
 // Within a row of items, from its column's left edge: the first factor's place, the sign, the
@@ -33,13 +34,9 @@ constexpr float kPostoP = 2800;
 constexpr float kCasellaSopra = 100;
 constexpr float kLineaSotto = 480;
 constexpr float kDentroCasella = 150; // an answer written in its box, from the box's left
-// The name is written on a line that runs from past the label to the items' right edge.
-constexpr float kLineaNomeDa = 4600;
-constexpr float kLineaNomeA = 10600;
 
 constexpr Tratto kTrattoRisposta = {1.0f, 1, false};
 constexpr Tratto kTrattoCasella = {1.0f, 1, false};
-constexpr Tratto kTrattoNome = {0.75f, 1, false};
 
 void scrivi(ServizioStampante &s, float x, float y, const std::string &testo)
 {
@@ -79,10 +76,24 @@ void posto(ServizioStampante &s, float x, float y, int numero, bool daTrovare, b
         scrivi(s, x + kDentroCasella, y, std::to_string(numero));
 }
 
-void voce(ServizioStampante &s, float x, float y, const VoceAdattata &v, bool soluzioni)
+// The sign as tall as the digits beside it, the middle of its ink level with theirs, centred
+// where the sign at the items' size would stand.
+void per(ServizioStampante &s, float x, float y, const MisureCifre &m)
+{
+    const double em = g.puntiTesto * kTwipPerPunto;
+    const double emPer = em * m.scalaPer();
+    s.SetFontSize(static_cast<float>(emPer / kTwipPerPunto));
+    scrivi(s, static_cast<float>(x + m.larghezzaPer * (em - emPer) / 2),
+           static_cast<float>(y + (m.ascesa - m.centro) * em - (m.ascesa - m.centroPer) * emPer),
+           kPer);
+    s.SetFontSize(g.puntiTesto);
+}
+
+void voce(ServizioStampante &s, float x, float y, const VoceAdattata &v, bool soluzioni,
+          const MisureCifre &m)
 {
     posto(s, x + kPostoA, y, v.a, v.tipo == TrovaPrimoFattore, false, soluzioni);
-    scrivi(s, x + kPostoPer, y, kPer);
+    per(s, x + kPostoPer, y, m);
     posto(s, x + kPostoB, y, v.b, v.tipo == TrovaSecondoFattore, false, soluzioni);
     scrivi(s, x + kPostoUguale, y, kUguale);
     posto(s, x + kPostoP, y, v.p, v.tipo == TrovaProdotto, true, soluzioni);
@@ -98,21 +109,19 @@ float yRiga(int esercizio, int operazione)
 
 } // namespace
 
-void StampaPaginaAltaLeggibilita(ServizioStampante &s, const SchedaClasse &scheda, bool soluzioni)
+void StampaPaginaAltaLeggibilita(ServizioStampante &s, const SchedaClasse &scheda, bool soluzioni,
+                                 const std::string &font)
 {
+    const MisureCifre misure = misureCifre(font);
     const Modulo1 m = impostazioniPagina(scheda, soluzioni);
     // A key page names the sheet it solves where the pupil writes the name.
     if (!soluzioni)
-        s.Line(kLineaNomeDa, g.yNome + kLineaSotto, kLineaNomeA, g.yNome + kLineaSotto,
-               kTrattoNome);
+        lineaNomeAltaLeggibilita(s);
     stampaIntestazione(s, kCornice, m.Consegna,
                        soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda));
 
     for (const VoceAdattata &v : vociAdattate(scheda.dati))
-        voce(s, g.xColonne[(v.i - 1) % 2], yRiga(v.i, v.j), v, soluzioni);
-
-    if (scheda.ricetta.tavolaPitagorica)
-        StampaTavolaPitagorica(s, g.x, g.yTavola);
+        voce(s, g.xColonne[(v.i - 1) % 2], yRiga(v.i, v.j), v, soluzioni, misure);
 
     stampaPiePagina(s, kCornice, piePaginaScheda(m));
     stampaRigaCodice(s, kCornice, soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda));
@@ -128,8 +137,9 @@ PaginaAltaLeggibilita::PaginaAltaLeggibilita(const SchedaClasse &scheda, bool so
 void PaginaAltaLeggibilita::disegna(ServizioStampante &stampante, const std::string &font) const
 {
     // In its own type, then the document's again for what follows.
-    stampante.SetFontName(m_font->di(stampante).leggibile.nome);
-    StampaPaginaAltaLeggibilita(stampante, m_scheda, m_soluzioni);
+    const std::string leggibile = m_font->di(stampante).leggibile.nome;
+    stampante.SetFontName(leggibile);
+    StampaPaginaAltaLeggibilita(stampante, m_scheda, m_soluzioni, leggibile);
     stampante.SetFontName(font);
 }
 

@@ -82,6 +82,8 @@ void PaginaColonna::disegnaNelFont(ServizioStampante &stampante, const std::stri
     Modulo1 impostazioni = impostazioniPagina(scheda, soluzioni);
     if (leggibile)
         impostazioni.Livello = testoRicettaColonna(ricetta);
+    if (leggibile && !soluzioni)
+        lineaNomeAltaLeggibilita(stampante);
     stampaIntestazione(stampante, cornice, impostazioni.Consegna,
                        soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda));
 
@@ -107,7 +109,8 @@ void PaginaColonna::disegnaNelFont(ServizioStampante &stampante, const std::stri
             const Quadretto &q = d.blocchi[k];
             const bool primoDellaRiga = k == 0 || d.blocchi[k - 1].riga != q.riga;
             disegnaBlocco(p, d.forma, scheda.moltiplicazioni[k], x0 + q.colonna * d.lato,
-                          y0 + q.riga * d.lato, {quota, soluzioni, true, primoDellaRiga});
+                          y0 + q.riga * d.lato,
+                          {quota, soluzioni, true, primoDellaRiga, leggibile});
         }
     }
 

@@ -21,13 +21,15 @@ constexpr float kTavolaSottoTitolo = 200;
 
 constexpr const char *kPer = "\xc3\x97"; // ×
 
-// The times table: 11 x 11 cells, headings shaded, a grey grid, black rules under the
-// headings and a black frame.
+// The times table: 11 x 11 square cells across the page's width (the lines of text's width, to
+// the items' right edge), headings shaded, a grey grid, black rules under the headings and a
+// black frame.
 constexpr int kCelle = 11;
-constexpr float kLarghezzaCella = 640;
-constexpr float kAltezzaCella = 325;
-constexpr float kTestoInCella = -30; // the text's top above the cell's top: the digits centre
-constexpr float kCifraEm = 0.6f;     // a digit's advance, for centring a number in its cell
+constexpr float kLarghezzaTavola = 9900;
+constexpr float kLarghezzaCella = kLarghezzaTavola / kCelle;
+constexpr float kAltezzaCella = kLarghezzaCella;
+constexpr float kCifraEm = 0.6f;      // a digit's advance, for centring a number in its cell
+constexpr float kMezzoCifraEm = 0.8f; // from the text's top to the middle of its digits
 constexpr Tratto kTrattoCornice = {1.5f, 1, false};
 constexpr Tratto kTrattoIntestazione = {1.0f, 1, false};
 constexpr Tratto kTrattoGriglia = {0.5f, 0.5f, false};
@@ -42,9 +44,10 @@ void scrivi(ServizioStampante &s, float x, float y, const std::string &testo)
 
 void testoInCella(ServizioStampante &s, float x, float y, const std::string &testo)
 {
-    const float larghezza
-        = static_cast<float>(testo.size()) * kCifraEm * g.puntiTavola * kTwipPerPunto;
-    scrivi(s, x + (kLarghezzaCella - larghezza) / 2, y + kTestoInCella, testo);
+    const float em = g.puntiTavola * kTwipPerPunto;
+    const float larghezza = static_cast<float>(testo.size()) * kCifraEm * em;
+    scrivi(s, x + (kLarghezzaCella - larghezza) / 2, y + kAltezzaCella / 2 - kMezzoCifraEm * em,
+           testo);
 }
 
 } // namespace

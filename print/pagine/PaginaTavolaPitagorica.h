@@ -11,8 +11,9 @@
 
 namespace vorteno {
 
-// The times table on a page of its own, for a sheet whose page has no room for it: its title,
-// the table and the sheet's code line, in the high-readability type.
+// The times table on a page of its own, for an adapted sheet whose page has no room for it at a
+// size that reads: its title, the table across the page's width and the sheet's code line, in
+// the high-readability type.
 class PaginaTavolaPitagorica final : public PittorePagina
 {
 public:

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include <csignal>
 #include <fcntl.h>
@@ -909,6 +910,15 @@ void TstVortenoClasse::aiutoEVersione()
     QCOMPARE(aiuto.stato, 0);
     QVERIFY(aiuto.uscita.startsWith("Uso:\n"));
     QVERIFY(aiuto.uscita.contains("--chiavi pagine|compatte|no"));
+    // Each form of the command names the options it takes: column sheets too can be adapted.
+    const QString uso = QString::fromUtf8(aiuto.uscita);
+    const qsizetype colonna = uso.indexOf(QStringLiteral("  vorteno-classe --colonna"));
+    QVERIFY(colonna > 0);
+    const QString formaColonna
+        = uso.mid(colonna, uso.indexOf(QStringLiteral("  vorteno-classe"), colonna + 1) - colonna);
+    QVERIFY2(
+        formaColonna.contains(QStringLiteral("[--alta-leggibilita ELENCO [--tavola-pitagorica]]")),
+        qPrintable(formaColonna));
     const Esito versione = esegui({"--version"});
     QCOMPARE(versione.stato, 0);
     QVERIFY(versione.uscita.startsWith("vorteno-classe (Vorteno.1) "));
@@ -935,8 +945,9 @@ std::string ultimaParola(const QString &pdf, int pagina)
     return ultima ? ultima->testo.toStdString() : std::string();
 }
 
-// The sheets named are printed for high readability, in its type, with their own codes; the
-// others are the set's ordinary pages; an adapted sheet's code makes it adapted again.
+// The sheets named are printed for high readability, in its type, with their own codes, each
+// followed by its times table's page; the others are the set's ordinary pages; an adapted
+// sheet's code makes it adapted again.
 void TstVortenoClasse::altaLeggibilita()
 {
     const QString pdf = file(QStringLiteral("leggibile.pdf"));
@@ -944,15 +955,19 @@ void TstVortenoClasse::altaLeggibilita()
                             "--tavola-pitagorica", "--pdf", pdf});
     QCOMPARE(e.stato, 0);
     QCOMPARE(e.errori, QString()); // Andika is installed: nothing to warn about
-    QCOMPARE(pagineDel(pdf), 8);
-    for (const int pagina : {2, 4, 6, 8})
+    // Pupils: 1, 2 and its table, 3, 4 and its table; then the four keys.
+    QCOMPARE(pagineDel(pdf), 10);
+    for (const int pagina : {2, 3, 5, 6, 8, 10})
         QCOMPARE(fontDellaPagina(pdf, pagina), QStringList {QStringLiteral("Andika")});
-    for (const int k : {1, 3}) {
-        const SchedaClasse s = componiScheda(*leggiCodice(codiceDellaPagina(pdf, k)), 4);
+    for (const auto &[k, alunni, chiave] : {std::tuple(1, 1, 7), std::tuple(3, 4, 9)}) {
+        const SchedaClasse s = componiScheda(*leggiCodice(codiceDellaPagina(pdf, alunni)), 4);
         QVERIFY(!s.ricetta.altaLeggibilita);
-        verificaPagina(pdf, k, paginaAttesa(s, false, rigaCodice(s)));
-        verificaPagina(pdf, 4 + k, paginaAttesa(s, true, rigaSoluzioni(s)));
+        QCOMPARE(s.numero, k);
+        verificaPagina(pdf, alunni, paginaAttesa(s, false, rigaCodice(s)));
+        verificaPagina(pdf, chiave, paginaAttesa(s, true, rigaSoluzioni(s)));
     }
+    for (const int pagina : {3, 6})
+        QVERIFY(parolePdf(pdf, pagina).front().testo == QStringLiteral("Tavola"));
     const std::string codice = ultimaParola(pdf, 2);
     const auto ricetta = leggiCodice(codice);
     QVERIFY2(ricetta, codice.c_str());
@@ -962,7 +977,7 @@ void TstVortenoClasse::altaLeggibilita()
 
     const QString rifatta = file(QStringLiteral("rifatta.pdf"));
     QCOMPARE(esegui({"--codice", QString::fromStdString(codice), "--pdf", rifatta}).stato, 0);
-    QCOMPARE(pagineDel(rifatta), 2);
+    QCOMPARE(pagineDel(rifatta), 3); // the sheet, its table, its key
     QCOMPARE(fontDellaPagina(rifatta, 1), QStringList {QStringLiteral("Andika")});
     // Word for word and place for place the set's page, but for the code line, which lacks the
     // set's size.

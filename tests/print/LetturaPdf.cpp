@@ -45,6 +45,47 @@ QString proprieta(const QString &stile, QStringView nome)
 
 } // namespace
 
+QImage immaginePdf(const QString &pdf, int pagina, int dpi)
+{
+    const auto png = uscita(QStringLiteral("pdftoppm"),
+                            pagine(pagina, pagina)
+                                + QStringList {QStringLiteral("-png"), QStringLiteral("-gray"),
+                                               QStringLiteral("-r"), QString::number(dpi), pdf});
+    QImage immagine;
+    if (png)
+        immagine.loadFromData(*png, "PNG");
+    return immagine.convertToFormat(QImage::Format_Grayscale8);
+}
+
+std::optional<std::pair<double, double>>
+inchiostroParola(const QImage &pagina, int dpi, const ParolaPdf &parola, double margine, int soglia)
+{
+    const double scala = dpi / 72.0;
+    const int x1 = std::max(0, static_cast<int>(std::floor(parola.x * scala)));
+    const int x2 = std::min(pagina.width() - 1, static_cast<int>(std::ceil(parola.xMax * scala)));
+    const int y1 = std::max(0, static_cast<int>(std::floor((parola.y - margine) * scala)));
+    const int y2 = std::min(pagina.height() - 1,
+                            static_cast<int>(std::ceil((parola.yMax + margine) * scala)));
+    const auto scura = [&](int y) {
+        const uchar *riga = pagina.constScanLine(y);
+        return std::any_of(riga + x1, riga + x2 + 1, [soglia](uchar g) { return g < soglia; });
+    };
+    const int mezzo = static_cast<int>((parola.y + parola.yMax) / 2 * scala);
+    int seme = -1;
+    for (int d = 0; seme < 0 && d <= y2 - y1; ++d)
+        for (const int y : {mezzo - d, mezzo + d})
+            if (seme < 0 && y >= y1 && y <= y2 && scura(y))
+                seme = y;
+    if (seme < 0)
+        return std::nullopt;
+    int primo = seme, ultimo = seme;
+    while (primo > y1 && scura(primo - 1))
+        --primo;
+    while (ultimo < y2 && scura(ultimo + 1))
+        ++ultimo;
+    return std::pair(primo / scala, (ultimo + 1) / scala);
+}
+
 QList<ParolaPdf> parolePdf(const QString &pdf, int pagina)
 {
     QStringList argomenti = {QStringLiteral("-bbox"), pdf, QStringLiteral("-")};

@@ -4,11 +4,14 @@
 #include "DatiScheda.h"
 #include "Modulo1.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QString>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace vorteno::prova {
 
@@ -40,6 +43,18 @@ struct LineaPdf
 
 // The stroked straight lines of one page (from 1), as pdftocairo draws them.
 QList<LineaPdf> lineePdf(const QString &pdf, int pagina);
+
+// One page (from 1) as pdftoppm renders it, in grey, at `dpi` dots per inch; null if it cannot.
+QImage immaginePdf(const QString &pdf, int pagina, int dpi);
+
+// Where the ink of a word lies on a page rendered at `dpi`: the first and last row, in points
+// from the page's top, of the unbroken run of rows with pixels darker than `soglia` (0 black,
+// 255 white) within the word's box widened by `margine` points up and down, the run nearest the
+// box's middle (a glyph's ink is one run; rules above or below it, apart from it, are not of
+// it); nullopt when there is none.
+std::optional<std::pair<double, double>> inchiostroParola(const QImage &pagina, int dpi,
+                                                          const ParolaPdf &parola,
+                                                          double margine = 2, int soglia = 60);
 
 // The fonts of one page (from 1), as pdffonts lists them: name and whether embedded.
 struct FontPdf

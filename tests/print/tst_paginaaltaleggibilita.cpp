@@ -33,6 +33,7 @@ using Voce = StampanteRegistratrice::Voce;
 using Linea = StampanteRegistratrice::Linea;
 
 Q_DECLARE_METATYPE(vorteno::Soluzioni)
+Q_DECLARE_METATYPE(vorteno::RicettaScheda)
 
 namespace {
 
@@ -158,12 +159,28 @@ PaginaLetta leggi(const std::vector<Voce> &testi, const std::vector<Linea> &line
             p.lineeVoci.push_back(l);
     p.intestazione.assign(voci.begin(), voci.begin() + 2);
     p.piede.assign(voci.end() - 4, voci.end());
+    // The sign, set larger than the digits, has a top of its own: it belongs to the row whose
+    // texts are nearest, in its column.
+    const auto rigaDi = [&](const Voce &v) {
+        if (v.testo != "×")
+            return v.y;
+        float y = v.y, distanza = 1e9f;
+        for (const Voce &altra : voci)
+            if (altra.testo != "×" && colonnaDi(altra.x) == colonnaDi(v.x)
+                && std::abs(altra.y - v.y) < distanza) {
+                distanza = std::abs(altra.y - v.y);
+                y = altra.y;
+            }
+        return y;
+    };
     for (auto v = voci.begin() + 2; v != voci.end() - 4; ++v) {
         if (v->y >= altoTavola - 100 && v->y <= bassoTavola)
             p.tavola.push_back(*v);
         else
-            p.righe[{colonnaDi(v->x), v->y}].push_back(*v);
+            p.righe[{colonnaDi(v->x), rigaDi(*v)}].push_back(*v);
     }
+    for (auto &[chiave, riga] : p.righe)
+        std::sort(riga.begin(), riga.end(), [](const Voce &a, const Voce &b) { return a.x < b.x; });
     return p;
 }
 
@@ -194,6 +211,25 @@ QStringList fontDelPdf(const QString &pdf, int pagina)
     return r;
 }
 
+RicettaScheda ricettaColonna(CifreColonna cifre, RiportiColonna riporti, bool prova)
+{
+    RicettaScheda r;
+    r.versione = kVersioneColonna;
+    r.fonte = FonteScheda::Colonna;
+    r.colonna.cifre = cifre;
+    r.colonna.riporti = riporti;
+    r.colonna.quadretti = QuadrettiColonna::Cinque;
+    r.colonna.provaDelNove = prova;
+    r.colonna.perScheda = 4;
+    r.seme = std::uint64_t(0x2718) << kBitNumeroScheda;
+    return r;
+}
+
+bool soloCifre(const QString &t)
+{
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+}
+
 QString salva(const QTemporaryDir &cartella, const QString &nome, const QByteArray &documento)
 {
     const QString percorso = cartella.filePath(nome);
@@ -221,6 +257,13 @@ private slots:
     void paginaColonna_data();
     void paginaColonna();
     void dalPdf();
+    void perAltoQuantoLeCifre_data();
+    void perAltoQuantoLeCifre();
+    void tavola_data();
+    void tavola();
+    void chiaveColonna();
+    void rigaDelNome_data();
+    void rigaDelNome();
 };
 
 void TstPaginaAltaLeggibilita::pagina_data()
@@ -248,7 +291,10 @@ void TstPaginaAltaLeggibilita::pagina()
     QVERIFY(s.ricetta.altaLeggibilita);
     StampanteRegistratrice stampante({"Andika", "Courier New", "DejaVu Sans"});
     QCOMPARE(StampaClasse(stampante, serie, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
-    const std::size_t n = soluzioni ? 4 : 1;
+    // Pupils 1, 2 (and its table's page), 3; then the keys.
+    const std::size_t n = soluzioni ? (tavola ? 5 : 4) : 1;
+    QCOMPARE(stampante.pagine().size(), std::size_t(tavola ? 7 : 6));
+    QCOMPARE(stampante.pagine().at(2).front().testo == "Tavola pitagorica", tavola);
     const auto &voci = stampante.pagine().at(n);
     const auto &linee = stampante.lineePagine().at(n);
     const PaginaLetta p = leggi(voci, linee);
@@ -296,7 +342,10 @@ void TstPaginaAltaLeggibilita::pagina()
             const auto &riga = righe[static_cast<std::size_t>(r)];
             QCOMPARE(testi(riga), rigaAttesa(s, i, j, soluzioni));
             for (const Voce &v : riga)
-                QCOMPARE(v.punti, 16.0f);
+                if (v.testo != "×")
+                    QCOMPARE(v.punti, 16.0f);
+                else
+                    QVERIFY(v.punti >= 16.0f);
             if (r > 0)
                 QVERIFY(riga.front().y - righe[static_cast<std::size_t>(r - 1)].front().y
                         >= 1.5f * 16 * kTwipPerPunto);
@@ -399,37 +448,9 @@ void TstPaginaAltaLeggibilita::pagina()
     QCOMPARE(caselle, fattori);
     QCOMPARE(righeRisposta, kVociAdattate - fattori);
 
-    // The times table: all 10 x 10 products and the headings, framed, below the items and above
-    // the footer.
-    if (!tavola) {
-        QVERIFY(p.tavola.empty());
-        QVERIFY(p.cornice.empty());
-        return;
-    }
-    QCOMPARE(int(p.cornice.size()), 4);
-    std::multiset<QString> attesi {QStringLiteral("×")};
-    for (int a = 1; a <= 10; ++a) {
-        attesi.insert(QString::number(a));
-        attesi.insert(QString::number(a));
-        for (int b = 1; b <= 10; ++b)
-            attesi.insert(QString::number(a * b));
-    }
-    std::multiset<QString> trovati;
-    for (const Voce &v : p.tavola) {
-        trovati.insert(QString::fromStdString(v.testo));
-        QVERIFY(v.punti >= 12);
-    }
-    QVERIFY(trovati == attesi);
-    float alto = 1e9f, basso = 0;
-    for (const Linea &l : p.cornice) {
-        alto = std::min({alto, l.y1, l.y2});
-        basso = std::max({basso, l.y1, l.y2});
-    }
-    for (const auto &[chiave, riga] : p.righe)
-        QVERIFY(chiave.second < alto);
-    for (const Linea &l : p.lineeVoci)
-        QVERIFY(std::max(l.y1, l.y2) < alto);
-    QVERIFY(basso < p.piede.front().y);
+    // The times table is never squeezed under the items: it has a page of its own (tavola()).
+    QVERIFY(p.tavola.empty());
+    QVERIFY(p.cornice.empty());
 }
 
 void TstPaginaAltaLeggibilita::altrePagineInvariate_data()
@@ -439,8 +460,9 @@ void TstPaginaAltaLeggibilita::altrePagineInvariate_data()
     QTest::newRow("senza soluzioni") << Soluzioni::Nessuna;
 }
 
-// A set with two adapted sheets differs from the set without them in those sheets' pages only:
-// every other page gets the same texts, fonts, sizes and places, and the sheet's own type again.
+// A set with two adapted sheets differs from the set without them in those sheets' pages only,
+// each followed by its times table's page: every other page gets the same texts, fonts, sizes
+// and places, and the sheet's own type again.
 void TstPaginaAltaLeggibilita::altrePagineInvariate()
 {
     QFETCH(Soluzioni, soluzioni);
@@ -451,18 +473,28 @@ void TstPaginaAltaLeggibilita::altrePagineInvariate()
              EsitoStampa::Stampata);
     QCOMPARE(StampaClasse(con, componiSerie(r, kCopieIniziali, {schede({3, 17}), true}), soluzioni),
              EsitoStampa::Stampata);
-    QCOMPARE(con.pagine().size(), senza.pagine().size());
-    std::set<std::size_t> adattate = {2, 16};
+    QCOMPARE(con.pagine().size(), senza.pagine().size() + 2);
+    // Pages of the set with them, by the set's page without them: sheet 3 and its table are
+    // pages 3 and 4, sheet 17 and its table 18 and 19 (both after one table more).
+    std::set<std::size_t> adattate = {2, 17}, tavole = {3, 18};
     if (soluzioni == Soluzioni::PaginaPerScheda)
-        adattate.insert({kCopieIniziali + 2, kCopieIniziali + 16});
+        adattate.insert({kCopieIniziali + 2 + 2, kCopieIniziali + 16 + 2});
+    std::size_t kSenza = 0;
     for (std::size_t k = 0; k < con.pagine().size(); ++k) {
-        if (adattate.count(k)) {
-            QVERIFY(con.pagine()[k] != senza.pagine()[k]);
+        if (tavole.count(k)) {
+            QCOMPARE(con.pagine()[k].front().testo, std::string("Tavola pitagorica"));
             QCOMPARE(con.pagine()[k].front().font, std::string(kAndika));
             continue;
         }
-        QVERIFY2(con.pagine()[k] == senza.pagine()[k], qPrintable(QString::number(k + 1)));
-        QVERIFY(con.lineePagine()[k] == senza.lineePagine()[k]);
+        if (adattate.count(k)) {
+            QVERIFY(con.pagine()[k] != senza.pagine()[kSenza]);
+            QCOMPARE(con.pagine()[k].front().font, std::string(kAndika));
+            ++kSenza;
+            continue;
+        }
+        QVERIFY2(con.pagine()[k] == senza.pagine()[kSenza], qPrintable(QString::number(k + 1)));
+        QVERIFY(con.lineePagine()[k] == senza.lineePagine()[kSenza]);
+        ++kSenza;
     }
 }
 
@@ -538,7 +570,8 @@ void TstPaginaAltaLeggibilita::carattereSostituto()
         QCOMPARE(v.font, std::string("Courier New"));
 }
 
-// The window's preview of an adapted sheet is the adapted page, with its times table.
+// The window's preview of an adapted sheet is the adapted page, the one the pupil writes on,
+// with or without its table's page after it; between the items and the footer, nothing.
 void TstPaginaAltaLeggibilita::anteprima()
 {
     const auto conTavola = componiSerie(ricetta(2, 1), 2, {schede({2}), true});
@@ -548,7 +581,6 @@ void TstPaginaAltaLeggibilita::anteprima()
     QVERIFY(!adattata.isNull());
     QCOMPARE(adattata.size(), normale.size());
     QVERIFY(adattata != normale);
-    // Between the items and the footer only the times table is drawn.
     auto scuri = [](const QImage &im) {
         int n = 0;
         for (int y = im.height() * 66 / 100; y < im.height() * 85 / 100; ++y)
@@ -556,8 +588,8 @@ void TstPaginaAltaLeggibilita::anteprima()
                 n += qGray(im.pixel(x, y)) < 128;
         return n;
     };
+    QCOMPARE(scuri(adattata), 0);
     QCOMPARE(scuri(anteprimaPaginaAlunni(senzaTavola[1], 50)), 0);
-    QVERIFY(scuri(adattata) > 500);
 }
 
 void TstPaginaAltaLeggibilita::paginaColonna_data()
@@ -677,7 +709,7 @@ void TstPaginaAltaLeggibilita::dalPdf()
     StampantePdf senza, con;
     QCOMPARE(StampaClasse(senza, componiSerie(r, 4), Soluzioni::PaginaPerScheda),
              EsitoStampa::Stampata);
-    const auto serie = componiSerie(r, 4, {schede({2}), true});
+    const auto serie = componiSerie(r, 4, {schede({2}), false});
     QCOMPARE(StampaClasse(con, serie, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
     const QString pdfSenza = salva(cartella, QStringLiteral("senza.pdf"), senza.documento());
     const QString pdfCon = salva(cartella, QStringLiteral("con.pdf"), con.documento());
@@ -707,14 +739,12 @@ void TstPaginaAltaLeggibilita::dalPdf()
         QVERIFY2(p.x >= 0 && p.xMax <= kAreaLarghezza / 20 && p.yMax <= kAreaAltezza / 20,
                  qPrintable(p.testo));
         const double attesi = p.y >= primoPiede - 1 ? 10 : 16;
-        const bool tavola
-            = p.y > kGeometriaAltaLeggibilita.yTavola / 20.0 - 5 && p.y < primoPiede - 1;
-        if (!tavola)
+        // The sign is set larger, as tall as the digits (perAltoQuantoLeCifre()).
+        if (p.testo != QStringLiteral("×"))
             QVERIFY2(std::abs(punti(p) - attesi) < 0.05,
                      qPrintable(p.testo + QLatin1Char(' ') + QString::number(punti(p))));
-        else
-            QVERIFY(punti(p) >= 12 - 0.05);
-        if (!tavola && p.y > 120 && p.y < primoPiede - 1)
+        // Below the instruction (the sign, larger, starts higher than the digits).
+        if (p.y > 110 && p.y < primoPiede - 1)
             voci.append(p.testo);
     }
     // It needs no more of the printable area than the set's ordinary pages.
@@ -738,6 +768,267 @@ void TstPaginaAltaLeggibilita::dalPdf()
     voci.sort();
     attese.sort();
     QCOMPARE(voci, attese);
+}
+
+// The PDF of a set, its sheets named adapted, written to the folder; empty if it could not be.
+QString pdfDellaSerie(const QTemporaryDir &cartella, const RicettaScheda &r, int copie,
+                      const ImpaginazioneSerie &impaginazione, Soluzioni soluzioni)
+{
+    StampantePdf stampante;
+    if (StampaClasse(stampante, componiSerie(r, copie, impaginazione), soluzioni)
+        != EsitoStampa::Stampata)
+        return {};
+    return salva(cartella, QStringLiteral("serie.pdf"), stampante.documento());
+}
+
+void TstPaginaAltaLeggibilita::perAltoQuantoLeCifre_data()
+{
+    QTest::addColumn<RicettaScheda>("r");
+    QTest::addColumn<int>("pagina");
+    QTest::newRow("tabelline, alunni") << ricetta(2, 4) << 1;
+    QTest::newRow("tabelline, soluzioni") << ricetta(0, 2) << 2;
+    QTest::newRow("in colonna, alunni")
+        << ricettaColonna(CifreColonna::TrePerDue, RiportiColonna::Con, true) << 1;
+    QTest::newRow("in colonna, soluzioni")
+        << ricettaColonna(CifreColonna::DuePerUno, RiportiColonna::Misti, false) << 2;
+}
+
+// On the rendered page the "×" is at least as tall as the digits, whatever the readable face
+// draws, and the middle of its ink is level with theirs.
+void TstPaginaAltaLeggibilita::perAltoQuantoLeCifre()
+{
+    QFETCH(RicettaScheda, r);
+    QFETCH(int, pagina);
+    QTemporaryDir cartella;
+    const QString pdf
+        = pdfDellaSerie(cartella, r, 1, {schede({1}), false}, Soluzioni::PaginaPerScheda);
+    QVERIFY(!pdf.isEmpty());
+    constexpr int kDpi = 288;
+    const QImage immagine = prova::immaginePdf(pdf, pagina, kDpi);
+    QVERIFY(!immagine.isNull());
+    struct Inchiostro
+    {
+        double alto, basso;
+        double altezza() const { return basso - alto; }
+        double mezzo() const { return (alto + basso) / 2; }
+    };
+    std::vector<Inchiostro> segni, cifre;
+    const double primoPiede = kGeometriaAltaLeggibilita.yPiede[0] / 20.0;
+    for (const ParolaPdf &p : parolePdf(pdf, pagina)) {
+        // The items' (or the blocks') numbers, not the header's or the footer's.
+        if (p.y < 100 || p.y > primoPiede - 1)
+            continue;
+        const bool segno = p.testo == QStringLiteral("×");
+        if (!segno && !soloCifre(p.testo))
+            continue;
+        const auto i = prova::inchiostroParola(immagine, kDpi, p);
+        QVERIFY2(i, qPrintable(p.testo));
+        (segno ? segni : cifre).push_back({i->first, i->second});
+    }
+    QVERIFY(!segni.empty());
+    QVERIFY(cifre.size() > segni.size());
+    double piuAlta = 0;
+    for (const Inchiostro &c : cifre)
+        piuAlta = std::max(piuAlta, c.altezza());
+    constexpr double kPixel = 72.0 / kDpi;
+    for (const Inchiostro &s : segni) {
+        QVERIFY2(s.altezza() >= piuAlta - 2 * kPixel,
+                 qPrintable(QStringLiteral("× %1 pt, digits %2 pt").arg(s.altezza()).arg(piuAlta)));
+        // Level with the digits of its row: the nearest ones.
+        const auto vicina
+            = std::min_element(cifre.begin(), cifre.end(), [&](const auto &a, const auto &b) {
+                  return std::abs(a.mezzo() - s.mezzo()) < std::abs(b.mezzo() - s.mezzo());
+              });
+        QVERIFY2(std::abs(vicina->mezzo() - s.mezzo()) <= 0.1 * piuAlta,
+                 qPrintable(QString::number(vicina->mezzo() - s.mezzo())));
+    }
+}
+
+void TstPaginaAltaLeggibilita::tavola_data()
+{
+    QTest::addColumn<RicettaScheda>("r");
+    QTest::newRow("tabelline") << ricetta(1, 3);
+    QTest::newRow("in colonna") << ricettaColonna(CifreColonna::TrePerDue, RiportiColonna::Con,
+                                                  true);
+}
+
+// The times table of an adapted sheet, on its own page right after it, read back from the PDF:
+// every product and heading at 16 points at least, in square cells of over 9 mm, across most of
+// the sheet's width and down more than half its height, with only its title above it.
+void TstPaginaAltaLeggibilita::tavola()
+{
+    QFETCH(RicettaScheda, r);
+    QTemporaryDir cartella;
+    const QString pdf = pdfDellaSerie(cartella, r, 2, {schede({2}), true}, Soluzioni::Nessuna);
+    QVERIFY(!pdf.isEmpty());
+    constexpr int kPagina = 3; // pupils 1, 2 and its table
+    QFont andika(QString::fromLatin1(kAndika));
+    andika.setPixelSize(1000);
+    const QFontMetricsF metriche(andika);
+    const auto punti = [&](const ParolaPdf &p) {
+        return (p.yMax - p.y) * 1000 / (metriche.ascent() + metriche.descent());
+    };
+    const QList<ParolaPdf> parole = parolePdf(pdf, kPagina);
+    QVERIFY(parole.size() > 2);
+    QCOMPARE(parole[0].testo + u' ' + parole[1].testo, QStringLiteral("Tavola pitagorica"));
+    const double ultimaRiga
+        = std::max_element(parole.begin(), parole.end(), [](const auto &a, const auto &b) {
+              return a.y < b.y;
+          })->y;
+    std::multiset<QString> attesi {QStringLiteral("×")}, trovati;
+    for (int a = 1; a <= 10; ++a) {
+        attesi.insert({QString::number(a), QString::number(a)});
+        for (int b = 1; b <= 10; ++b)
+            attesi.insert(QString::number(a * b));
+    }
+    double alto = 1e9, basso = 0;
+    for (const ParolaPdf &p : parole.mid(2)) {
+        if (p.y >= ultimaRiga - 0.5) // the code line
+            continue;
+        trovati.insert(p.testo);
+        QVERIFY2(punti(p) >= 16 - 0.05, qPrintable(p.testo + u' ' + QString::number(punti(p))));
+        alto = std::min(alto, p.y);
+        basso = std::max(basso, p.yMax);
+    }
+    QVERIFY(trovati == attesi);
+
+    // The grid from its lines: 12 uprights and 12 across, evenly spaced, the cells square.
+    std::set<double> xs, ys;
+    for (const prova::LineaPdf &l : prova::lineePdf(pdf, kPagina)) {
+        if (l.punti > 3) // the headings' shading, painted as broad strokes
+            continue;
+        if (std::abs(l.da.x() - l.a.x()) < 0.01)
+            xs.insert(std::round(l.da.x() * 10) / 10);
+        else if (std::abs(l.da.y() - l.a.y()) < 0.01)
+            ys.insert(std::round(l.da.y() * 10) / 10);
+    }
+    QVERIFY2(xs.size() >= 12 && ys.size() >= 12, qPrintable(QString::number(xs.size())));
+    constexpr double kPuntiPerMm = 72 / 25.4;
+    const auto passoMinimo = [](const std::set<double> &v) {
+        double m = 1e9;
+        for (auto a = v.begin(), b = std::next(a); b != v.end(); ++a, ++b)
+            m = std::min(m, *b - *a);
+        return m;
+    };
+    QVERIFY(passoMinimo(xs) >= 9 * kPuntiPerMm);
+    QVERIFY(passoMinimo(ys) >= 9 * kPuntiPerMm);
+    const double larghezza = *xs.rbegin() - *xs.begin(), altezza = *ys.rbegin() - *ys.begin();
+    QVERIFY(std::abs(larghezza - altezza) < 1);
+    constexpr double kFoglioLarghezza = 11906 / 20.0, kFoglioAltezza = 16838 / 20.0;
+    QVERIFY2(larghezza >= 0.75 * kFoglioLarghezza, qPrintable(QString::number(larghezza)));
+    QVERIFY(*xs.rbegin() <= kAreaLarghezza / 20);
+    QVERIFY(altezza >= 0.5 * kFoglioAltezza);
+    // Its numbers inside it; above it only the title, clear of it.
+    QVERIFY(alto > *ys.begin() && basso < *ys.rbegin());
+    QVERIFY(*ys.begin() - parole[0].yMax >= 5);
+}
+
+// The key of an adapted column sheet, read back from the PDF: every carry about 0.65 times the
+// operation's digits (as on the ordinary keys), one for each carry worked out here by hand, and
+// no digit (the cross's included) larger than the operation's.
+void TstPaginaAltaLeggibilita::chiaveColonna()
+{
+    const RicettaScheda r = ricettaColonna(CifreColonna::TrePerDue, RiportiColonna::Con, true);
+    QTemporaryDir cartella;
+    const QString pdf
+        = pdfDellaSerie(cartella, r, 1, {schede({1}), false}, Soluzioni::PaginaPerScheda);
+    QVERIFY(!pdf.isEmpty());
+    const SchedaClasse s = componiSerie(r, 1, {schede({1}), false})[0];
+    QFont andika(QString::fromLatin1(kAndika));
+    andika.setPixelSize(1000);
+    const QFontMetricsF metriche(andika);
+    const auto punti = [&](const ParolaPdf &p) {
+        return (p.yMax - p.y) * 1000 / (metriche.ascent() + metriche.descent());
+    };
+    // Carries by hand: of each digit of the second factor times the first, but the last (it is
+    // written as a digit of the partial product); of the sum of the partial products, but into
+    // a column past the product's.
+    int riporti = 0;
+    const int quante = colonnaLeggibile(r.colonna).perScheda;
+    for (int k = 0; k < quante; ++k) {
+        const OperazioneColonna &o = s.moltiplicazioni[std::size_t(k)];
+        const QString a = QString::number(o.a), b = QString::number(o.b);
+        std::vector<int> colonne(a.size() + b.size() + 1, 0);
+        for (qsizetype j = 0; j < b.size(); ++j) {
+            const int d = b[b.size() - 1 - j].digitValue();
+            int c = 0;
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                const int t = a[a.size() - 1 - i].digitValue() * d + c;
+                c = t / 10;
+                if (c != 0 && i + 1 < a.size())
+                    ++riporti;
+                colonne[std::size_t(i + j)] += t % 10;
+            }
+            colonne[std::size_t(a.size() + j)] += c;
+        }
+        if (b.size() > 1) {
+            int c = 0;
+            for (std::size_t col = 0; col < colonne.size(); ++col) {
+                const int t = colonne[col] + c;
+                c = t / 10;
+                if (c != 0 && col + 1 < std::size_t(a.size() + b.size()))
+                    ++riporti;
+            }
+        }
+    }
+    QVERIFY(riporti > 0);
+    const double primoPiede = kGeometriaAltaLeggibilita.yPiede[0] / 20.0;
+    double maggiore = 0;
+    std::vector<double> grandezze;
+    for (const ParolaPdf &p : parolePdf(pdf, 2))
+        if (p.y > 110 && p.y < primoPiede - 1 && p.testo.size() == 1 && p.testo[0].isDigit()) {
+            grandezze.push_back(punti(p));
+            maggiore = std::max(maggiore, punti(p));
+        }
+    QVERIFY(std::abs(maggiore - kPuntiCifreLeggibili) < 0.05);
+    int piccole = 0;
+    for (const double g : grandezze) {
+        if (std::abs(g - maggiore) < 0.05)
+            continue;
+        ++piccole;
+        QVERIFY2(g >= 0.6 * maggiore && g <= 0.7 * maggiore, qPrintable(QString::number(g)));
+    }
+    QCOMPARE(piccole, riporti);
+}
+
+void TstPaginaAltaLeggibilita::rigaDelNome_data()
+{
+    QTest::addColumn<RicettaScheda>("r");
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<bool>("riga");
+    QTest::newRow("tabelline, alunni") << ricetta(0, 1) << 1 << true;
+    QTest::newRow("tabelline, soluzioni") << ricetta(0, 1) << 2 << false;
+    QTest::newRow("in colonna, alunni")
+        << ricettaColonna(CifreColonna::DuePerDue, RiportiColonna::Misti, false) << 1 << true;
+    QTest::newRow("in colonna, soluzioni")
+        << ricettaColonna(CifreColonna::DuePerDue, RiportiColonna::Misti, false) << 2 << false;
+}
+
+// A pupils' page for high readability has a rule to write the name on, right of its label and
+// just under its baseline, over 80 mm long; a key, which names its sheet there, has none.
+void TstPaginaAltaLeggibilita::rigaDelNome()
+{
+    QFETCH(RicettaScheda, r);
+    QFETCH(int, pagina);
+    QFETCH(bool, riga);
+    QTemporaryDir cartella;
+    const QString pdf
+        = pdfDellaSerie(cartella, r, 1, {schede({1}), false}, Soluzioni::PaginaPerScheda);
+    QVERIFY(!pdf.isEmpty());
+    const QList<ParolaPdf> parole = parolePdf(pdf, pagina);
+    QVERIFY(!parole.isEmpty());
+    // The first line's last word: "nome:" or the key's code.
+    double fine = 0, alto = parole[0].y, basso = parole[0].yMax;
+    for (const ParolaPdf &p : parole)
+        if (std::abs(p.y - alto) < 0.5)
+            fine = std::max(fine, p.xMax);
+    int trovate = 0;
+    for (const prova::LineaPdf &l : prova::lineePdf(pdf, pagina))
+        if (std::abs(l.da.y() - l.a.y()) < 0.01 && l.da.y() > alto && l.da.y() < basso + 8
+            && std::min(l.da.x(), l.a.x()) > fine && std::abs(l.a.x() - l.da.x()) >= 80 * 72 / 25.4
+            && l.trattini.isEmpty())
+            ++trovate;
+    QCOMPARE(trovate, riga ? 1 : 0);
 }
 
 QTEST_MAIN(TstPaginaAltaLeggibilita)
