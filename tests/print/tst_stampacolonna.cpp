@@ -97,11 +97,34 @@ int ridotto(int n)
 using Casella = std::pair<int, int>; // column, row of the grid
 using Attese = std::map<Casella, QString>;
 
+// Where a block's squares are, worked out here from the rule the teacher's page follows (not
+// taken from the layout's own code): the column letters on top; one carry row per digit of the
+// second factor, counted upwards from the first factor, so that the units' carries are right
+// above it; the two factors; with a second factor of two digits or more the sum's carries, one
+// row per partial product and the result, with one digit the result at once. Columns from the
+// right: the signs' last, the units' just left of it, each digit's place leftwards from there.
+struct Righe
+{
+    int cifreA, cifreB;
+
+    static constexpr int lettere() { return 0; }
+    int riporti(int j) const { return primo() - 1 - j; } // carries of digit j of the second
+    int primo() const { return lettere() + cifreB + 1; }
+    int secondo() const { return primo() + 1; }
+    int riportiSomma() const { return secondo() + 1; }
+    int parziale(int j) const { return riportiSomma() + 1 + j; }
+    int risultato() const { return cifreB > 1 ? parziale(cifreB) : secondo() + 1; }
+    int segni() const { return cifreA + cifreB; }
+    int colonna(int k) const { return segni() - 1 - k; } // of the digit of place k (units 0)
+};
+
 // What a block shows, square by square, worked out here from the digits alone: the factors and
-// signs, and in the key everything a pupil writes.
+// signs, and in the key everything a pupil writes. Only the cross of the check by nines is
+// placed where the layout puts it.
 void attese(Attese &m, const FormaBlocco &f, const OperazioneColonna &o, Casella angolo,
             bool soluzioni, bool lettere)
 {
+    const Righe g {f.cifreA, f.cifreB};
     const auto metti = [&](int colonna, int riga, const QString &testo) {
         const Casella c {angolo.first + colonna, angolo.second + riga};
         if (!m.emplace(c, testo).second)
@@ -109,44 +132,44 @@ void attese(Attese &m, const FormaBlocco &f, const OperazioneColonna &o, Casella
     };
     const auto numero = [&](int n, int daColonna, int riga) {
         for (int k = 0; k < quanteCifre(n); ++k)
-            metti(f.colonna(daColonna + k), riga, QString::number(cifraDi(n, k)));
+            metti(g.colonna(daColonna + k), riga, QString::number(cifraDi(n, k)));
     };
     if (lettere)
-        for (int k = 0; k < f.colonneCifre(); ++k)
-            metti(f.colonna(k), 0, kLettere[std::size_t(k)]);
-    numero(o.a, 0, f.rigaPrimo());
-    metti(f.colonnaSegni(), f.rigaPrimo(), QStringLiteral("×"));
-    numero(o.b, 0, f.rigaSecondo());
-    metti(f.colonnaSegni(), f.rigaSecondo(), QStringLiteral("="));
+        for (int k = 0; k < f.cifreA + f.cifreB; ++k)
+            metti(g.colonna(k), g.lettere(), kLettere[std::size_t(k)]);
+    numero(o.a, 0, g.primo());
+    metti(g.segni(), g.primo(), QStringLiteral("×"));
+    numero(o.b, 0, g.secondo());
+    metti(g.segni(), g.secondo(), QStringLiteral("="));
     if (!soluzioni)
         return;
-    std::vector<int> colonne(std::size_t(f.colonneCifre()) + 1, 0);
+    std::vector<int> colonne(std::size_t((f.cifreA + f.cifreB)) + 1, 0);
     for (int j = 0; j < f.cifreB; ++j) {
         const int d = cifraDi(o.b, j);
         int riporto = 0;
         for (int i = 0; i < f.cifreA; ++i) {
             if (riporto > 0)
-                metti(f.colonna(i), f.rigaRiporti(j), QString::number(riporto));
+                metti(g.colonna(i), g.riporti(j), QString::number(riporto));
             riporto = (cifraDi(o.a, i) * d + riporto) / 10;
         }
         const int parziale = o.a * d;
         if (f.cifreB > 1) {
             for (int k = 0; k < j; ++k)
-                metti(f.colonna(k), f.rigaParziale(j), QStringLiteral("0"));
-            numero(parziale, j, f.rigaParziale(j));
+                metti(g.colonna(k), g.parziale(j), QStringLiteral("0"));
+            numero(parziale, j, g.parziale(j));
         }
         for (int k = 0; k < quanteCifre(parziale); ++k)
             colonne[std::size_t(j + k)] += cifraDi(parziale, k);
     }
     if (f.cifreB > 1) {
         int riporto = 0;
-        for (int k = 0; k < f.colonneCifre(); ++k) {
+        for (int k = 0; k < (f.cifreA + f.cifreB); ++k) {
             if (riporto > 0)
-                metti(f.colonna(k), f.rigaRiportiSomma(), QString::number(riporto));
+                metti(g.colonna(k), g.riportiSomma(), QString::number(riporto));
             riporto = (colonne[std::size_t(k)] + riporto) / 10;
         }
     }
-    numero(o.a * o.b, 0, f.rigaRisultato());
+    numero(o.a * o.b, 0, g.risultato());
     if (f.provaDelNove) {
         const int cx = f.colonnaCroce(), cy = f.rigaCroce();
         metti(cx - 1, cy - 1, QString::number(ridotto(o.a)));
