@@ -597,9 +597,16 @@ void TstPaginaAltaLeggibilita::paginaColonna_data()
     QTest::addColumn<int>("cifre");
     QTest::addColumn<int>("perScheda");
     QTest::addColumn<bool>("prova");
-    QTest::newRow("2 per 1, 12 a 5 mm") << int(CifreColonna::DuePerUno) << 12 << false;
-    QTest::newRow("3 per 2, prova del nove") << int(CifreColonna::TrePerDue) << 6 << true;
-    QTest::newRow("2 per 2, tre sole") << int(CifreColonna::DuePerDue) << 3 << false;
+    QTest::addColumn<int>("quante"); // blocks on the adapted page, worked out by hand below
+    // 1 cm squares: 17 across the body's 10 000 twips, 21 down its 12 000 (below the larger
+    // instruction, above the footer); blocks two squares apart; at most four operations.
+    // 2 x 1: blocks 4 squares wide (3 digits and the signs), 5 tall: 3 a row, 3 rows: 4 of 12.
+    QTest::newRow("2 per 1, 12 a 5 mm") << int(CifreColonna::DuePerUno) << 12 << false << 4;
+    // 3 x 2 with the cross: 5 + 1 + 5 wide, 9 tall (letters, 2 carry rows, factors, the sum's
+    // carries, 2 partial products, result): 1 a row, 2 rows: 2 of 6.
+    QTest::newRow("3 per 2, prova del nove") << int(CifreColonna::TrePerDue) << 6 << true << 2;
+    // 2 x 2: 5 wide, 9 tall: 2 a row, 2 rows: all 3.
+    QTest::newRow("2 per 2, tre sole") << int(CifreColonna::DuePerDue) << 3 << false << 3;
 }
 
 // A column sheet for high readability: its first operations only, at most four, on 1 cm squares,
@@ -610,6 +617,7 @@ void TstPaginaAltaLeggibilita::paginaColonna()
     QFETCH(int, cifre);
     QFETCH(int, perScheda);
     QFETCH(bool, prova);
+    QFETCH(int, quante);
     RicettaScheda r;
     r.versione = kVersioneColonna;
     r.fonte = FonteScheda::Colonna;
@@ -651,13 +659,26 @@ void TstPaginaAltaLeggibilita::paginaColonna()
             if (v.testo.size() == 1 && std::isdigit(static_cast<unsigned char>(v.testo[0]))
                 && std::abs(v.punti - 16) < 0.01f)
                 cifreStampate += QString::fromStdString(v.testo);
-        // As many blocks as the layout allows, never more than four; on the pupils' page the
-        // factors only, each row written from the right.
-        const int quante = colonnaLeggibile(r.colonna).perScheda;
-        QVERIFY(quante >= 1 && quante <= std::min(perScheda, 4));
+        // As many blocks as fit, never more than four; on the pupils' page the factors only,
+        // each row written from the right.
         QCOMPARE(int(std::count_if(testi.begin(), testi.end(),
                                    [](const Voce &v) { return v.testo == "×"; })),
                  quante);
+        // The grid ends above the footer, and every block lies wholly on it.
+        const float piede = kGeometriaAltaLeggibilita.yPiede[0];
+        float alto = 1e9f, basso = 0;
+        for (const Linea &l : con.lineePagine()[n])
+            if (l.tratto.nero < 1) {
+                alto = std::min({alto, l.y1, l.y2});
+                basso = std::max({basso, l.y1, l.y2});
+            }
+        QVERIFY2(basso < piede, qPrintable(QString::number(basso)));
+        for (const Voce &v : testi)
+            if (v.operazione == StampanteRegistratrice::Operazione::Print && v.y > alto
+                && v.y < piede)
+                QVERIFY2(
+                    v.y + v.punti * 20 <= basso,
+                    qPrintable(QString::fromStdString(v.testo) + " at " + QString::number(v.y)));
         if (n != 1)
             continue;
         QString attese;
@@ -687,8 +708,7 @@ void TstPaginaAltaLeggibilita::paginaColonna()
     for (const SchedaClasse &s : serie) {
         const bool adattata = s.ricetta.altaLeggibilita;
         const std::string intestazione = rigaSoluzioni(s) + (adattata ? ", alta leggibilità" : "");
-        QCOMPARE(segniPerBlocco[intestazione],
-                 adattata ? colonnaLeggibile(r.colonna).perScheda : perScheda);
+        QCOMPARE(segniPerBlocco[intestazione], adattata ? quante : perScheda);
     }
 
     // Its times table right after it, in its type, with its code.
@@ -944,7 +964,9 @@ void TstPaginaAltaLeggibilita::chiaveColonna()
     // written as a digit of the partial product); of the sum of the partial products, but into
     // a column past the product's.
     int riporti = 0;
-    const int quante = colonnaLeggibile(r.colonna).perScheda;
+    // 3 x 2 with the cross on 1 cm squares: blocks 11 wide and 9 tall, one a row, two rows
+    // (worked out as in paginaColonna).
+    const int quante = 2;
     for (int k = 0; k < quante; ++k) {
         const OperazioneColonna &o = s.moltiplicazioni[std::size_t(k)];
         const QString a = QString::number(o.a), b = QString::number(o.b);
