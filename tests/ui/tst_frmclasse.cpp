@@ -187,6 +187,7 @@ private slots:
     void stampaFallita();
     void salvaPdf();
     void salvaPdfFallito();
+    void nessunSuccessoDopoUnGuasto();
     void salvaPdfDiscoPieno();
 
 private:
@@ -1102,6 +1103,30 @@ void TestFrmClasse::salvaPdfFallito()
     QVERIFY(!stato().contains("Salvato"));
     QCOMPARE(classe().schede()->front().codice, prima->front().codice);
     QVERIFY(classe().visibile());
+}
+
+// A failure right after a success: the status line no longer says that anything was saved or
+// sent, only the message tells what happened.
+void TestFrmClasse::nessunSuccessoDopoUnGuasto()
+{
+    QTemporaryDir cartella;
+    QString risposta = cartella.filePath(QStringLiteral("classe.pdf"));
+    FrmClasse::impostaSceltaFile([&](QWidget *, const QString &) { return risposta; });
+    clicca(classe().pulsante("CmdSalvaPdf"));
+    QVERIFY2(stato().endsWith("\nSalvato: classe.pdf"), qPrintable(stato()));
+    risposta = QStringLiteral("/proc/schede.pdf");
+    clicca(classe().pulsante("CmdSalvaPdf"));
+    QCOMPARE(m_messaggi.ricevuti.size(), 1);
+    QVERIFY2(!stato().contains("Salvato"), qPrintable(stato()));
+
+    clicca(classe().pulsante("CmdStampa"));
+    QVERIFY2(stato().endsWith(" inviate alla stampante."), qPrintable(stato()));
+    m_stampante.fallisciAl(Op::EndDoc, 1);
+    clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_messaggi.ricevuti.size(), 2);
+    QCOMPARE(m_messaggi.ricevuti.back(),
+             QStringLiteral("Problema di stampa nella stampante utilizzata."));
+    QVERIFY2(!stato().contains("inviat"), qPrintable(stato()));
 }
 
 // A disk with no room: the message says so, yesterday's file is as it was, the next save
