@@ -204,7 +204,7 @@ void leggiColonna(RicettaScheda &ricetta, const std::map<std::string_view, std::
     c.quadretti = sceltaColonna("--quadretti", dati.at("--quadretti"), kVociQuadretti,
                                 &VoceQuadretti::quadretti);
     c.provaDelNove = dati.contains("--prova-del-nove");
-    const int massimo = operazioniCheStanno(c.cifre, c.quadretti, c.provaDelNove);
+    const int massimo = operazioniCheStanno(c);
     c.perScheda = static_cast<std::int16_t>(massimo);
     if (const auto v = dati.find("--per-scheda"); v != dati.end())
         c.perScheda = static_cast<std::int16_t>(intero("--per-scheda", v->second, 1, massimo));

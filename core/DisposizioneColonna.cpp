@@ -53,24 +53,27 @@ double latoQuadrettoTwip(QuadrettiColonna quadretti)
 FormaBlocco formaBlocco(const RicettaColonna &r)
 {
     const FormatoCifre f = formatoCifre(r.cifre);
-    return {f.primo, f.secondo, r.provaDelNove};
+    return {f.primo, f.secondo, r.provaDelNove, r.zeroNelMoltiplicatore && f.secondo > 1};
 }
 
 int operazioniCheStanno(CifreColonna cifre, QuadrettiColonna quadretti, bool provaDelNove)
 {
-    const FormatoCifre f = formatoCifre(cifre);
-    const FormaBlocco forma {f.primo, f.secondo, provaDelNove};
-    const double lato = latoQuadrettoTwip(quadretti);
+    RicettaColonna r;
+    r.cifre = cifre;
+    r.quadretti = quadretti;
+    r.provaDelNove = provaDelNove;
+    return operazioniCheStanno(r);
+}
+
+int operazioniCheStanno(const RicettaColonna &r)
+{
+    const FormaBlocco forma = formaBlocco(r);
+    const double lato = latoQuadrettoTwip(r.quadretti);
     const int perRiga = quantiNe(quadrettiInteri(kCorpoColonnaLarghezza, lato), forma.colonne(),
                                  kQuadrettiTraBlocchi);
     const int righe = quantiNe(quadrettiInteri(kCorpoColonnaAltezza, lato), forma.righe(),
                                kQuadrettiTraBlocchi);
     return std::min(perRiga * righe, kMassimoPerScheda);
-}
-
-int operazioniCheStanno(const RicettaColonna &r)
-{
-    return operazioniCheStanno(r.cifre, r.quadretti, r.provaDelNove);
 }
 
 DisposizioneColonna disponiColonna(const RicettaColonna &r)
@@ -82,8 +85,7 @@ DisposizioneColonna disponiColonna(const RicettaColonna &r)
     d.forma = formaBlocco(r);
     const int bw = d.forma.colonne();
     const int bh = d.forma.righe();
-    const int n = std::clamp<int>(r.perScheda, 0,
-                                  operazioniCheStanno(r.cifre, r.quadretti, r.provaDelNove));
+    const int n = std::clamp<int>(r.perScheda, 0, operazioniCheStanno(r));
     if (n == 0)
         return d;
     const int perRiga = std::min(quantiNe(d.colonne, bw, kQuadrettiTraBlocchi), n);

@@ -31,16 +31,19 @@ double latoQuadrettoMm(QuadrettiColonna quadretti);
 double latoQuadrettoTwip(QuadrettiColonna quadretti);
 
 // One operation's block. Rows from its top: the column letters, one carry row per digit of the
-// second factor (that of the units nearest the first factor), the first factor with "x" in the
-// square to its right, the second with "="; then, for two or three digits, the carries of the
-// sum, one row per partial product and the result; for one digit the result only. Columns from
-// its left: the widest product's, units last, then the signs' column; then, with the check by
-// nines, a free column and the cross's four.
+// second factor that gives a partial product (that of the units nearest the first factor), the
+// first factor with "x" in the square to its right, the second with "="; then, for two or more
+// such digits, the carries of the sum, one row per partial product and the result; for one the
+// result only. With the zero in the second factor, its 0 gives no row: the next digit's partial
+// product takes the next row, one more place to the left. Columns from its left: the widest
+// product's, units last, then the signs' column; then, with the check by nines, a free column
+// and the cross's four.
 struct FormaBlocco
 {
     int cifreA = 2;
     int cifreB = 1;
     bool provaDelNove = false;
+    bool zero = false; // one digit of the second factor, not its first, is 0
 
     int colonneCifre() const { return cifreA + cifreB; }
     int colonne() const { return colonneCifre() + 1 + (provaDelNove ? 5 : 0); }
@@ -50,14 +53,17 @@ struct FormaBlocco
     int colonna(int k) const { return colonneCifre() - 1 - k; }
     int colonnaSegni() const { return colonneCifre(); }
 
+    // The partial products, one a digit of the second factor but its 0.
+    int parziali() const { return cifreB - (zero ? 1 : 0); }
+
     static constexpr int rigaLettere() { return 0; }
-    int rigaRiporti(int j) const { return cifreB - j; } // of digit j of the second factor
-    int rigaPrimo() const { return cifreB + 1; }
-    int rigaSecondo() const { return cifreB + 2; }
-    bool conSomma() const { return cifreB > 1; }
-    int rigaRiportiSomma() const { return cifreB + 3; }
-    int rigaParziale(int j) const { return cifreB + 4 + j; }
-    int rigaRisultato() const { return conSomma() ? cifreB + 4 + cifreB : cifreB + 3; }
+    int rigaRiporti(int r) const { return parziali() - r; } // of partial product r, from 0
+    int rigaPrimo() const { return parziali() + 1; }
+    int rigaSecondo() const { return parziali() + 2; }
+    bool conSomma() const { return parziali() > 1; }
+    int rigaRiportiSomma() const { return parziali() + 3; }
+    int rigaParziale(int r) const { return parziali() + 4 + r; }
+    int rigaRisultato() const { return conSomma() ? parziali() + 4 + parziali() : parziali() + 3; }
 
     // The cross's centre: the top-left corner of square (colonnaCroce, rigaCroce). Its arms
     // reach one square and a half each way; the first factor's number goes in the square above
@@ -88,7 +94,8 @@ struct DisposizioneColonna
     std::vector<Quadretto> blocchi; // the top-left square of each operation's block, in order
 };
 
-// How many blocks the grid holds, at most kMassimoPerScheda.
+// How many blocks the grid holds, at most kMassimoPerScheda: without the zero in the second
+// factor, or with the recipe's choice.
 int operazioniCheStanno(CifreColonna cifre, QuadrettiColonna quadretti, bool provaDelNove);
 int operazioniCheStanno(const RicettaColonna &ricetta);
 

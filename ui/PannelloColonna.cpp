@@ -60,8 +60,7 @@ void PannelloColonna::ComboPerScheda_Change()
 RicettaColonna PannelloColonna::scelte() const
 {
     RicettaColonna c = m_scelte;
-    c.perScheda = static_cast<std::int16_t>(
-        std::min(m_perScheda, operazioniCheStanno(c.cifre, c.quadretti, c.provaDelNove)));
+    c.perScheda = static_cast<std::int16_t>(std::min(m_perScheda, operazioniCheStanno(c)));
     return c;
 }
 
@@ -85,8 +84,7 @@ void PannelloColonna::mostra(const RicettaColonna &c)
     casella("ChkProvaNove")->setChecked(c.provaDelNove);
     ui::ElencoDiscesa *conte = m_ospite.finestra().elenco("ComboPerScheda");
     conte->clear();
-    for (int n = 1, fino = operazioniCheStanno(c.cifre, c.quadretti, c.provaDelNove); n <= fino;
-         ++n)
+    for (int n = 1, fino = operazioniCheStanno(c); n <= fino; ++n)
         conte->AddItem(QString::number(n));
     conte->SetText(QString::number(c.perScheda));
 }

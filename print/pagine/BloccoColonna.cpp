@@ -86,7 +86,7 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
             p.scrivi(kLettere[static_cast<std::size_t>(k)], bx + f.colonna(k) * l,
                      by + FormaBlocco::rigaLettere() * l, kAltezzaLettere, kLarghezzaLettere);
     if (come.caselle) {
-        caselleRiporti(p, bx, by, f.rigaRiporti(f.cifreB - 1), f.rigaRiporti(0),
+        caselleRiporti(p, bx, by, f.rigaRiporti(f.parziali() - 1), f.rigaRiporti(0),
                        f.colonna(f.cifreA - 1), f.colonna(1));
         if (f.conSomma())
             caselleRiporti(p, bx, by, f.rigaRiportiSomma(), f.rigaRiportiSomma(),
@@ -110,7 +110,7 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
     const double sottoSecondo = by + (f.rigaSecondo() + 1) * l;
     p.linea(bx, sottoSecondo, destra, sottoSecondo, kTrattoRiga);
     if (f.conSomma()) {
-        const double sottoParziali = by + (f.rigaParziale(f.cifreB - 1) + 1) * l;
+        const double sottoParziali = by + (f.rigaParziale(f.parziali() - 1) + 1) * l;
         p.linea(bx, sottoParziali, destra, sottoParziali, kTrattoRiga);
     }
     if (f.provaDelNove) {
@@ -128,29 +128,42 @@ void disegnaBlocco(Penna &p, const FormaBlocco &f, const OperazioneColonna &o, d
     if (!come.soluzioni)
         return;
 
+    // The placeholder zeros in grey: written, but not worked out.
+    const auto segnaposto = [&](int quanti, int riga) {
+        p.nero(kNeroSegnaposto);
+        for (int k = 0; k < quanti; ++k)
+            p.cifra(0, bx + f.colonna(k) * l, by + riga * l, q);
+        p.nero(1);
+    };
+    // With the zero, its digit's row is left out and the next partial product takes it; a sole
+    // partial product is the result, its placeholders in the result's row.
+    int n = 0, spostamentoRisultato = 0;
     for (int j = 0; j < f.cifreB; ++j) {
         const ProdottoParziale &pp = s.parziali[static_cast<std::size_t>(j)];
-        for (int i = 1; i < f.cifreA; ++i)
-            if (const int r = pp.riporti[static_cast<std::size_t>(i)]; r != 0)
-                p.cifra(r, bx + f.colonna(i) * l, by + f.rigaRiporti(j) * l, riporto);
-        if (!f.conSomma())
+        if (f.zero && cifra(o.b, j) == 0)
             continue;
-        const int riga = f.rigaParziale(j);
-        if (pp.spostamento > 0) {
-            // The placeholder zeros in grey: written, but not worked out.
-            p.nero(kNeroSegnaposto);
-            for (int k = 0; k < pp.spostamento; ++k)
-                p.cifra(0, bx + f.colonna(k) * l, by + riga * l, q);
-            p.nero(1);
+        for (int i = 1; i < f.cifreA; ++i)
+            if (const int c = pp.riporti[static_cast<std::size_t>(i)]; c != 0)
+                p.cifra(c, bx + f.colonna(i) * l, by + f.rigaRiporti(n) * l, riporto);
+        if (f.conSomma()) {
+            const int riga = f.rigaParziale(n);
+            segnaposto(pp.spostamento, riga);
+            numero(p, f, pp.valore, pp.spostamento, bx, by, riga, q);
+        } else {
+            spostamentoRisultato = pp.spostamento;
         }
-        numero(p, f, pp.valore, pp.spostamento, bx, by, riga, q);
+        ++n;
     }
     if (f.conSomma())
         for (int k = 2; k < f.colonneCifre(); ++k)
             if (const int r = s.riportiSomma[static_cast<std::size_t>(k)]; r != 0)
                 p.cifra(r, bx + f.colonna(k) * l, by + f.rigaRiportiSomma() * l, riporto);
     // The partial products are whole numbers; the result takes the places of both factors.
-    numero(p, f, s.risultato, 0, bx, by, f.rigaRisultato(), q);
+    segnaposto(spostamentoRisultato, f.rigaRisultato());
+    int risultato = s.risultato;
+    for (int k = 0; k < spostamentoRisultato; ++k)
+        risultato /= 10;
+    numero(p, f, risultato, spostamentoRisultato, bx, by, f.rigaRisultato(), q);
     virgola(p, f, s.decimaliRisultato(), bx, by, f.rigaRisultato(), q);
 }
 

@@ -34,8 +34,8 @@ RicettaColonna colonnaLeggibile(const RicettaColonna &ricetta)
 {
     RicettaColonna r = ricetta;
     r.quadretti = QuadrettiColonna::Dieci;
-    int n = std::min({static_cast<int>(ricetta.perScheda), kOperazioniColonnaLeggibili,
-                      operazioniCheStanno(r.cifre, r.quadretti, r.provaDelNove)});
+    int n = std::min(
+        {static_cast<int>(ricetta.perScheda), kOperazioniColonnaLeggibili, operazioniCheStanno(r)});
     // As many as lie wholly in the shorter body.
     for (; n > 1; --n) {
         r.perScheda = static_cast<std::int16_t>(n);

@@ -73,6 +73,8 @@ private slots:
     void estrazioneUniforme();
     void operazioniCheStanno_data();
     void operazioniCheStanno();
+    void operazioniConLoZero_data();
+    void operazioniConLoZero();
     void blocchiNellaGriglia();
     void codici_data();
     void codici();
@@ -266,6 +268,34 @@ void TstColonna::operazioniCheStanno()
 
 // For every choice and every count that fits: each block inside the grid, two free squares at
 // least between any two, and the cross beside its block.
+void TstColonna::operazioniConLoZero_data()
+{
+    QTest::addColumn<int>("cifre");
+    QTest::addColumn<bool>("prova");
+    QTest::addColumn<int>("attese");
+    // 1 cm: 17 x 22 squares. The 0 gives no carry row and no partial product: 3 per 3 is 9 rows
+    // high (11 without), 2 per 2 and 3 per 2 are 5 (the one partial product is the result).
+    QTest::newRow("3 per 3") << int(CifreColonna::TrePerTre) << false << 4;
+    QTest::newRow("3 per 3, prova del nove") << int(CifreColonna::TrePerTre) << true << 2;
+    QTest::newRow("2 per 2") << int(CifreColonna::DuePerDue) << false << 6;
+    QTest::newRow("3 per 2") << int(CifreColonna::TrePerDue) << false << 6;
+}
+
+// Blocks with the zero in the second factor are shorter, so more of them fit.
+void TstColonna::operazioniConLoZero()
+{
+    QFETCH(int, cifre);
+    QFETCH(bool, prova);
+    QFETCH(int, attese);
+    RicettaColonna c
+        = colonna(CifreColonna(cifre), RiportiColonna::Con, QuadrettiColonna::Dieci, 12, prova);
+    c.zeroNelMoltiplicatore = true;
+    QCOMPARE(vorteno::operazioniCheStanno(c), attese);
+    c.perScheda = static_cast<std::int16_t>(attese);
+    QVERIFY(ricettaValida(ricettaColonna(c, 0)));
+    QCOMPARE(int(disponiColonna(c).blocchi.size()), attese);
+}
+
 void TstColonna::blocchiNellaGriglia()
 {
     for (const VoceCifre &v : kVociCifre)

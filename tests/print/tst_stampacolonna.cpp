@@ -44,14 +44,16 @@ FormatoPagina a4ConMargini(double mm = kMargineMm)
 }
 
 RicettaColonna colonna(CifreColonna cifre, RiportiColonna riporti,
-                       QuadrettiColonna quadretti = QuadrettiColonna::Cinque, bool prova = false)
+                       QuadrettiColonna quadretti = QuadrettiColonna::Cinque, bool prova = false,
+                       bool zero = false)
 {
     RicettaColonna c;
     c.cifre = cifre;
     c.riporti = riporti;
     c.quadretti = quadretti;
     c.provaDelNove = prova;
-    c.perScheda = static_cast<std::int16_t>(operazioniCheStanno(cifre, quadretti, prova));
+    c.zeroNelMoltiplicatore = zero;
+    c.perScheda = static_cast<std::int16_t>(operazioniCheStanno(c));
     return c;
 }
 
@@ -99,21 +101,23 @@ using Attese = std::map<Casella, QString>;
 
 // Where a block's squares are, worked out here from the rule the teacher's page follows (not
 // taken from the layout's own code): the column letters on top; one carry row per digit of the
-// second factor, counted upwards from the first factor, so that the units' carries are right
-// above it; the two factors; with a second factor of two digits or more the sum's carries, one
-// row per partial product and the result, with one digit the result at once. Columns from the
-// right: the signs' last, the units' just left of it, each digit's place leftwards from there.
+// second factor that gives a partial product (the zero of "zero nel moltiplicatore" gives none),
+// counted upwards from the first factor, so that the units' carries are right above it; the two
+// factors; with two partial products or more the sum's carries, one row per partial product and
+// the result, with one the result at once. Columns from the right: the signs' last, the units'
+// just left of it, each digit's place leftwards from there.
 struct Righe
 {
     int cifreA, cifreB;
+    int parziali; // digits of the second factor that give a partial product
 
     static constexpr int lettere() { return 0; }
-    int riporti(int j) const { return primo() - 1 - j; } // carries of digit j of the second
-    int primo() const { return lettere() + cifreB + 1; }
+    int riporti(int r) const { return primo() - 1 - r; } // carries of partial product r
+    int primo() const { return lettere() + parziali + 1; }
     int secondo() const { return primo() + 1; }
     int riportiSomma() const { return secondo() + 1; }
     int parziale(int j) const { return riportiSomma() + 1 + j; }
-    int risultato() const { return cifreB > 1 ? parziale(cifreB) : secondo() + 1; }
+    int risultato() const { return parziali > 1 ? parziale(parziali) : secondo() + 1; }
     int segni() const { return cifreA + cifreB; }
     int colonna(int k) const { return segni() - 1 - k; } // of the digit of place k (units 0)
 };
@@ -124,7 +128,7 @@ struct Righe
 void attese(Attese &m, const FormaBlocco &f, const OperazioneColonna &o, Casella angolo,
             bool soluzioni, bool lettere)
 {
-    const Righe g {f.cifreA, f.cifreB};
+    const Righe g {f.cifreA, f.cifreB, f.cifreB - (f.zero ? 1 : 0)};
     const auto metti = [&](int colonna, int riga, const QString &testo) {
         const Casella c {angolo.first + colonna, angolo.second + riga};
         if (!m.emplace(c, testo).second)
@@ -143,25 +147,31 @@ void attese(Attese &m, const FormaBlocco &f, const OperazioneColonna &o, Casella
     metti(g.segni(), g.secondo(), QStringLiteral("="));
     if (!soluzioni)
         return;
+    // With the zero, its row is not written: the next digit's partial product takes the next
+    // row, its placeholders one more.
     std::vector<int> colonne(std::size_t((f.cifreA + f.cifreB)) + 1, 0);
+    int scritti = 0;
     for (int j = 0; j < f.cifreB; ++j) {
         const int d = cifraDi(o.b, j);
+        if (f.zero && d == 0)
+            continue;
         int riporto = 0;
         for (int i = 0; i < f.cifreA; ++i) {
             if (riporto > 0)
-                metti(g.colonna(i), g.riporti(j), QString::number(riporto));
+                metti(g.colonna(i), g.riporti(scritti), QString::number(riporto));
             riporto = (cifraDi(o.a, i) * d + riporto) / 10;
         }
         const int parziale = o.a * d;
-        if (f.cifreB > 1) {
+        if (g.parziali > 1) {
             for (int k = 0; k < j; ++k)
-                metti(g.colonna(k), g.parziale(j), QStringLiteral("0"));
-            numero(parziale, j, g.parziale(j));
+                metti(g.colonna(k), g.parziale(scritti), QStringLiteral("0"));
+            numero(parziale, j, g.parziale(scritti));
         }
         for (int k = 0; k < quanteCifre(parziale); ++k)
             colonne[std::size_t(j + k)] += cifraDi(parziale, k);
+        ++scritti;
     }
-    if (f.cifreB > 1) {
+    if (g.parziali > 1) {
         int riporto = 0;
         for (int k = 0; k < (f.cifreA + f.cifreB); ++k) {
             if (riporto > 0)
@@ -316,6 +326,8 @@ private slots:
     void lineeSullaGriglia();
     void soluzioniCompatte();
     void segnapostoGrigi();
+    void segnapostoDelloZero_data();
+    void segnapostoDelloZero();
     void foglioPiccolo_data();
     void foglioPiccolo();
     void anteprima();
@@ -332,6 +344,19 @@ void TstStampaColonna::chiaviGiuste_data()
         << colonna(CifreColonna::DuePerUno, RiportiColonna::Con, QuadrettiColonna::Dieci, true);
     QTest::newRow("3 per 3, misti, 4 mm")
         << colonna(CifreColonna::TrePerTre, RiportiColonna::Misti, QuadrettiColonna::Quattro);
+    const std::pair<CifreColonna, RiportiColonna> conZero[] = {
+        {CifreColonna::DuePerDue, RiportiColonna::Senza},
+        {CifreColonna::DuePerDue, RiportiColonna::Misti},
+        {CifreColonna::TrePerDue, RiportiColonna::Con},
+        {CifreColonna::TrePerTre, RiportiColonna::Misti},
+    };
+    for (const auto &[cifre, riporti] : conZero) {
+        const RicettaColonna c = colonna(cifre, riporti, QuadrettiColonna::Cinque,
+                                         cifre == CifreColonna::TrePerDue, true);
+        QTest::newRow(("zero, " + testoRicettaColonna(c)).c_str()) << c;
+    }
+    QTest::newRow("3 per 3, zero, somma, 1 cm") << colonna(
+        CifreColonna::TrePerTre, RiportiColonna::Somma, QuadrettiColonna::Dieci, false, true);
 }
 
 // 200 sheets of a recipe with a key page each, read back: on the pupils' pages the factors and
@@ -555,6 +580,41 @@ void TstStampaColonna::segnapostoGrigi()
     // A share of black outside 0..1 is refused, as for lines.
     StampantePdf storta;
     QVERIFY_THROWS_EXCEPTION(ErroreStampa, storta.SetForeColor(1.5f));
+}
+
+void TstStampaColonna::segnapostoDelloZero_data()
+{
+    QTest::addColumn<RicettaColonna>("c");
+    QTest::newRow("2 per 2") << colonna(CifreColonna::DuePerDue, RiportiColonna::Misti,
+                                        QuadrettiColonna::Cinque, false, true);
+    QTest::newRow("3 per 3") << colonna(CifreColonna::TrePerTre, RiportiColonna::Con,
+                                        QuadrettiColonna::Cinque, false, true);
+}
+
+// With the zero in the second factor the key writes in grey as many placeholder zeros as the
+// places each written partial product moves (305: none, then 2; 350: 1, then 2; 20: 1, in the
+// result's row), and nothing grey on the pupils' page.
+void TstStampaColonna::segnapostoDelloZero()
+{
+    QFETCH(RicettaColonna, c);
+    const std::vector<SchedaClasse> serie = serieColonna(c, 3, 55);
+    StampanteRegistratrice registratrice({"Courier New"});
+    QCOMPARE(StampaClasse(registratrice, serie, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    for (std::size_t k = 0; k < serie.size(); ++k) {
+        int attesi = 0;
+        for (const OperazioneColonna &o : serie[k].moltiplicazioni)
+            for (int j = 0; j < quanteCifre(o.b); ++j)
+                attesi += cifraDi(o.b, j) != 0 ? j : 0;
+        for (const bool soluzioni : {false, true}) {
+            int grigi = 0;
+            for (const auto &v : registratrice.pagine()[k + (soluzioni ? serie.size() : 0)])
+                if (v.operazione == StampanteRegistratrice::Operazione::Print) {
+                    QVERIFY(v.nero == 1.0f || v.nero == 0.5f);
+                    grigi += v.nero < 1 && v.testo == "0";
+                }
+            QCOMPARE(grigi, soluzioni ? attesi : 0);
+        }
+    }
 }
 
 void TstStampaColonna::foglioPiccolo_data()
