@@ -11,9 +11,12 @@ wineserver=/usr/lib/wine/wineserver
 
 # What wine, the X server and the programs write for the user (mesa's shader cache, Qt's
 # settings) goes to a folder of the run's own, not to $HOME or /tmp.
+# The end-to-end test's print filters run as lp, who must reach its folder in TMPDIR.
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorteno-wine-test.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch"/{tmp,cache,config,data}
+chmod 755 "$scratch"
+mkdir -m 755 "$scratch/tmp"
+mkdir -m 700 "$scratch"/{cache,config,data}
 export TMPDIR=$scratch/tmp XDG_CACHE_HOME=$scratch/cache XDG_CONFIG_HOME=$scratch/config
 export XDG_DATA_HOME=$scratch/data
 
