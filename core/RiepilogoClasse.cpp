@@ -14,13 +14,7 @@ constexpr int kParteClasse = 4;
 
 std::string chi(const RigaRisultati &r)
 {
-    if (!r.alunno.empty())
-        return r.alunno;
-    if (r.ripasso)
-        return (r.ripasso->sbagliati.empty() ? "Scheda nuova dopo la scheda "
-                                             : "Ripasso della scheda ")
-            + std::to_string(r.numero);
-    return "Scheda " + std::to_string(r.numero);
+    return r.alunno.empty() ? "Scheda " + std::to_string(r.numero) : r.alunno;
 }
 
 } // namespace
@@ -30,7 +24,8 @@ RiepilogoClasse riepilogoClasse(const std::vector<RigaRisultati> &righe)
     RiepilogoClasse riepilogo;
     riepilogo.alunni = static_cast<int>(righe.size());
     for (const RigaRisultati &r : righe) {
-        riepilogo.schede.push_back({chi(r), r.codice, static_cast<int>(r.sbagliati.size())});
+        riepilogo.schede.push_back(
+            {chi(r), r.codice, !r.alunno.empty(), static_cast<int>(r.sbagliati.size())});
         for (const Fatto &f : r.sbagliati) {
             auto voce = std::find_if(
                 riepilogo.fatti.begin(), riepilogo.fatti.end(),

@@ -14,8 +14,9 @@ struct RiepilogoClasse
 {
     struct Scheda
     {
-        std::string chi; // "Rossi Maria", "Scheda 7", "Ripasso della scheda 7"
-        std::string codice;
+        std::string chi;    // "Rossi Maria", or "Scheda 7" (also for its review sheets)
+        std::string codice; // the sheet's code, as on the line
+        bool perNome = false;
         int sbagliati = 0;
     };
     struct FattoSbagliato

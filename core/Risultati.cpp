@@ -244,8 +244,9 @@ public:
         r.ricetta = scheda->ricetta;
         r.ripasso = scheda->ripasso;
         r.numero = scheda->numero;
-        if (scheda->ricetta.fonte == FonteScheda::Colonna)
-            return errore(motivoSenzaRipasso(RicettaRipasso {scheda->ricetta, {}, 0}));
+        if (const std::string no = motivoSenzaRipasso(RicettaRipasso {scheda->ricetta, {}, 0});
+            !no.empty())
+            return errore(no);
         if (const auto prima = m_righe.find(r.codice); prima != m_righe.end())
             return errore("la scheda " + r.codice + " è già alla riga "
                           + std::to_string(prima->second) + ".");
@@ -366,6 +367,17 @@ RicettaRipasso ripassoDellaRiga(const RigaRisultati &riga)
         return std::pair(x.minore, x.maggiore) < std::pair(y.minore, y.maggiore);
     });
     return r;
+}
+
+std::vector<SchedaClasse> schedeDiRipasso(const std::vector<RigaRisultati> &righe)
+{
+    std::vector<SchedaClasse> schede;
+    schede.reserve(righe.size());
+    for (const RigaRisultati &r : righe) {
+        schede.push_back(componiRipasso(ripassoDellaRiga(r)));
+        schede.back().alunno = r.alunno;
+    }
+    return schede;
 }
 
 } // namespace vorteno

@@ -4,6 +4,7 @@
 #include "MazzoFatti.h"
 #include "RicettaRipasso.h"
 #include "RicettaScheda.h"
+#include "SchedaClasse.h"
 
 #include <functional>
 #include <optional>
@@ -61,5 +62,9 @@ std::string testoErrore(const ErroreRisultati &errore);
 // The review a line asks for: of its sheet, or of the sheet its review sheet reviewed (one round
 // on), with the facts missed.
 RicettaRipasso ripassoDellaRiga(const RigaRisultati &riga);
+
+// The sheet of every line, in order: its review sheet, or a fresh sheet after a sheet without a
+// mistake; named after the line's pupil when it names one.
+std::vector<SchedaClasse> schedeDiRipasso(const std::vector<RigaRisultati> &righe);
 
 } // namespace vorteno

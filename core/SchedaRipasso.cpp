@@ -151,6 +151,12 @@ std::vector<int> postiSbagliati(int voci, int quanti, SorgenteCasuale &sorgente)
     return fatto;
 }
 
+// The kinds whose items are single facts of the times tables.
+bool daRipasso(FonteScheda fonte)
+{
+    return fonte == FonteScheda::Livello || fonte == FonteScheda::Tabelline;
+}
+
 int numeroNellaSerie(const RicettaScheda &r)
 {
     return static_cast<int>(r.seme & ((1u << kBitNumeroScheda) - 1)) + 1;
@@ -161,7 +167,7 @@ int numeroNellaSerie(const RicettaScheda &r)
 std::vector<PostoVoce> postiDellaScheda(const RicettaScheda &ricetta)
 {
     std::vector<PostoVoce> posti;
-    if (ricetta.fonte == FonteScheda::Colonna)
+    if (!daRipasso(ricetta.fonte))
         return posti;
     const int esercizi = ricetta.altaLeggibilita ? kEserciziAdattati : ricetta.esercizi;
     const int operazioni = ricetta.altaLeggibilita ? kOperazioniAdattate : ricetta.operazioni;
@@ -199,9 +205,11 @@ int sbagliatiMassimi(const RicettaScheda &ricetta)
 
 std::string motivoSenzaRipasso(const RicettaRipasso &r)
 {
-    if (r.base.fonte == FonteScheda::Colonna)
+    if (!daRipasso(r.base.fonte))
         return "il ripasso si fa con le schede dei livelli e delle tabelline, non con le "
-               "moltiplicazioni in colonna.";
+            + std::string(r.base.fonte == FonteScheda::Colonna ? "moltiplicazioni in colonna"
+                                                               : "altre")
+            + ".";
     if (!ricettaValida(r.base) || r.giro >= kGiriRipasso)
         return "la scheda non si può ripassare.";
     const MazzoFatti mazzo = mazzoDellaRicetta(r.base);

@@ -35,7 +35,8 @@ std::unique_ptr<const PittorePagina> pagina(const SchedaClasse &scheda, bool sol
         impostazioniPagina(scheda, soluzioni),
         soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda),
         soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda),
-        scheda.ricetta.fonte == FonteScheda::PerDieci ? AdattaVoci::AllaColonna : AdattaVoci::No);
+        scheda.ricetta.fonte == FonteScheda::PerDieci ? AdattaVoci::AllaColonna : AdattaVoci::No,
+        soluzioni ? 0 : scheda.ricetta.esercizi * scheda.ricetta.operazioni);
 }
 
 } // namespace

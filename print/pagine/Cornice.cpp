@@ -11,6 +11,8 @@ namespace {
 constexpr float kLarghezzaCarattere = 0.6f;
 constexpr float kTwipPerPuntoCornice = 20;
 constexpr float kPuntiMinimiNome = 8;
+// Between the name line and the score strip.
+constexpr float kStaccoPunteggio = 300;
 
 void stampaRiga(ServizioStampante &stampante, const RigaPagina &riga, const std::string &testo)
 {
@@ -28,6 +30,12 @@ std::size_t caratteri(const std::string &testo)
     return n;
 }
 
+float larghezzaStimata(const std::string &testo, float punti)
+{
+    return static_cast<float>(caratteri(testo)) * kLarghezzaCarattere * punti
+        * kTwipPerPuntoCornice;
+}
+
 } // namespace
 
 float puntiCheStanno(const std::string &testo, float punti, float larghezza)
@@ -38,13 +46,43 @@ float puntiCheStanno(const std::string &testo, float punti, float larghezza)
     return std::max(kPuntiMinimiNome, larghezza / (n * kLarghezzaCarattere * kTwipPerPuntoCornice));
 }
 
+std::string testoPunteggio(int voci)
+{
+    return "Esatte: ____ su " + std::to_string(voci);
+}
+
+float finePrimaRiga(const Cornice &cornice, int vociPunteggio)
+{
+    const float fine = cornice.nome.x + cornice.larghezzaNome;
+    if (vociPunteggio <= 0)
+        return fine;
+    return fine - larghezzaStimata(testoPunteggio(vociPunteggio), cornice.nome.punti)
+        - kStaccoPunteggio;
+}
+
 void stampaIntestazione(ServizioStampante &stampante, const Cornice &cornice,
                         const std::string &consegna, const std::string &primaRiga)
 {
+    stampaIntestazione(stampante, cornice, consegna, primaRiga, 0);
+}
+
+void stampaIntestazione(ServizioStampante &stampante, const Cornice &cornice,
+                        const std::string &consegna, const std::string &primaRiga,
+                        int vociPunteggio)
+{
     stampante.SetCurrentX(cornice.nome.x);
     stampante.SetCurrentY(cornice.nome.y);
-    stampante.SetFontSize(puntiCheStanno(primaRiga, cornice.nome.punti, cornice.larghezzaNome));
+    stampante.SetFontSize(puntiCheStanno(primaRiga, cornice.nome.punti,
+                                         finePrimaRiga(cornice, vociPunteggio) - cornice.nome.x));
     stampante.Print(primaRiga, false);
+    if (vociPunteggio > 0) {
+        const std::string punteggio = testoPunteggio(vociPunteggio);
+        stampante.SetCurrentX(cornice.nome.x + cornice.larghezzaNome
+                              - larghezzaStimata(punteggio, cornice.nome.punti));
+        stampante.SetCurrentY(cornice.nome.y);
+        stampante.SetFontSize(cornice.nome.punti);
+        stampante.Print(punteggio, false);
+    }
 
     stampante.SetCurrentX(cornice.consegna.x);
     stampante.SetCurrentY(cornice.consegna.y);

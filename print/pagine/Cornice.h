@@ -45,6 +45,15 @@ float puntiCheStanno(const std::string &testo, float punti, float larghezza);
 void stampaIntestazione(ServizioStampante &stampante, const Cornice &cornice,
                         const std::string &consegna, const std::string &primaRiga = kTestoNome);
 
+// The score strip of a class set's pupils' page, "Esatte: ____ su 120" with the page's own count
+// of items: on the name line, in its size, ending where the name line may run. The name line
+// then runs no further than finePrimaRiga, set smaller if it must.
+std::string testoPunteggio(int voci);
+float finePrimaRiga(const Cornice &cornice, int vociPunteggio);
+void stampaIntestazione(ServizioStampante &stampante, const Cornice &cornice,
+                        const std::string &consegna, const std::string &primaRiga,
+                        int vociPunteggio);
+
 struct TestiPiePagina
 {
     std::string obiettivo;   // "Saper eseguire attività replicative con i numeri"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GeometriaAltaLeggibilita.h"
 
+#include <algorithm>
+
 namespace vorteno {
 
 namespace {
@@ -36,10 +38,11 @@ namespace {
 constexpr Tratto kTrattoNome = {0.75f, 1, false};
 } // namespace
 
-void lineaNomeAltaLeggibilita(ServizioStampante &s)
+void lineaNomeAltaLeggibilita(ServizioStampante &s, int vociPunteggio)
 {
     const GeometriaAltaLeggibilita &g = kGeometriaAltaLeggibilita;
-    s.Line(g.xNomeDa, g.yNome + g.sottoNome, g.xNomeA, g.yNome + g.sottoNome, kTrattoNome);
+    const float fine = std::min(g.xNomeA, finePrimaRiga(kCorniceAltaLeggibilita, vociPunteggio));
+    s.Line(g.xNomeDa, g.yNome + g.sottoNome, fine, g.yNome + g.sottoNome, kTrattoNome);
 }
 
 namespace {

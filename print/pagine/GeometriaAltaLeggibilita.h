@@ -40,7 +40,8 @@ struct GeometriaAltaLeggibilita
 };
 extern const GeometriaAltaLeggibilita kGeometriaAltaLeggibilita;
 
-// That rule, on every pupils' page of the layout.
-void lineaNomeAltaLeggibilita(ServizioStampante &stampante);
+// That rule, on every pupils' page of the layout, ending before the score strip of a page of
+// that many items (0: none).
+void lineaNomeAltaLeggibilita(ServizioStampante &stampante, int vociPunteggio = 0);
 
 } // namespace vorteno

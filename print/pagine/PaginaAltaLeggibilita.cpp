@@ -8,6 +8,7 @@
 #include "SchedaAdattata.h"
 #include "StampaScheda.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vorteno {
@@ -114,11 +115,12 @@ void StampaPaginaAltaLeggibilita(ServizioStampante &s, const SchedaClasse &sched
 {
     const MisureCifre misure = misureCifre(font);
     const Modulo1 m = impostazioniPagina(scheda, soluzioni);
-    // A key page names the sheet it solves where the pupil writes the name.
+    // A key page names the sheet it solves where the pupil writes the name and the score.
+    const int punteggio = soluzioni ? 0 : kVociAdattate;
     if (!soluzioni)
-        lineaNomeAltaLeggibilita(s);
+        lineaNomeAltaLeggibilita(s, punteggio);
     stampaIntestazione(s, kCornice, m.Consegna,
-                       soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda));
+                       soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda), punteggio);
 
     for (const VoceAdattata &v : vociAdattate(scheda.dati))
         voce(s, g.xColonne[(v.i - 1) % 2], yRiga(v.i, v.j), v, soluzioni, misure);

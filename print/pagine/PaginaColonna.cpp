@@ -82,12 +82,14 @@ void PaginaColonna::disegnaNelFont(ServizioStampante &stampante, const std::stri
     Modulo1 impostazioni = impostazioniPagina(scheda, soluzioni);
     if (leggibile)
         impostazioni.Livello = testoRicettaColonna(ricetta);
-    if (leggibile && !soluzioni)
-        lineaNomeAltaLeggibilita(stampante);
-    stampaIntestazione(stampante, cornice, impostazioni.Consegna,
-                       soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda));
-
     const DisposizioneColonna d = disponiColonna(ricetta);
+    const std::size_t n = std::min(d.blocchi.size(), scheda.moltiplicazioni.size());
+    const int punteggio = soluzioni ? 0 : static_cast<int>(n);
+    if (leggibile && !soluzioni)
+        lineaNomeAltaLeggibilita(stampante, punteggio);
+    stampaIntestazione(stampante, cornice, impostazioni.Consegna,
+                       soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda), punteggio);
+
     // Digits of a given size: the share of the square their ink takes at that size.
     const double quota = leggibile
         ? 2 * misure.centro * kPuntiCifreLeggibili * kTwipPerPunto / d.lato
@@ -102,7 +104,6 @@ void PaginaColonna::disegnaNelFont(ServizioStampante &stampante, const std::stri
     for (int r = 0; r <= righe; ++r)
         p.linea(x0, y0 + r * d.lato, x0 + larghezza, y0 + r * d.lato, kTrattoGriglia);
 
-    const std::size_t n = std::min(d.blocchi.size(), scheda.moltiplicazioni.size());
     for (const Penna::Passata passata : {Penna::Passata::Linee, Penna::Passata::Testi}) {
         p.passata(passata);
         for (std::size_t k = 0; k < n; ++k) {

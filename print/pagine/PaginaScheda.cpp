@@ -71,17 +71,20 @@ TestiPiePagina piePaginaScheda(const Modulo1 &impostazioni)
 }
 
 PaginaScheda::PaginaScheda(const SchedaDaStampare &scheda, Modulo1 impostazioni,
-                           std::string rigaCodice, std::string primaRiga, AdattaVoci adatta)
+                           std::string rigaCodice, std::string primaRiga, AdattaVoci adatta,
+                           int vociPunteggio)
     : m_scheda(scheda)
     , m_impostazioni(std::move(impostazioni))
     , m_rigaCodice(std::move(rigaCodice))
     , m_primaRiga(std::move(primaRiga))
     , m_adatta(adatta)
+    , m_vociPunteggio(vociPunteggio)
 { }
 
 void PaginaScheda::disegna(ServizioStampante &stampante, const std::string &) const
 {
-    stampaIntestazione(stampante, kCorniceScheda, m_impostazioni.Consegna, m_primaRiga);
+    stampaIntestazione(stampante, kCorniceScheda, m_impostazioni.Consegna, m_primaRiga,
+                       m_vociPunteggio);
 
     // The window offers 4, 8 or 12 exercises and 5 or 10 operations; never read past them.
     const int16_t esercizi = std::clamp<int16_t>(m_scheda.NumEsercizi, 0, kEsercizi);

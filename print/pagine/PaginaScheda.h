@@ -33,9 +33,11 @@ class PaginaScheda final : public PittorePagina
 {
 public:
     // rigaCodice empty: no code line (the single sheet). primaRiga: what the name line's place
-    // holds, "Cognome e nome:" but on a class set's key page.
+    // holds, "Cognome e nome:" but on a class set's key page. vociPunteggio: the items of a class
+    // set's pupils' page, for its score strip; 0 for none.
     PaginaScheda(const SchedaDaStampare &scheda, Modulo1 impostazioni, std::string rigaCodice = {},
-                 std::string primaRiga = kTestoNome, AdattaVoci adatta = AdattaVoci::No);
+                 std::string primaRiga = kTestoNome, AdattaVoci adatta = AdattaVoci::No,
+                 int vociPunteggio = 0);
 
     void disegna(ServizioStampante &stampante, const std::string &font) const override;
 
@@ -45,6 +47,7 @@ private:
     std::string m_rigaCodice;
     std::string m_primaRiga;
     AdattaVoci m_adatta;
+    int m_vociPunteggio;
 };
 
 // The drill sheet's footer: the objective, the audience line and "Livello di difficoltà " with

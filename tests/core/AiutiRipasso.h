@@ -73,7 +73,8 @@ inline std::vector<Coppia> fattiDellaPagina(const DatiScheda &d, const RicettaSc
     return fatti;
 }
 
-// The facts a recipe draws: its tables times 1..10, or its level's products over factors 0..19.
+// The facts a recipe draws: its tables times 1..10, or its level's products over factors 0..19
+// (without a factor 1 when asked).
 inline std::set<Coppia> fattiDellaRicetta(const RicettaScheda &r)
 {
     std::set<Coppia> fatti;
@@ -87,7 +88,7 @@ inline std::set<Coppia> fattiDellaRicetta(const RicettaScheda &r)
     const PresetLivello &livello = kLivelli[r.livello - 1];
     for (int a = 0; a < 20; ++a)
         for (int b = a; b < 20; ++b)
-            if (a * b >= livello.ProdMin && a * b <= livello.ProdMax)
+            if (a * b >= livello.ProdMin && a * b <= livello.ProdMax && !(r.senzaPerUno && a == 1))
                 fatti.insert({a, b});
     return fatti;
 }

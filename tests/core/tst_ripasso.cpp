@@ -117,6 +117,11 @@ RicettaScheda ricettaCasuale(std::mt19937 &caso)
     } else {
         r.livello = static_cast<std::int16_t>(tra(1, 4));
         r.senzaRipetizioni = tra(0, 1) > 0;
+        // The class sets' level draw of today, with or without the facts of a factor 1.
+        if (tra(0, 1)) {
+            r.versione = kVersioneLivello;
+            r.senzaPerUno = tra(0, 1) > 0;
+        }
     }
     r.esercizi = static_cast<std::int16_t>(4 * tra(1, 3));
     r.operazioni = static_cast<std::int16_t>(5 * tra(1, 2));

@@ -203,6 +203,11 @@ QList<RigaAttesa> paginaSchedaAttesa(const GrigliaTesti &testi, int esercizi, in
     const auto q = [](const std::string &t) { return QString::fromStdString(t); };
     QList<RigaAttesa> r;
     r.append({1000, 1000, 14, QStringLiteral("Cognome e nome:")});
+    // A class set's pupils' page: the score strip, ending at the body's right edge (11100).
+    if (!rigaCodice.empty() && m.TipoScheda == 1) {
+        const QString punteggio = QStringLiteral("Esatte: ____ su %1").arg(esercizi * operazioni);
+        r.append({11100 - punteggio.size() * 0.6 * 14 * 20, 1000, 14, punteggio});
+    }
     r.append({1000, 1500, 12, q(m.Consegna)});
     for (int i = 1; i <= esercizi; ++i)
         for (int j = 1; j <= operazioni; ++j)

@@ -76,7 +76,8 @@ struct RigaAttesa
 // The drill sheet as it must print, line by line: the name line and the instruction, the items
 // of testi for the counts (four columns, three bands, 400 twips apart; 12 points on the pupils'
 // page, 10 on the teachers'), the objective, the audience and the level lines and, when given,
-// the code line below them.
+// the code line below them; a class set's pupils' page (a code line, TipoScheda 1) also has its
+// score strip right of the name line.
 QList<RigaAttesa> paginaSchedaAttesa(const GrigliaTesti &testi, int esercizi, int operazioni,
                                      const Modulo1 &impostazioni,
                                      const std::string &rigaCodice = {});

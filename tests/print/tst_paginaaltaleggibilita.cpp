@@ -127,7 +127,8 @@ int colonnaDi(float x)
 // The parts of an adapted page as the recording printer has them.
 struct PaginaLetta
 {
-    std::vector<Voce> intestazione;                           // name line, instruction
+    std::vector<Voce>
+        intestazione; // name line (with the score strip on a pupils' page), instruction
     std::map<std::pair<int, float>, std::vector<Voce>> righe; // (column, y) -> its texts by x
     std::vector<Voce> tavola;
     std::vector<Voce> piede;
@@ -157,7 +158,10 @@ PaginaLetta leggi(const std::vector<Voce> &testi, const std::vector<Linea> &line
     for (const Linea &l : linee)
         if (std::max(l.y1, l.y2) < altoTavola)
             p.lineeVoci.push_back(l);
-    p.intestazione.assign(voci.begin(), voci.begin() + 2);
+    const auto corpo = std::find_if(voci.begin(), voci.end(), [](const Voce &v) {
+        return v.y > kGeometriaAltaLeggibilita.yConsegna;
+    });
+    p.intestazione.assign(voci.begin(), corpo);
     p.piede.assign(voci.end() - 4, voci.end());
     // The sign, set larger than the digits, has a top of its own: it belongs to the row whose
     // texts are nearest, in its column.
@@ -173,7 +177,7 @@ PaginaLetta leggi(const std::vector<Voce> &testi, const std::vector<Linea> &line
             }
         return y;
     };
-    for (auto v = voci.begin() + 2; v != voci.end() - 4; ++v) {
+    for (auto v = corpo; v != voci.end() - 4; ++v) {
         if (v->y >= altoTavola - 100 && v->y <= bassoTavola)
             p.tavola.push_back(*v);
         else
@@ -311,10 +315,10 @@ void TstPaginaAltaLeggibilita::pagina()
 
     // Header and footer: their texts, sizes, left edges and pitches.
     // A key page names the sheet it solves where a pupils' page asks for the name.
-    QCOMPARE(
-        testi(p.intestazione).join(QLatin1Char('|')),
-        (soluzioni ? QString::fromStdString(rigaSoluzioni(s)) : QStringLiteral("Cognome e nome:"))
-            + QLatin1Char('|') + QString::fromStdString(s.impostazioni.Consegna));
+    QCOMPARE(testi(p.intestazione).join(QLatin1Char('|')),
+             (soluzioni ? QString::fromStdString(rigaSoluzioni(s))
+                        : QStringLiteral("Cognome e nome:|Esatte: ____ su 20"))
+                 + QLatin1Char('|') + QString::fromStdString(s.impostazioni.Consegna));
     const std::vector<std::string> piede
         = {s.impostazioni.Obiettivo, soluzioni ? kPiePaginaDocenti : kPiePaginaAlunni,
            "Livello di difficoltà " + s.impostazioni.Livello,
@@ -328,7 +332,7 @@ void TstPaginaAltaLeggibilita::pagina()
     }
     for (const Voce &v : p.intestazione)
         QCOMPARE(v.punti, 16.0f);
-    QVERIFY(p.intestazione[1].y - p.intestazione[0].y >= 1.5f * 16 * kTwipPerPunto);
+    QVERIFY(p.intestazione.back().y - p.intestazione.front().y >= 1.5f * 16 * kTwipPerPunto);
 
     // The items: two columns of ten rows, exercises 1 and 3 on the left, 2 and 4 on the right.
     QCOMPARE(int(p.righe.size()), kVociAdattate);
@@ -352,7 +356,7 @@ void TstPaginaAltaLeggibilita::pagina()
             primaRiga = std::min(primaRiga, riga.front().y);
         }
     }
-    QVERIFY(primaRiga - p.intestazione[1].y >= 1.5f * 16 * kTwipPerPunto);
+    QVERIFY(primaRiga - p.intestazione.back().y >= 1.5f * 16 * kTwipPerPunto);
 
     // Every answer has its place: a line under the product, a box for a factor, each at least
     // 12 mm wide, a box 12 mm high and 12 mm of paper above every line. On the key the answer
@@ -1027,7 +1031,8 @@ void TstPaginaAltaLeggibilita::rigaDelNome_data()
 }
 
 // A pupils' page for high readability has a rule to write the name on, right of its label and
-// just under its baseline, over 80 mm long; a key, which names its sheet there, has none.
+// just under its baseline, over 45 mm long and ending before the score strip at the line's right
+// end; a key, which names its sheet there, has none.
 void TstPaginaAltaLeggibilita::rigaDelNome()
 {
     QFETCH(RicettaScheda, r);
@@ -1039,16 +1044,23 @@ void TstPaginaAltaLeggibilita::rigaDelNome()
     QVERIFY(!pdf.isEmpty());
     const QList<ParolaPdf> parole = parolePdf(pdf, pagina);
     QVERIFY(!parole.isEmpty());
-    // The first line's last word: "nome:" or the key's code.
-    double fine = 0, alto = parole[0].y, basso = parole[0].yMax;
-    for (const ParolaPdf &p : parole)
-        if (std::abs(p.y - alto) < 0.5)
+    // The first line's last word before the score strip ("nome:" or the key's code), and where
+    // the strip starts.
+    double fine = 0, striscia = 1e9, alto = parole[0].y, basso = parole[0].yMax;
+    for (const ParolaPdf &p : parole) {
+        if (std::abs(p.y - alto) >= 0.5)
+            continue;
+        if (p.testo == "Esatte:")
+            striscia = p.x;
+        else if (p.x < striscia)
             fine = std::max(fine, p.xMax);
+    }
+    QCOMPARE(striscia < 1e9, riga);
     int trovate = 0;
     for (const prova::LineaPdf &l : prova::lineePdf(pdf, pagina))
         if (std::abs(l.da.y() - l.a.y()) < 0.01 && l.da.y() > alto && l.da.y() < basso + 8
-            && std::min(l.da.x(), l.a.x()) > fine && std::abs(l.a.x() - l.da.x()) >= 80 * 72 / 25.4
-            && l.trattini.isEmpty())
+            && std::min(l.da.x(), l.a.x()) > fine && std::max(l.da.x(), l.a.x()) < striscia
+            && std::abs(l.a.x() - l.da.x()) >= 45 * 72 / 25.4 && l.trattini.isEmpty())
             ++trovate;
     QCOMPARE(trovate, riga ? 1 : 0);
 }

@@ -5,6 +5,7 @@
 #include "PaginaBianca.h"
 #include "PaginaSoluzioniCompatte.h"
 #include "SchedaClasse.h"
+#include "SchedaRipasso.h"
 #include "StampaClasse.h"
 #include "StampaScheda.h"
 #include "StampantePdf.h"
@@ -23,6 +24,7 @@ using Pagina = std::vector<StampanteRegistratrice::Voce>;
 
 Q_DECLARE_METATYPE(vorteno::Soluzioni)
 Q_DECLARE_METATYPE(vorteno::RicettaScheda)
+Q_DECLARE_METATYPE(std::vector<vorteno::SchedaClasse>)
 
 namespace {
 
@@ -70,6 +72,8 @@ private slots:
     void primaRiga();
     void elencoDellaClasse_data() { primaRiga_data(); }
     void elencoDellaClasse();
+    void punteggio_data();
+    void punteggio();
     void fronteRetro_data();
     void fronteRetro();
     void posizioniCompatte_data();
@@ -131,10 +135,15 @@ void TstStampaClasse::paginaAlunniESoluzioni()
     const SchedaClasse &settima = s[6];
     QCOMPARE(rigaCodice(settima), "Scheda 7 di 25, codice " + settima.codice);
 
+    // With the score strip right of the name line, ending at the body's right edge: 18
+    // characters of 0.6 em at 14 points.
     Pagina alunni = paginaSingola(settima, settima.dati.TestoAlunni, 1);
+    alunni.insert(alunni.begin() + 1,
+                  {Op::Print, "Courier New", 14, 11100 - 18 * 0.6f * 14 * 20, 1000,
+                   "Esatte: ____ su 40", false});
     alunni.push_back(rigaQuarta(rigaCodice(settima)));
     QVERIFY(stampante.pagine()[6] == alunni);
-    QCOMPARE(int(alunni.size()), 2 + 8 * 5 + 4);
+    QCOMPARE(int(alunni.size()), 3 + 8 * 5 + 4);
 
     Pagina docenti = paginaSingola(settima, settima.dati.TestoDocenti, 2);
     docenti.push_back(rigaQuarta(rigaSoluzioni(settima)));
@@ -234,6 +243,82 @@ void TstStampaClasse::elencoDellaClasse()
     for (std::size_t k = 0; k < 3; ++k)
         QVERIFY2(testi.find("(" + nomi[k] + "), codice " + s[k].codice) != std::string::npos,
                  nomi[k].c_str());
+}
+
+void TstStampaClasse::punteggio_data()
+{
+    QTest::addColumn<std::vector<SchedaClasse>>("schede");
+    QTest::addColumn<QList<int>>("voci"); // of each pupils' page, by its kind's rule
+    RicettaScheda livello = serie(1).front().ricetta;
+    RicettaScheda tabelline = livello;
+    tabelline.fonte = FonteScheda::Tabelline;
+    tabelline.tabelline = 0x1e0;
+    tabelline.senzaRipetizioni = true;
+    tabelline.esercizi = 8;
+    RicettaScheda piccola = livello;
+    piccola.esercizi = 4;
+    piccola.operazioni = 5;
+    RicettaScheda colonna;
+    colonna.versione = kVersioneColonna;
+    colonna.fonte = FonteScheda::Colonna;
+    colonna.colonna.perScheda = 7;
+    colonna.seme = livello.seme;
+    InsiemeSchede seconda;
+    seconda.set(1);
+    QTest::newRow("livello, 12 x 10") << componiSerie(livello, 3) << QList<int> {120, 120, 120};
+    QTest::newRow("4 x 5") << componiSerie(piccola, 2) << QList<int> {20, 20};
+    // The adapted page counts its own 20 items; the column one the operations it shows.
+    QTest::newRow("tabelline 8 x 10, la seconda adattata")
+        << componiSerie(tabelline, 3, {seconda, false}) << QList<int> {80, 20, 80};
+    QTest::newRow("in colonna, la seconda adattata")
+        << componiSerie(colonna, 2, {seconda, false}) << QList<int> {-1, -1};
+    const auto base = componiSerie(tabelline, 2);
+    const Fatto f {static_cast<int8_t>(std::stoi(base[0].dati.TestoA[1][1])),
+                   static_cast<int8_t>(std::stoi(base[0].dati.TestoB[1][1]))};
+    QTest::newRow("ripassi") << std::vector {
+        componiRipasso(
+            {base[0].ricetta, {{std::min(f.minore, f.maggiore), std::max(f.minore, f.maggiore)}}}),
+        componiRipasso({base[1].ricetta,
+                        {}})} << QList<int> {80, 80};
+}
+
+// Every pupils' page of a class set has "Esatte: ____ su N" with its own count of items on the
+// name line, in its size, right of the name and ending at the body's right edge (estimated at
+// 0.6 em a character); no key page has one.
+void TstStampaClasse::punteggio()
+{
+    QFETCH(std::vector<SchedaClasse>, schede);
+    QFETCH(QList<int>, voci);
+    StampanteRegistratrice stampante({"Andika", "Courier New"});
+    QCOMPARE(StampaClasse(stampante, schede, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    QCOMPARE(stampante.pagine().size(), 2 * schede.size());
+    const auto stima = [](const StampanteRegistratrice::Voce &v) {
+        return float(QString::fromStdString(v.testo).size()) * 0.6f * v.punti * 20;
+    };
+    for (std::size_t k = 0; k < stampante.pagine().size(); ++k) {
+        const Pagina &pagina = stampante.pagine()[k];
+        std::vector<StampanteRegistratrice::Voce> strisce;
+        int segni = 0; // the column blocks' "×", one an operation
+        for (const auto &v : pagina) {
+            if (v.testo.starts_with("Esatte:"))
+                strisce.push_back(v);
+            segni += v.testo == "\u00d7";
+        }
+        if (k >= schede.size()) {
+            QVERIFY(strisce.empty());
+            continue;
+        }
+        QCOMPARE(strisce.size(), std::size_t(1));
+        const auto &nome = pagina.front();
+        const auto &striscia = strisce.front();
+        const int attese = voci[qsizetype(k)] > 0 ? voci[qsizetype(k)] : segni;
+        QVERIFY(attese > 0);
+        QCOMPARE(striscia.testo, "Esatte: ____ su " + std::to_string(attese));
+        QCOMPARE(striscia.y, nome.y);
+        QCOMPARE(striscia.punti, nome.punti);
+        QVERIFY(nome.x + stima(nome) < striscia.x);
+        QVERIFY(std::abs(striscia.x + stima(striscia) - 11100) < 0.5f);
+    }
 }
 
 void TstStampaClasse::fronteRetro_data()
