@@ -316,7 +316,8 @@ struct Riquadro
 // The page's texts and lines are gathered into runs: a text joins the last run of its face,
 // size and grey, a line the last path of its pen, unless something of another run drawn after
 // that one lies over it; so whatever overlaps keeps the order it was drawn in.
-QByteArray PaginaPdf::contenuto(const Pagina &pagina, const FormatoPagina &formato) const
+QByteArray PaginaPdf::contenuto(const Pagina &pagina, const FormatoPagina &formato, Forme &forme,
+                                std::vector<int> &usate) const
 {
     const double scala
         = scalaPerArea(pagina.destra, pagina.basso,
@@ -405,12 +406,29 @@ QByteArray PaginaPdf::contenuto(const Pagina &pagina, const FormatoPagina &forma
                 }
             }
             penna = t;
+            QByteArray tracciato;
             for (const std::size_t k : g.voci) {
                 const QLineF &l = pagina.linee[k].linea;
-                numeri(c, {X(l.x1()), Y(l.y1())}, "m");
-                numeri(c, {X(l.x2()), Y(l.y2())}, "l");
+                numeri(tracciato, {X(l.x1()), Y(l.y1())}, "m");
+                numeri(tracciato, {X(l.x2()), Y(l.y2())}, "l");
             }
-            c.append("S\n");
+            tracciato.append("S\n");
+            // A page's grid or frame is mostly every page's: from its second page on, a path of
+            // some size is a form written once.
+            constexpr qsizetype kFormaMinima = 256;
+            if (tracciato.size() >= kFormaMinima) {
+                const auto [voce, nuova] = forme.numeri.try_emplace(tracciato, -1);
+                if (!nuova && voce->second < 0) {
+                    voce->second = static_cast<int>(forme.tracciati.size());
+                    forme.tracciati.push_back(tracciato);
+                }
+                if (voce->second >= 0) {
+                    c.append("/L" + QByteArray::number(voce->second) + " Do\n");
+                    usate.push_back(voce->second);
+                    continue;
+                }
+            }
+            c.append(tracciato);
             continue;
         }
         // Texts of one face, size and grey: one text object, each row one string. Where a gap
@@ -587,6 +605,8 @@ QByteArray PaginaPdf::chiudi(const FormatoPagina &formato)
     oggetto(3,
             "<< /Creator (Vorteno.1) /Producer (Vorteno.1) /Title (Scheda) /CreationDate (D:" + data
                 + "Z) >>");
+    const int primaForma = primaFaccia + 5 * static_cast<int>(m_facce.size());
+    Forme forme;
     for (int k = 0; k < n; ++k) {
         const Pagina &p = m_pagine[static_cast<std::size_t>(k)];
         std::vector<bool> usate(m_facce.size(), false);
@@ -597,11 +617,19 @@ QByteArray PaginaPdf::chiudi(const FormatoPagina &formato)
             if (usate[j])
                 font += " /F" + QByteArray::number(static_cast<int>(j)) + " "
                     + rif(primaFaccia + 5 * static_cast<int>(j));
+        std::vector<int> formeUsate;
+        const QByteArray dati = contenuto(p, formato, forme, formeUsate);
+        std::sort(formeUsate.begin(), formeUsate.end());
+        formeUsate.erase(std::unique(formeUsate.begin(), formeUsate.end()), formeUsate.end());
+        QByteArray oggetti;
+        for (const int f : formeUsate)
+            oggetti += " /L" + QByteArray::number(f) + " " + rif(primaForma + f);
         oggetto(5 + 2 * k,
                 "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QByteArray::number(punti.width())
                     + " " + QByteArray::number(punti.height()) + "] /Resources << /Font <<" + font
-                    + " >> >> /Contents " + rif(6 + 2 * k) + " >>");
-        flusso(6 + 2 * k, contenuto(p, formato));
+                    + " >>" + (oggetti.isEmpty() ? QByteArray() : " /XObject <<" + oggetti + " >>")
+                    + " >> /Contents " + rif(6 + 2 * k) + " >>");
+        flusso(6 + 2 * k, dati);
     }
     for (std::size_t j = 0; j < m_facce.size(); ++j) {
         FacciaPdf &f = *m_facce[j].pdf;
@@ -631,6 +659,10 @@ QByteArray PaginaPdf::chiudi(const FormatoPagina &formato)
         flusso(o + 3, programma, " /Length1 " + QByteArray::number(programma.size()));
         flusso(o + 4, f.mappaUnicode());
     }
+    for (std::size_t k = 0; k < forme.tracciati.size(); ++k)
+        flusso(primaForma + static_cast<int>(k), forme.tracciati[k],
+               " /Type /XObject /Subtype /Form /BBox [0 0 " + QByteArray::number(punti.width())
+                   + " " + QByteArray::number(punti.height()) + "]");
     const qsizetype xref = pdf.size();
     pdf += "xref\n0 " + QByteArray::number(posizioni.size()) + "\n0000000000 65535 f \n";
     char voce[24];

@@ -108,7 +108,15 @@ private:
         double basso = 0;
     };
     void aggiungiTesto(Pagina &pagina, Testo &&testo);
-    QByteArray contenuto(const Pagina &pagina, const FormatoPagina &formato) const;
+    // Paths that pages share are written once, as forms: the path's text -> its form (-1 while
+    // only one page has it), and the forms' paths in order.
+    struct Forme
+    {
+        std::map<QByteArray, int> numeri;
+        std::vector<QByteArray> tracciati;
+    };
+    QByteArray contenuto(const Pagina &pagina, const FormatoPagina &formato, Forme &forme,
+                         std::vector<int> &usate) const;
 
     std::vector<Pagina> m_pagine;
     bool m_chiusa = false;

@@ -4,7 +4,8 @@
 
     misura_processi.py RUNS NAME=COMMAND... ; each COMMAND is split on blanks.
 
-Prints the median and the minimum of each, and the ratio of the first's median to each other's.
+Prints the median and the minimum of each, and the ratio of each one's median to every later
+one's.
 """
 import statistics
 import subprocess
@@ -23,12 +24,12 @@ def main():
             t0 = time.perf_counter()
             subprocess.run(comando.split(), check=True, stdout=subprocess.DEVNULL)
             tempi[nome].append((time.perf_counter() - t0) * 1000)
-    primo = statistics.median(tempi[comandi[0][0]])
+    mediane = {nome: statistics.median(tempi[nome]) for nome, _ in comandi}
     for nome, _ in comandi:
-        mediana = statistics.median(tempi[nome])
-        print(f"{'process: ' + nome:<56} median {mediana:8.1f} ms   min {min(tempi[nome]):8.1f} ms")
-    for nome, _ in comandi[1:]:
-        print(f"{'ratio ' + comandi[0][0] + ' / ' + nome:<56} {primo / statistics.median(tempi[nome]):.2f}")
+        print(f"{'process: ' + nome:<56} median {mediane[nome]:8.1f} ms   min {min(tempi[nome]):8.1f} ms")
+    for i, (primo, _) in enumerate(comandi):
+        for nome, _ in comandi[i + 1:]:
+            print(f"{'ratio ' + primo + ' / ' + nome:<56} {mediane[primo] / mediane[nome]:.2f}")
 
 
 if __name__ == "__main__":

@@ -7,7 +7,9 @@
 # (Liberation Mono: a font configuration of the benchmark's own hides the other Courier clones,
 # which ReportLab cannot embed), run in turn so that all see the same load. Prints figures
 # only, with the ratios against cairo, time and bytes per page; the goals are for the reader:
-# at most 0.85 of cairo's time, and no more bytes per page than cairo.
+# at most 0.85 of cairo's time, and no more bytes per page than cairo. vorteno-classe runs twice:
+# saving its file as a teacher does (written, then synced to the disk with its folder, which
+# cairo does not do), and writing the same document to its standard output.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
@@ -46,7 +48,8 @@ echo "== inside one process (Liberation Mono)"
 "$bench" "$runs" 30 "$dir/righe.tsv" || exit 1
 echo "== whole processes, 60 pages each, run in turn (load $(cut -d' ' -f1 /proc/loadavg) before)"
 /usr/bin/python3 "$here/bench/classe/misura_processi.py" "$runs" \
-  "vorteno-classe=$programma --copie 30 --chiavi pagine --pdf $dir/programma.pdf" \
+  "vorteno-classe=$programma --calcolo 2 --livello 4 --copie 30 --chiavi pagine --pdf $dir/programma.pdf" \
+  "vorteno-classe --pdf -=$programma --calcolo 2 --livello 4 --copie 30 --chiavi pagine --pdf -" \
   "cairo=$cairo $dir/righe.tsv $dir/cairo.pdf" \
   "ReportLab=/usr/bin/python3 $here/bench/classe/reportlab_classe.py $dir/righe.tsv $dir/reportlab.pdf" ||
   exit 1
