@@ -197,16 +197,18 @@ std::uint16_t FacciaPdf::usa(std::uint32_t glifo, char32_t carattere)
 {
     if (glifo >= static_cast<std::uint32_t>(m_numeroGlifi))
         glifo = 0;
-    const auto [voce, nuova] = m_numeri.try_emplace(glifo, 0);
-    if (nuova) {
-        voce->second = static_cast<std::uint16_t>(m_usati.size());
+    if (glifo >= m_numeri.size())
+        m_numeri.resize(glifo + 1, 0);
+    std::uint16_t &numero = m_numeri[glifo];
+    if (numero == 0 && glifo != 0) {
+        numero = static_cast<std::uint16_t>(m_usati.size());
         m_usati.push_back(glifo);
         m_caratteri.push_back(carattere);
         m_larghezze.push_back(avanzamento(glifo) * 1000.0 / m_unitaEm);
-    } else if (carattere && !m_caratteri[voce->second]) {
-        m_caratteri[voce->second] = carattere;
+    } else if (carattere && !m_caratteri[numero]) {
+        m_caratteri[numero] = carattere;
     }
-    return voce->second;
+    return numero;
 }
 
 double FacciaPdf::larghezza(std::uint16_t numero) const
@@ -370,8 +372,8 @@ QByteArray FacciaPdf::programma() const
         const std::uint32_t glifo = m_usati[static_cast<std::size_t>(posto)];
         QByteArray g = datiGlifo(glifo);
         componenti(g, [&](qsizetype at) {
-            const auto trovato = m_numeri.find(u16(g, at));
-            scrivi16(g, at, trovato != m_numeri.end() ? m_codici[trovato->second] : 0);
+            const std::uint16_t parte = u16(g, at);
+            scrivi16(g, at, parte < m_numeri.size() ? m_codici[m_numeri[parte]] : 0);
         });
         if (m_glyf.isEmpty() && g.size() >= 10) {
             const std::uint16_t n = u16(g, 0);

@@ -77,9 +77,9 @@ private:
     double m_corsivo = 0;
     QByteArray m_nome;
 
-    std::vector<std::uint32_t> m_usati {0};          // subset number -> glyph of the face
-    std::map<std::uint32_t, std::uint16_t> m_numeri; // glyph of the face -> subset number
-    std::vector<char32_t> m_caratteri {0};           // subset number -> character shown
+    std::vector<std::uint32_t> m_usati {0}; // subset number -> glyph of the face
+    std::vector<std::uint16_t> m_numeri;    // glyph of the face -> subset number, 0 when unused
+    std::vector<char32_t> m_caratteri {0};  // subset number -> character shown
     bool m_mappaLetta = false;
     std::map<std::uint32_t, char32_t> m_inversa; // glyph -> lowest character mapped to it
 };
