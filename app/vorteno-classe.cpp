@@ -82,7 +82,7 @@ constexpr const char *kAiuto
       "                        con --colonna: nessun riporto, almeno un riporto in ogni\n"
       "                        operazione, oppure come vengono\n"
       "  --quadretti 10|5|4    con --colonna: lato dei quadretti in millimetri\n"
-      "  --prova-del-nove      con --colonna: la croce della prova del nove accanto a ogni\n"
+      "  --prova-del-nove      con --colonna: la croce della prova del nove sotto o accanto a ogni\n"
       "                        operazione\n"
       "  --per-scheda N        con --colonna: operazioni per scheda, da 1 a quante ne stanno\n"
       "                        (al massimo 12, predefinito quante ne stanno)\n"

@@ -50,10 +50,39 @@ double latoQuadrettoTwip(QuadrettiColonna quadretti)
     return latoQuadrettoMm(quadretti) * kTwipPerMm;
 }
 
-FormaBlocco formaBlocco(const RicettaColonna &r)
+namespace {
+
+int cheStanno(const FormaBlocco &forma, QuadrettiColonna quadretti)
+{
+    const double lato = latoQuadrettoTwip(quadretti);
+    const int perRiga = quantiNe(quadrettiInteri(kCorpoColonnaLarghezza, lato), forma.colonne(),
+                                 kQuadrettiTraBlocchi);
+    const int righe = quantiNe(quadrettiInteri(kCorpoColonnaAltezza, lato), forma.righe(),
+                               kQuadrettiTraBlocchi);
+    return std::min(perRiga * righe, kMassimoPerScheda);
+}
+
+FormaBlocco forma(const RicettaColonna &r)
 {
     const FormatoCifre f = formatoCifre(r.cifre);
-    return {f.primo, f.secondo, r.provaDelNove, r.zeroNelMoltiplicatore && f.secondo > 1};
+    const bool zero = r.zeroNelMoltiplicatore && f.secondo > 1;
+    const FormaBlocco accanto {f.primo, f.secondo, r.provaDelNove, zero, false};
+    if (!r.provaDelNove)
+        return accanto;
+    // Under the operation on the large squares, where beside it the cross takes a page's half;
+    // elsewhere where that lets more fit.
+    const FormaBlocco sotto {f.primo, f.secondo, true, zero, true};
+    if (r.quadretti == QuadrettiColonna::Dieci
+        || cheStanno(sotto, r.quadretti) > cheStanno(accanto, r.quadretti))
+        return sotto;
+    return accanto;
+}
+
+} // namespace
+
+FormaBlocco formaBlocco(const RicettaColonna &r)
+{
+    return forma(r);
 }
 
 int operazioniCheStanno(CifreColonna cifre, QuadrettiColonna quadretti, bool provaDelNove)
@@ -67,13 +96,7 @@ int operazioniCheStanno(CifreColonna cifre, QuadrettiColonna quadretti, bool pro
 
 int operazioniCheStanno(const RicettaColonna &r)
 {
-    const FormaBlocco forma = formaBlocco(r);
-    const double lato = latoQuadrettoTwip(r.quadretti);
-    const int perRiga = quantiNe(quadrettiInteri(kCorpoColonnaLarghezza, lato), forma.colonne(),
-                                 kQuadrettiTraBlocchi);
-    const int righe = quantiNe(quadrettiInteri(kCorpoColonnaAltezza, lato), forma.righe(),
-                               kQuadrettiTraBlocchi);
-    return std::min(perRiga * righe, kMassimoPerScheda);
+    return cheStanno(forma(r), r.quadretti);
 }
 
 DisposizioneColonna disponiColonna(const RicettaColonna &r)
@@ -88,17 +111,33 @@ DisposizioneColonna disponiColonna(const RicettaColonna &r)
     const int n = std::clamp<int>(r.perScheda, 0, operazioniCheStanno(r));
     if (n == 0)
         return d;
-    const int perRiga = std::min(quantiNe(d.colonne, bw, kQuadrettiTraBlocchi), n);
-    const int righe = (n + perRiga - 1) / perRiga;
     // The squares left over go between the blocks and around them alike, as far as whole
     // squares allow; what is left of that, half on each side.
-    const auto passo = [](int spazio, int misura, int quanti, int &margine) {
-        const int libero = spazio - misura * quanti;
-        const int tra = std::max(kQuadrettiTraBlocchi, libero / (quanti + 1));
+    const auto libere = [](int spazio, int misura, int quanti) {
+        return std::max(kQuadrettiTraBlocchi, (spazio - misura * quanti) / (quanti + 1));
+    };
+    const auto passo = [&libere](int spazio, int misura, int quanti, int &margine) {
+        const int tra = libere(spazio, misura, quanti);
         const int usato = misura * quanti + tra * (quanti - 1);
         margine = std::max(0, (spazio - usato) / 2);
         return misura + tra;
     };
+    // Rows spread over the page rather than a few crowded bands with empty paper under them.
+    const int massimoPerRiga = std::min(quantiNe(d.colonne, bw, kQuadrettiTraBlocchi), n);
+    const int righeMassime = quantiNe(d.righe, bh, kQuadrettiTraBlocchi);
+    int perRiga = massimoPerRiga;
+    int meglio = -1;
+    for (int k = massimoPerRiga; k >= 1; --k) {
+        const int r = (n + k - 1) / k;
+        if (r > righeMassime)
+            break;
+        const int minimo = std::min(libere(d.colonne, bw, k), libere(d.righe, bh, r));
+        if (minimo > meglio) {
+            meglio = minimo;
+            perRiga = k;
+        }
+    }
+    const int righe = (n + perRiga - 1) / perRiga;
     int margineX = 0;
     int margineY = 0;
     const int passoX = passo(d.colonne, bw, perRiga, margineX);

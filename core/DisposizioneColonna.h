@@ -36,18 +36,21 @@ double latoQuadrettoTwip(QuadrettiColonna quadretti);
 // such digits, the carries of the sum, one row per partial product and the result; for one the
 // result only. With the zero in the second factor, its 0 gives no row: the next digit's partial
 // product takes the next row, one more place to the left. Columns from its left: the widest
-// product's, units last, then the signs' column; then, with the check by nines, a free column
-// and the cross's four.
+// product's, units last, then the signs' column; then, with the check by nines beside the
+// operation, a free column and the cross's four. With the cross under the operation (where that
+// lets more operations fit), a free half row under the result and the cross's four rows, its
+// right arm ending at the signs' column.
 struct FormaBlocco
 {
     int cifreA = 2;
     int cifreB = 1;
     bool provaDelNove = false;
     bool zero = false; // one digit of the second factor, not its first, is 0
+    bool croceSotto = false;
 
     int colonneCifre() const { return cifreA + cifreB; }
-    int colonne() const { return colonneCifre() + 1 + (provaDelNove ? 5 : 0); }
-    int righe() const { return rigaRisultato() + 1; }
+    int colonne() const { return colonneCifre() + 1 + (provaDelNove && !croceSotto ? 5 : 0); }
+    int righe() const { return rigaRisultato() + 1 + (provaDelNove && croceSotto ? 4 : 0); }
 
     // Column, from the block's left, of digit k (k = 0 the units) and of the signs.
     int colonna(int k) const { return colonneCifre() - 1 - k; }
@@ -69,7 +72,7 @@ struct FormaBlocco
     // reach one square and a half each way; the first factor's number goes in the square above
     // and left of the centre, the second's above right, their product's below left, the
     // result's below right.
-    int colonnaCroce() const { return colonneCifre() + 3; }
+    int colonnaCroce() const { return croceSotto ? colonneCifre() - 1 : colonneCifre() + 3; }
     int rigaCroce() const { return righe() - 2; }
 
     // Columns of the first factor that can take a carry; columns of the sum that can.
@@ -99,8 +102,9 @@ struct DisposizioneColonna
 int operazioniCheStanno(CifreColonna cifre, QuadrettiColonna quadretti, bool provaDelNove);
 int operazioniCheStanno(const RicettaColonna &ricetta);
 
-// The grid and the blocks of the recipe's operations: as many columns of blocks as fit, the
-// squares left over spread between and around them, rows from the top.
+// The grid and the blocks of the recipe's operations, in rows from the top: as many blocks a row
+// as leave the widest free squares between the blocks both across and down (on a tie, more a
+// row), the squares left over spread between and around them.
 DisposizioneColonna disponiColonna(const RicettaColonna &ricetta);
 
 } // namespace vorteno

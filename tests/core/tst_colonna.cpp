@@ -241,16 +241,24 @@ void TstColonna::operazioniCheStanno_data()
         << int(CifreColonna::DuePerUno) << int(QuadrettiColonna::Cinque) << false << 12;
     QTest::newRow("3 per 3, 5 mm")
         << int(CifreColonna::TrePerTre) << int(QuadrettiColonna::Cinque) << false << 12;
+    // Under its operation the cross lets 4 blocks of 7 x 15 a row, two rows (beside: 2 of
+    // 12 x 11 a row, three rows).
     QTest::newRow("3 per 3, 5 mm, prova del nove")
-        << int(CifreColonna::TrePerTre) << int(QuadrettiColonna::Cinque) << true << 6;
+        << int(CifreColonna::TrePerTre) << int(QuadrettiColonna::Cinque) << true << 8;
     QTest::newRow("2 per 1, 1 cm")
         << int(CifreColonna::DuePerUno) << int(QuadrettiColonna::Dieci) << false << 9;
     QTest::newRow("3 per 2, 1 cm")
         << int(CifreColonna::TrePerDue) << int(QuadrettiColonna::Dieci) << false << 4;
     QTest::newRow("3 per 3, 1 cm")
         << int(CifreColonna::TrePerTre) << int(QuadrettiColonna::Dieci) << false << 2;
+    // At 1 cm the cross is under: blocks of 7 x 15 (3 x 3), 6 x 13 (3 x 2), 5 x 13 (2 x 2), two a
+    // row, one row.
     QTest::newRow("3 per 3, 1 cm, prova del nove")
-        << int(CifreColonna::TrePerTre) << int(QuadrettiColonna::Dieci) << true << 1;
+        << int(CifreColonna::TrePerTre) << int(QuadrettiColonna::Dieci) << true << 2;
+    QTest::newRow("3 per 2, 1 cm, prova del nove")
+        << int(CifreColonna::TrePerDue) << int(QuadrettiColonna::Dieci) << true << 2;
+    QTest::newRow("2 per 2, 1 cm, prova del nove")
+        << int(CifreColonna::DuePerDue) << int(QuadrettiColonna::Dieci) << true << 2;
     QTest::newRow("4 per 1, 4 mm, prova del nove")
         << int(CifreColonna::QuattroPerUno) << int(QuadrettiColonna::Quattro) << true << 12;
 }
@@ -266,8 +274,6 @@ void TstColonna::operazioniCheStanno()
              attese);
 }
 
-// For every choice and every count that fits: each block inside the grid, two free squares at
-// least between any two, and the cross beside its block.
 void TstColonna::operazioniConLoZero_data()
 {
     QTest::addColumn<int>("cifre");
@@ -296,6 +302,8 @@ void TstColonna::operazioniConLoZero()
     QCOMPARE(int(disponiColonna(c).blocchi.size()), attese);
 }
 
+// For every choice and every count that fits: each block inside the grid, two free squares at
+// least between any two, and the cross beside or under its block.
 void TstColonna::blocchiNellaGriglia()
 {
     for (const VoceCifre &v : kVociCifre)
@@ -323,11 +331,18 @@ void TstColonna::blocchiNellaGriglia()
                             QVERIFY2(lontani, nome);
                         }
                     }
+                    // The cross inside its block, clear of the operation: beside it (right of
+                    // the signs) or under it (below the result); under on 1 cm squares.
                     if (prova) {
-                        QVERIFY(d.forma.colonnaCroce() - 2 > d.forma.colonnaSegni());
-                        QVERIFY(d.forma.colonnaCroce() + 2 <= bw);
-                        QVERIFY(d.forma.rigaCroce() - 2 > d.forma.rigaLettere());
-                        QVERIFY(d.forma.rigaCroce() + 2 <= bh);
+                        const FormaBlocco &f = d.forma;
+                        QVERIFY(f.colonnaCroce() - 2 > f.colonnaSegni()
+                                || f.rigaCroce() - 2 > f.rigaRisultato());
+                        if (q.quadretti == QuadrettiColonna::Dieci)
+                            QVERIFY(f.rigaCroce() - 2 > f.rigaRisultato());
+                        QVERIFY(f.colonnaCroce() - 2 >= 0);
+                        QVERIFY(f.colonnaCroce() + 2 <= bw);
+                        QVERIFY(f.rigaCroce() - 2 > f.rigaLettere());
+                        QVERIFY(f.rigaCroce() + 2 <= bh);
                     }
                 }
                 QCOMPARE(int(disponiColonna(colonna(v.cifre, RiportiColonna::Misti, q.quadretti,

@@ -156,7 +156,16 @@ void TstPagineDecimali::colonnaConVirgola()
         for (std::size_t k = 0; k < s.moltiplicazioni.size(); ++k) {
             const double bx = kCorpoColonnaX + d.blocchi[k].colonna * d.lato;
             const double by = kCorpoColonnaY + d.blocchi[k].riga * d.lato;
-            // The block's full-size prints left of its cross, by row.
+            // The block's full-size prints but its cross's (beside or under it), by row.
+            const double cx = bx + f.colonnaCroce() * d.lato, cy = by + f.rigaCroce() * d.lato;
+            // (A text's top may stand above its square: under the operation, the cross's rows
+            // are told by their squares' lower edges.)
+            const auto nellaCroce = [&](const Voce &v) {
+                if (!f.croceSotto)
+                    return v.x >= bx + (f.colonnaSegni() + 1) * d.lato;
+                return v.x >= cx - d.lato && v.x < cx + d.lato && v.y >= cy - 2 * d.lato
+                    && v.y < cy + d.lato;
+            };
             std::map<float, std::vector<Voce>> righe;
             std::vector<Voce> croce;
             for (const Voce &v : pagine[p]) {
@@ -164,10 +173,10 @@ void TstPagineDecimali::colonnaConVirgola()
                     || v.punti != puntiCifre || v.y < by || v.y >= by + f.righe() * d.lato
                     || v.x < bx - d.lato || v.x >= bx + f.colonne() * d.lato)
                     continue;
-                if (v.x < bx + (f.colonnaSegni() + 1) * d.lato)
-                    righe[v.y].push_back(v);
-                else
+                if (nellaCroce(v))
                     croce.push_back(v);
+                else
+                    righe[v.y].push_back(v);
             }
             std::vector<Numero> numeri;
             for (const auto &[y, riga] : righe) {

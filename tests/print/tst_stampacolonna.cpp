@@ -21,8 +21,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 using namespace vorteno;
 using namespace vorteno::prova;
@@ -331,7 +333,117 @@ private slots:
     void foglioPiccolo_data();
     void foglioPiccolo();
     void anteprima();
+    void provaSotto_data();
+    void provaSotto();
+    void righeDistese();
 };
+
+void TstStampaColonna::provaSotto_data()
+{
+    QTest::addColumn<RicettaColonna>("c");
+    QTest::addColumn<int>("operazioni"); // worked out from the 17 x 22 squares of 1 cm
+    // Blocks 7 x 15 (3 x 3: 6 columns of digits and the signs'; 11 rows and the cross's 4),
+    // 6 x 13, 4 x 9: two a row in one row, or three a row in two for 2 x 1, with 2 free squares
+    // between blocks.
+    QTest::newRow("3 per 3") << colonna(CifreColonna::TrePerTre, RiportiColonna::Con,
+                                        QuadrettiColonna::Dieci, true)
+                             << 2;
+    QTest::newRow("3 per 2") << colonna(CifreColonna::TrePerDue, RiportiColonna::Con,
+                                        QuadrettiColonna::Dieci, true)
+                             << 2;
+    QTest::newRow("2 per 1") << colonna(CifreColonna::DuePerUno, RiportiColonna::Misti,
+                                        QuadrettiColonna::Dieci, true)
+                             << 6;
+}
+
+// On 1 cm squares the prova del nove's cross stands under its operation, read back from the key's
+// PDF: each cross (two black strokes of three squares) lies below every digit of its block but
+// its own four, and within the block's width; the page holds more operations than beside.
+void TstStampaColonna::provaSotto()
+{
+    QFETCH(RicettaColonna, c);
+    QFETCH(int, operazioni);
+    QCOMPARE(int(c.perScheda), operazioni);
+    const FormatoPagina formato = a4ConMargini();
+    const std::vector<SchedaClasse> serie = serieColonna(c, 1, 53);
+    StampantePdf pdf(formato);
+    QCOMPARE(StampaClasse(pdf, serie, Soluzioni::PaginaPerScheda), EsitoStampa::Stampata);
+    QTemporaryDir dir;
+    const QString file = salva(dir, pdf.documento());
+    constexpr double kCm = 72 / 2.54;
+    QList<LineaPdf> verticali;
+    for (const LineaPdf &l : lineePdf(file, 2))
+        if (std::abs(l.punti - 0.8) < 0.01 && l.nero > 0.99 && std::abs(l.da.x() - l.a.x()) < 0.01
+            && std::abs(std::abs(l.a.y() - l.da.y()) - 3 * kCm) < 0.5)
+            verticali.append(l);
+    QCOMPARE(int(verticali.size()), operazioni);
+    const QList<ParolaPdf> parole = parolePdf(file, 2);
+    QList<ParolaPdf> segni;
+    for (const ParolaPdf &p : parole)
+        if (p.testo == QStringLiteral("×"))
+            segni.append(p);
+    QCOMPARE(int(segni.size()), operazioni);
+    for (const LineaPdf &l : verticali) {
+        const double x = l.da.x(), alto = std::min(l.da.y(), l.a.y());
+        // Its block: the "×" right of it, on the same side of the page, nearest.
+        const ParolaPdf *segno = nullptr;
+        for (const ParolaPdf &s : segni)
+            if (s.x > x && s.yMax < alto && (!segno || s.x - x < segno->x - x))
+                segno = &s;
+        QVERIFY(segno);
+        // The cross's arm ends at the signs' column: the whole cross within the block's width.
+        QVERIFY(x + 1.5 * kCm <= segno->xMax + 0.5 * kCm);
+        int sotto = 0;
+        for (const ParolaPdf &p : parole) {
+            if (p.y > alto + 3 * kCm || p.xMax < x - 1.5 * kCm || p.x > x + 1.5 * kCm)
+                continue;
+            const double mezzo = (p.y + p.yMax) / 2;
+            if (mezzo > alto && p.y < segno->y + 12 * kCm)
+                ++sotto;
+        }
+        QCOMPARE(sotto, 4); // the cross's own digits only
+    }
+}
+
+// The 4 mm squares' twelve 2 x 2 blocks in rows spread down the page, not in two bands over
+// empty paper: three rows or more, evenly pitched, and no more free paper under the last row
+// than between two rows.
+void TstStampaColonna::righeDistese()
+{
+    const RicettaColonna c
+        = colonna(CifreColonna::DuePerDue, RiportiColonna::Misti, QuadrettiColonna::Quattro);
+    QCOMPARE(int(c.perScheda), 12);
+    const FormatoPagina formato = a4ConMargini();
+    StampantePdf pdf(formato);
+    QCOMPARE(StampaClasse(pdf, serieColonna(c, 1, 71), Soluzioni::Nessuna), EsitoStampa::Stampata);
+    QTemporaryDir dir;
+    const QString file = salva(dir, pdf.documento());
+    std::set<double> righe;
+    for (const ParolaPdf &p : parolePdf(file, 1))
+        if (p.testo == QStringLiteral("×"))
+            righe.insert(std::round(p.y * 10) / 10);
+    QVERIFY2(righe.size() >= 3, qPrintable(QString::number(righe.size())));
+    std::vector<double> passi;
+    for (auto a = righe.begin(), b = std::next(a); b != righe.end(); ++a, ++b)
+        passi.push_back(*b - *a);
+    const auto [minimo, massimo] = std::minmax_element(passi.begin(), passi.end());
+    QVERIFY2(*massimo - *minimo < 0.5,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(righe.size()).arg(*minimo).arg(*massimo)));
+    // The grid's foot (its lowest line) and the last block's (the rule under its partial
+    // products, one square above its result's foot).
+    double piedeGriglia = 0, ultimaRiga = 0;
+    constexpr double kLato = 4 * 72 / 25.4;
+    for (const LineaPdf &l : lineePdf(file, 1)) {
+        if (std::abs(l.da.y() - l.a.y()) > 0.01)
+            continue;
+        if (std::abs(l.punti - 0.3) < 0.01)
+            piedeGriglia = std::max(piedeGriglia, l.da.y());
+        else if (std::abs(l.punti - 0.8) < 0.01)
+            ultimaRiga = std::max(ultimaRiga, l.da.y());
+    }
+    const double libero = piedeGriglia - (ultimaRiga + kLato);
+    QVERIFY2(libero <= *massimo, qPrintable(QStringLiteral("%1 > %2").arg(libero).arg(*massimo)));
+}
 
 void TstStampaColonna::chiaviGiuste_data()
 {

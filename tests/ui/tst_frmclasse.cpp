@@ -537,8 +537,9 @@ void TestFrmClasse::conteCheStanno_data()
     QTest::newRow("2 per 1, 5 mm") << 1 << 2 << false << 12;
     QTest::newRow("2 per 1, 1 cm") << 1 << 1 << false << 9;
     QTest::newRow("3 per 3, 1 cm") << 6 << 1 << false << 2;
-    QTest::newRow("3 per 3, 1 cm, prova del nove") << 6 << 1 << true << 1;
-    QTest::newRow("3 per 3, 5 mm, prova del nove") << 6 << 2 << true << 6;
+    // The cross under the operation (tst_colonna works the counts out).
+    QTest::newRow("3 per 3, 1 cm, prova del nove") << 6 << 1 << true << 2;
+    QTest::newRow("3 per 3, 5 mm, prova del nove") << 6 << 2 << true << 8;
 }
 
 // "Operazioni per scheda" offers 1 up to what fits the digits and squares chosen, no more; a
