@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vorteno-classe: a class set (or one sheet made again from its code) to a PDF or the default
 // printer, from a terminal or a script. Needs no display.
+#include "CodiceRipasso.h"
 #include "CodiceScheda.h"
 #include "DisposizioneColonna.h"
 #include "ElencoSchede.h"
 #include "FabbricaStampante.h"
 #include "FontPagine.h"
+#include "RiepilogoClasse.h"
+#include "Risultati.h"
 #include "SchedaClasse.h"
+#include "SchedaRipasso.h"
 #include "SeguiLavoro.h"
 #include "StampaClasse.h"
+#include "StampaRipasso.h"
 #include "StampantePdf.h"
 #include "Tabelline.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #if !defined(Q_OS_WIN)
@@ -60,6 +66,7 @@ constexpr const char *kUso
       "                 [--alta-leggibilita ELENCO [--tavola-pitagorica]]\n"
       "                 (--pdf FILE | --stampa)\n"
       "  vorteno-classe --codice CODICE [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
+      "  vorteno-classe --ripasso FILE [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
       "  vorteno-classe --help | --version\n";
 
 constexpr const char *kAiuto
@@ -94,7 +101,11 @@ constexpr const char *kAiuto
       "                        massimo 4) su quadretti di 1 cm\n"
       "  --tavola-pitagorica   dopo ciascuna di quelle schede, la tavola pitagorica su una\n"
       "                        pagina a sé\n"
-      "  --codice CODICE       rifà la scheda di quel codice, identica\n"
+      "  --codice CODICE       rifà la scheda di quel codice, identica (anche di un ripasso)\n"
+      "  --ripasso FILE        le schede di ripasso dal file dei risultati (una riga per\n"
+      "                        scheda: il codice, \":\" e le operazioni sbagliate, come\n"
+      "                        7KQ2M-XF03D: 7x8, 6x9), le loro soluzioni e il riepilogo\n"
+      "                        della classe\n"
       "  --chiavi pagine|compatte|no\n"
       "                        una pagina di soluzioni per scheda (predefinito), le soluzioni\n"
       "                        di più schede per pagina, oppure nessuna\n"
@@ -157,10 +168,12 @@ constexpr std::string_view kOpzioniRicetta[]
        "--con-ripetizioni", "--esercizi",         "--operazioni",       "--copie",
        "--colonna",         "--riporti",          "--quadretti",        "--prova-del-nove",
        "--per-scheda",      "--alta-leggibilita", "--tavola-pitagorica"};
-constexpr std::string_view kOpzioniConValore[] = {
-    "--calcolo",    "--livello",         "--tabelline", "--esercizi", "--operazioni", "--copie",
-    "--chiavi",     "--codice",          "--pdf",       "--colonna",  "--riporti",    "--quadretti",
-    "--per-scheda", "--alta-leggibilita"};
+constexpr std::string_view kOpzioniConValore[]
+    = {"--calcolo",    "--livello",          "--tabelline",
+       "--esercizi",   "--operazioni",       "--copie",
+       "--chiavi",     "--codice",           "--pdf",
+       "--colonna",    "--riporti",          "--quadretti",
+       "--per-scheda", "--alta-leggibilita", "--ripasso"};
 constexpr std::string_view kOpzioniSenzaValore[]
     = {"--stampa",          "--help",           "--version",          "--senza-ripetizioni",
        "--con-ripetizioni", "--prova-del-nove", "--tavola-pitagorica"};
@@ -251,6 +264,10 @@ struct Richiesta
     bool versione = false;
     RicettaScheda ricetta;
     bool daCodice = false;
+    std::optional<RicettaRipasso> ripasso; // a review sheet's code
+    // --ripasso: the results file, and what it asks for.
+    std::optional<std::string> risultati;
+    std::vector<RigaRisultati> righe;
     int copie = kCopieIniziali;
     ImpaginazioneSerie impaginazione;
     Soluzioni soluzioni = Soluzioni::PaginaPerScheda;
@@ -319,15 +336,32 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
         return r;
     }
 
-    if (const auto c = dati.find("--codice"); c != dati.end()) {
+    if (const auto f = dati.find("--ripasso"); f != dati.end()) {
+        for (const auto &o : kOpzioniRicetta)
+            if (dati.contains(o))
+                throw ErroreUso {"con --ripasso le schede sono quelle dei codici del file: "
+                                 + std::string(o) + " non è ammessa."};
+        if (dati.contains("--codice"))
+            throw ErroreUso {"indicare --ripasso oppure --codice, non entrambi."};
+        if (f->second.empty())
+            throw ErroreUso {"manca il nome del file di --ripasso."};
+        r.risultati = std::string(f->second);
+    } else if (const auto c = dati.find("--codice"); c != dati.end()) {
         for (const auto &o : kOpzioniRicetta)
             if (dati.contains(o))
                 throw ErroreUso {"con --codice la scheda è già descritta dal codice: "
                                  + std::string(o) + " non è ammessa."};
-        const auto ricetta = leggiCodice(c->second);
-        if (!ricetta)
-            throw ErroreUso {messaggioCodiceNonLetto(c->second)};
-        r.ricetta = *ricetta;
+        if (lunghezzaDaRipasso(c->second)) {
+            r.ripasso = leggiCodiceRipasso(c->second);
+            if (!r.ripasso)
+                throw ErroreUso {messaggioCodiceRipassoNonLetto(c->second)};
+            r.ricetta = r.ripasso->base;
+        } else {
+            const auto ricetta = leggiCodice(c->second);
+            if (!ricetta)
+                throw ErroreUso {messaggioCodiceNonLetto(c->second)};
+            r.ricetta = *ricetta;
+        }
         r.daCodice = true;
     } else {
         const auto valore = [&](std::string_view o) -> std::optional<std::string_view> {
@@ -442,11 +476,23 @@ void avvisaFontLeggibile(ServizioStampante &stampante, const std::vector<SchedaC
 
 int esegui(const Richiesta &r)
 {
+    // A review document ends with the class summary.
+    const auto pagine = [&r](const std::vector<SchedaClasse> &serie,
+                             const std::optional<RiepilogoClasse> &riepilogo) {
+        return riepilogo ? pagineRipasso(serie, r.soluzioni, *riepilogo)
+                         : pagineClasse(serie, r.soluzioni);
+    };
     if (r.pdf == "-" && uscitaChiusa)
         return fallimento("lo standard output è chiuso: il PDF non ha dove andare (indicare un "
                           "file con --pdf FILE).");
     std::vector<SchedaClasse> serie;
-    if (r.daCodice) {
+    std::optional<RiepilogoClasse> riepilogo;
+    if (r.risultati) {
+        serie = schedeDiRipasso(r.righe);
+        riepilogo = riepilogoClasse(r.righe);
+    } else if (r.ripasso) {
+        serie.push_back(componiRipasso(*r.ripasso));
+    } else if (r.daCodice) {
         serie.push_back(componiScheda(r.ricetta));
     } else {
         RicettaScheda base = r.ricetta;
@@ -458,7 +504,7 @@ int esegui(const Richiesta &r)
         const auto stampante = stampantePredefinita();
         avvisaFontLeggibile(*stampante, serie);
         std::string motivo;
-        const EsitoStampa esito = StampaClasse(*stampante, serie, r.soluzioni, &motivo);
+        const EsitoStampa esito = StampaDocumento(*stampante, pagine(serie, riepilogo), &motivo);
         if (esito != EsitoStampa::Stampata)
             return fallimento(testoDelGuasto(esito, motivo));
         // Sent is not printed: the job is followed as the windows do, and a job the server
@@ -478,7 +524,7 @@ int esegui(const Richiesta &r)
 
     StampantePdf pdf;
     avvisaFontLeggibile(pdf, serie);
-    const EsitoStampa esito = StampaClasse(pdf, serie, r.soluzioni);
+    const EsitoStampa esito = StampaDocumento(pdf, pagine(serie, riepilogo));
     if (esito != EsitoStampa::Stampata)
         return fallimento(messaggioEsito(esito));
     if (*r.pdf == "-") {
@@ -495,6 +541,33 @@ int esegui(const Richiesta &r)
     if (!errore.isEmpty())
         return fallimento("impossibile salvare " + *r.pdf + ": " + errore.toStdString());
     return kRiuscito;
+}
+
+// The results file's lines into the request; every bad line told by its number, and false then:
+// nothing is made.
+bool leggiFileRisultati(Richiesta &r)
+{
+    const std::string &nome = *r.risultati;
+    QFile file(QFile::decodeName(QByteArray::fromStdString(nome)));
+    QByteArray testo;
+    if (file.open(QIODevice::ReadOnly))
+        testo = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        std::fprintf(stderr, "%s: impossibile leggere %s: %s\n", kNome, nome.c_str(),
+                     qPrintable(file.errorString()));
+        return false;
+    }
+    LetturaRisultati lettura = leggiRisultati(
+        std::string_view(testo.constData(), static_cast<std::size_t>(testo.size())));
+    if (!lettura.errori.empty()) {
+        for (const ErroreRisultati &e : lettura.errori)
+            std::fprintf(stderr, "%s: %s, %s\n", kNome, nome.c_str(), testoErrore(e).c_str());
+        std::fprintf(stderr, "%s: nessuna scheda fatta: correggere %s e riprovare.\n", kNome,
+                     lettura.errori.size() == 1 ? "la riga" : "le righe");
+        return false;
+    }
+    r.righe = std::move(lettura.righe);
+    return true;
 }
 
 } // namespace
@@ -539,9 +612,11 @@ int main(int argc, char *argv[])
         std::printf("%s (Vorteno.1) %s\n", kNome, VORTENO_VERSIONE);
         return kRiuscito;
     }
+    if (richiesta.risultati && !leggiFileRisultati(richiesta))
+        return kUsoErrato;
 
-    // Pages are drawn with Qt's fonts, which need a GUI application, but never on a screen:
-    // under ssh, in a script or in a terminal without a desktop it works the same.
+        // Pages are drawn with Qt's fonts, which need a GUI application, but never on a screen:
+        // under ssh, in a script or in a terminal without a desktop it works the same.
 #ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif // Windows' own platform needs no desktop either, and only it has the system's fonts

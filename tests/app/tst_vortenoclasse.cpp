@@ -2,11 +2,13 @@
 // vorteno-classe as a teacher's script runs it: whole processes, their exit statuses and
 // messages, and the pages read back from the PDF (pdftotext -bbox) or from a private print
 // server's job. The expected pages come from the codes printed on them.
+#include "CodiceRipasso.h"
 #include "CodiceScheda.h"
 #include "DiscoPiccolo.h"
 #include "LetturaPdf.h"
 #include "RelaisBloccabile.h"
 #include "SchedaClasse.h"
+#include "SchedaRipasso.h"
 #include "ServerCupsPrivato.h"
 
 #include <QDir>
@@ -163,6 +165,8 @@ private slots:
     void pagineDellaSerie_data();
     void pagineDellaSerie();
     void stessoCodiceStessePagine();
+    void ripasso();
+    void ripassoRifiutato();
     void tabelline_data();
     void tabelline();
     void soluzioniCompatte();
@@ -281,6 +285,127 @@ void TstVortenoClasse::stessoCodiceStessePagine()
     SchedaClasse nellaSerie = s;
     nellaSerie.totale = 4;
     verificaPagina(serie, 3, paginaAttesa(nellaSerie, false, rigaCodice(nellaSerie)));
+}
+
+// A set of three sheets; a results file naming two facts of sheet 1 and one of sheet 2 (one of
+// sheet 1's), sheet 3 all right. --ripasso gives the three review sheets, their keys and the
+// summary; each review page is the sheet its own code makes, a code that names the facts of its
+// line; the summary lists the fact missed twice first; --codice of a review code makes it again.
+void TstVortenoClasse::ripasso()
+{
+    const QString serie = file(QStringLiteral("serie.pdf"));
+    QCOMPARE(esegui({"--tabelline", "6-9", "--copie", "3", "--chiavi", "no", "--pdf", serie}).stato,
+             0);
+    std::vector<std::string> codici;
+    std::vector<std::set<std::pair<int, int>>> fatti;
+    for (int k = 1; k <= 3; ++k) {
+        codici.push_back(codiceDellaPagina(serie, k));
+        const SchedaClasse s = componiScheda(*leggiCodice(codici.back()));
+        std::set<std::pair<int, int>> sullaPagina;
+        for (int i = 1; i <= 12; ++i)
+            for (int j = 1; j <= 10; ++j) {
+                const int a = std::stoi(s.dati.TestoA[i][j]), b = std::stoi(s.dati.TestoB[i][j]);
+                sullaPagina.insert({std::min(a, b), std::max(a, b)});
+            }
+        fatti.push_back(sullaPagina);
+    }
+    // The fact of both sheets, and another of sheet 1.
+    std::pair<int, int> comune {0, 0}, altro {0, 0};
+    for (const auto &f : fatti[0])
+        (fatti[1].contains(f) && comune.first == 0 ? comune : altro) = f;
+    QVERIFY(comune.first > 0 && altro.first > 0 && comune != altro);
+    const auto per = [](std::pair<int, int> f, const char *segno) {
+        return std::to_string(f.second) + segno + std::to_string(f.first);
+    };
+    const QString risultati = file(QStringLiteral("risultati.txt"));
+    QVERIFY(scrivi(risultati,
+                   QByteArray::fromStdString("# verifica di lunedì\n" + codici[0] + ": "
+                                             + per(altro, "x") + ", " + per(comune, " \u00d7 ")
+                                             + "\n" + codici[1] + ": " + per(comune, "x") + "\n"
+                                             + codici[2] + ": tutte giuste\n")));
+    const QString pdf = file(QStringLiteral("ripasso.pdf"));
+    const Esito e = esegui({"--ripasso", risultati, "--pdf", pdf});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    QCOMPARE(pagineDel(pdf), 3 + 3 + 1);
+
+    const std::vector<std::set<std::pair<int, int>>> sbagliati = {{altro, comune}, {comune}, {}};
+    for (int k = 0; k < 3; ++k) {
+        const std::string codice = codiceDellaPagina(pdf, k + 1);
+        const auto r = leggiCodiceRipasso(codice);
+        QVERIFY2(r, codice.c_str());
+        QCOMPARE(r->base, *leggiCodice(codici[std::size_t(k)]));
+        std::set<std::pair<int, int>> letti;
+        for (const Fatto &f : r->sbagliati)
+            letti.insert({f.minore, f.maggiore});
+        QCOMPARE(letti, sbagliati[std::size_t(k)]);
+        const SchedaClasse s = componiRipasso(*r);
+        verificaPagina(pdf, k + 1, paginaAttesa(s, false, rigaCodice(s)));
+        // A key's heading longer than the name line's width is set smaller to fit it: 0.6 em a
+        // character in 10100 twips.
+        QList<RigaAttesa> chiave = paginaAttesa(s, true, rigaSoluzioni(s));
+        chiave.front().punti
+            = std::min(14.0, 10100 / (chiave.front().testo.size() * 0.6 * kTwipPerPunto));
+        verificaPagina(pdf, 3 + k + 1, chiave);
+    }
+    QVERIFY(rigaCodice(componiRipasso(*leggiCodiceRipasso(codiceDellaPagina(pdf, 3))))
+                .starts_with("Scheda nuova (la scheda 3 era tutta giusta)"));
+
+    const QString riepilogo
+        = uscitaDi(QStringLiteral("pdftotext"), {"-f", "7", "-l", "7", "-layout", pdf, "-"});
+    const auto testo = [](std::pair<int, int> f) {
+        return QStringLiteral("%1 \u00d7 %2").arg(f.first).arg(f.second);
+    };
+    const QStringList inOrdine
+        = {"Riepilogo della classe",
+           "Da ripassare con tutta la classe: " + testo(comune) + ", " + testo(altro),
+           testo(comune) + ": 2 alunni",
+           testo(altro) + ": 1 alunno",
+           QString::fromStdString("Scheda 1, " + codici[0] + ": 2 sbagliate"),
+           QString::fromStdString("Scheda 2, " + codici[1] + ": 1 sbagliata"),
+           QString::fromStdString("Scheda 3, " + codici[2] + ": tutte giuste")};
+    qsizetype da = 0;
+    for (const QString &riga : inOrdine) {
+        const qsizetype dove = riepilogo.indexOf(riga, da);
+        QVERIFY2(dove >= 0, qPrintable(riga + "\n" + riepilogo));
+        da = dove + riga.size();
+    }
+
+    // The first review sheet again from its code, typed by hand.
+    const QString codice = QString::fromStdString(codiceDellaPagina(pdf, 1));
+    const QString rifatta = file(QStringLiteral("rifatta.pdf"));
+    QCOMPARE(esegui({"--codice", codice.toLower().remove('-'), "--pdf", rifatta}).stato, 0);
+    QCOMPARE(pagineDel(rifatta), 2);
+    const SchedaClasse s = componiRipasso(*leggiCodiceRipasso(codice.toStdString()));
+    verificaPagina(rifatta, 1, paginaAttesa(s, false, rigaCodice(s)));
+}
+
+// A results file with a code that does not exist and a fact not on its sheet is refused line
+// by line, exit 2, and nothing is written.
+void TstVortenoClasse::ripassoRifiutato()
+{
+    const QString serie = file(QStringLiteral("serie.pdf"));
+    QCOMPARE(esegui({"--tabelline", "7", "--copie", "2", "--chiavi", "no", "--pdf", serie}).stato,
+             0);
+    const std::string codice = codiceDellaPagina(serie, 1);
+    std::string errato = codice;
+    errato[2] = errato[2] == 'A' ? 'B' : 'A';
+    const QString risultati = file(QStringLiteral("risultati.txt"));
+    QVERIFY(scrivi(risultati,
+                   QByteArray::fromStdString("\n" + errato + ": 7x8\n" + codice + ": 7x8, 6x8\n")));
+    const QString pdf = file(QStringLiteral("ripasso.pdf"));
+    const Esito e = esegui({"--ripasso", risultati, "--pdf", pdf});
+    QCOMPARE(e.stato, 2);
+    QVERIFY2(e.errori.contains(QString::fromStdString("risultati.txt, riga 2: il codice \"" + errato
+                                                      + "\" non è valido")),
+             qPrintable(e.errori));
+    QVERIFY2(e.errori.contains(QString::fromStdString(
+                 "risultati.txt, riga 3: 6 × 8 non è sulla scheda " + codice)),
+             qPrintable(e.errori));
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(esegui({"--ripasso", file(QStringLiteral("manca.txt")), "--pdf", pdf}).stato, 2);
+    QCOMPARE(esegui({"--ripasso", risultati, "--copie", "3", "--pdf", pdf}).stato, 2);
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void TstVortenoClasse::tabelline_data()
