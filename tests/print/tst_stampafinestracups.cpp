@@ -84,6 +84,7 @@ private slots:
     void guasto_data();
     void guasto();
     void serverBloccato();
+    void serverMuto();
     void avvisoDopoLAttesa();
 
 private:
@@ -235,6 +236,25 @@ void TstStampaFinestraCups::serverBloccato()
     QVERIFY(attendiLavoriSeguiti(10000));
     QCOMPARE(m_server->lavoriInAttesa(), 0);
     QVERIFY(!m_server->uscitaPresente());
+}
+
+// A print server that accepts the connection and never answers: once the wait is over the
+// message says that the server did not answer, not that the printer failed; nothing is left.
+void TstStampaFinestraCups::serverMuto()
+{
+    const QByteArray serverVero = qgetenv("CUPS_SERVER");
+    const QString relais = m_server->cartella() + QStringLiteral("/relais-muto.sock");
+    RelaisBloccabile bloccabile(relais, QString::fromLocal8Bit(serverVero));
+    QVERIFY(bloccabile.pronto());
+    qputenv("CUPS_SERVER", relais.toLocal8Bit());
+    const auto ripristina = qScopeGuard([&] { qputenv("CUPS_SERVER", serverVero); });
+    bloccabile.imposta(RelaisBloccabile::Silenzio::Subito);
+    const QStringList prima = etichette();
+    QTest::mouseClick(FrmStampa::istanza().pulsante("CmdStampaAlunni"), Qt::LeftButton);
+    QCOMPARE(m_messaggi, QStringList {QStringLiteral("Il server di stampa non risponde.")});
+    QCOMPARE(etichette(), prima);
+    QVERIFY(attendiLavoriSeguiti(10000));
+    QCOMPARE(m_server->lavoriInAttesa(), 0);
 }
 
 // A job that fails while another print waits for the server is told once that wait is over:
