@@ -13,7 +13,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -76,22 +75,38 @@ QPaintDevice &misuratore()
     return m;
 }
 
-// Numbers as the page's content writes them: at most three decimals.
+// Numbers as the page's content writes them: at most three decimals, no trailing zeros. Made
+// by hand from the thousandths: a page writes thousands of them.
 void numero(QByteArray &b, double v)
 {
+    long long m = std::llround(v * 1000);
     char testo[32];
-    const double arrotondato = std::round(v * 1000) / 1000;
-    auto [fine, errore]
-        = std::to_chars(testo, testo + sizeof testo, arrotondato == 0 ? 0.0 : arrotondato,
-                        std::chars_format::fixed, 3);
-    if (errore != std::errc())
-        fine = testo;
-    char *ultima = fine;
-    while (ultima > testo && ultima[-1] == '0')
-        --ultima;
-    if (ultima > testo && ultima[-1] == '.')
-        --ultima;
-    b.append(testo, ultima - testo);
+    char *fine = testo + sizeof testo;
+    char *p = fine;
+    const bool negativo = m < 0;
+    if (negativo)
+        m = -m;
+    int frazione = static_cast<int>(m % 1000);
+    long long intero = m / 1000;
+    if (frazione) {
+        int cifre = 3;
+        while (frazione % 10 == 0) {
+            frazione /= 10;
+            --cifre;
+        }
+        for (; cifre > 0; --cifre) {
+            *--p = static_cast<char>('0' + frazione % 10);
+            frazione /= 10;
+        }
+        *--p = '.';
+    }
+    do {
+        *--p = static_cast<char>('0' + intero % 10);
+        intero /= 10;
+    } while (intero);
+    if (negativo)
+        *--p = '-';
+    b.append(p, fine - p);
 }
 
 void numeri(QByteArray &b, std::initializer_list<double> valori, const char *operatore)
