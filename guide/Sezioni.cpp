@@ -22,6 +22,7 @@ constexpr std::array kSezioni = {
     Sezione {"tabelline", "Tabelline senza ripetizioni", "tabelline.html"},
     Sezione {"colonna", "Moltiplicazioni in colonna", "colonna.html"},
     Sezione {"alta-leggibilita", "Schede ad alta leggibilità", "alta-leggibilita.html"},
+    Sezione {"ripasso", "Ripasso mirato", "ripasso.html"},
     Sezione {"riga-di-comando", "Dalla riga di comando", "riga-di-comando.html"},
     Sezione {"problemi", "Problemi di stampa e messaggi", "problemi.html"},
     Sezione {"nessun-dato", "Il programma non conserva nulla", "nessun-dato.html"},

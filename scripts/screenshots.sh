@@ -10,7 +10,9 @@
 # docs/pagina-alta-leggibilita.png, for the README docs/colonna-alunni.png and
 # docs/colonna-soluzioni.png (a pupils' page of column multiplications and its key) and
 # docs/colonna-alta-leggibilita.png (a column sheet for high readability beside its times
-# table's page).
+# table's page); for the guide's review section, from the results in docs/risultati-esempio.txt,
+# docs/pagina-punteggio.png (a pupils' page with its score strip), docs/pagina-ripasso.png (the
+# first review sheet) and docs/pagina-riepilogo.png (the class summary).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
@@ -117,3 +119,16 @@ pdftoppm -r 90 -png -singlefile -f 7 -l 7 "$pdf" "$here/docs/colonna-alunni" &&
     echo "saved $here/docs/colonna-alunni.png" || exit 1
 pdftoppm -r 90 -png -singlefile -f 32 -l 32 "$pdf" "$here/docs/colonna-soluzioni" &&
     echo "saved $here/docs/colonna-soluzioni.png" || exit 1
+
+# For the guide: the first sheet of the sample results, its review sheet and the class summary.
+risultati=$here/docs/risultati-esempio.txt
+primo=$(grep -v '^#' "$risultati" | head -n1 | cut -d: -f1)
+"$classe" --codice "$primo" --chiavi no --pdf "$pdf" || exit 1
+pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-punteggio" &&
+    echo "saved $here/docs/pagina-punteggio.png" || exit 1
+"$classe" --ripasso "$risultati" --chiavi compatte --pdf "$pdf" || exit 1
+pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-ripasso" &&
+    echo "saved $here/docs/pagina-ripasso.png" || exit 1
+ultima=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+pdftoppm -r 90 -png -singlefile -f "$ultima" -l "$ultima" "$pdf" "$here/docs/pagina-riepilogo" &&
+    echo "saved $here/docs/pagina-riepilogo.png" || exit 1
