@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -210,8 +211,17 @@ void TestAccessibilita::verificaNomi(ui::Finestra &f)
         QVERIFY2(nome == nome.trimmed(), qPrintable(dove));
         QVERIFY2(!compitata.match(nome).hasMatch(), qPrintable(dove));
         QVERIFY2(nome != QLatin1String("Form1"), qPrintable(dove));
-        if (a->role() == QAccessible::ComboBox) // named by its entry tells nothing
+        if (a->role() == QAccessible::ComboBox) { // named by its entry tells nothing
             QVERIFY2(nome != a->text(QAccessible::Value), qPrintable(dove));
+            // Its entry is its value and its text, as the list shows it.
+            const auto *elenco = qobject_cast<const QComboBox *>(a->object());
+            QVERIFY2(elenco, qPrintable(dove));
+            QCOMPARE(a->text(QAccessible::Value), elenco->currentText());
+            QAccessibleTextInterface *testo = a->textInterface();
+            QVERIFY2(testo, qPrintable(dove));
+            QCOMPARE(testo->characterCount(), int(elenco->currentText().size()));
+            QCOMPARE(testo->text(0, testo->characterCount()), elenco->currentText());
+        }
     }
     QVERIFY(raggiunte > 0);
 }

@@ -51,4 +51,11 @@ x11_check "and is still in front" vorteno_in_primo_piano "$WID_INIZIO"
 
 vorteno_clicca "$WID_INIZIO" inizio.esci
 x11_check "\"E S C I\" ends the program with status 0" vorteno_esce_con_zero
+
+# A lone Alt from the window system (not Qt's own synthetic keys) enters the menu bar: Return
+# then chooses its first item, "Esci", rather than the button with the focus.
+x11_require "backdrop and start window appear again" vorteno_avvia "$1"
+x11_poll 5 x11_is_active "$WID_INIZIO"
+xdotool key Alt_L Return
+x11_check "Alt, then Return, chooses \"Esci\" on the menu bar: status 0" vorteno_esce_con_zero
 x11_done

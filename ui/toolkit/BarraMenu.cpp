@@ -101,9 +101,13 @@ public:
     }
 
 private:
-    // Each event also passes here for every parent it goes up to: the first sighting counts.
+    // Each event also passes here for every parent it goes up to: the first sighting by a widget
+    // counts. A key from the window system reaches the window's QWindow first, which is no
+    // widget: it is let by, or it would end the lone Alt before the widgets see it.
     void altDaSolo(QObject *oggetto, const QKeyEvent *tasto, bool premuto)
     {
+        if (!oggetto->isWidgetType())
+            return;
         if (tasto->key() != Qt::Key_Alt) {
             m_altSolo = false;
             return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Finestra.h"
 
+#include "Accessibilita.h"
 #include "Collocazione.h"
 #include "Controlli.h"
 #include "CostruttoreControlli.h"
@@ -8,8 +9,6 @@
 #include "Guida.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -57,105 +56,6 @@ private:
 };
 
 namespace {
-
-// A label of a window's table reads its text; an empty one (a preview cell before a preview,
-// a status line with nothing to say) is not shown to a screen reader at all.
-class EtichettaAccessibile : public QAccessibleWidget
-{
-public:
-    explicit EtichettaAccessibile(QLabel *etichetta)
-        : QAccessibleWidget(etichetta, QAccessible::StaticText)
-    { }
-
-    QString text(QAccessible::Text quale) const override
-    {
-        if (quale == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return etichetta()->text().trimmed();
-        return QAccessibleWidget::text(quale);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State stato = QAccessibleWidget::state();
-        if (text(QAccessible::Name).isEmpty())
-            stato.invisible = true;
-        return stato;
-    }
-
-private:
-    QLabel *etichetta() const { return static_cast<QLabel *>(widget()); }
-};
-
-// A drop-down list is called by the caption beside it, its entry is its value: Qt's own reading
-// on Linux names it by the entry, which tells a listener nothing of what is chosen there.
-class ElencoAccessibile : public QAccessibleWidget
-{
-public:
-    explicit ElencoAccessibile(QComboBox *elenco)
-        : QAccessibleWidget(elenco, QAccessible::ComboBox)
-    { }
-
-    int childCount() const override { return 1; }
-    QAccessibleInterface *child(int indice) const override
-    {
-        return indice == 0 ? QAccessible::queryAccessibleInterface(elenco()->view()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *figlio) const override
-    {
-        return figlio && figlio->object() == elenco()->view() ? 0 : -1;
-    }
-
-    QString text(QAccessible::Text quale) const override
-    {
-        if (quale == QAccessible::Value
-            || (quale == QAccessible::Name && widget()->accessibleName().isEmpty()))
-            return elenco()->currentText();
-        return QAccessibleWidget::text(quale);
-    }
-
-    QStringList actionNames() const override
-    {
-        return QStringList {showMenuAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &azione) override
-    {
-        if (azione == showMenuAction() || azione == pressAction())
-            elenco()->showPopup();
-        else
-            QAccessibleWidget::doAction(azione);
-    }
-
-private:
-    QComboBox *elenco() const { return static_cast<QComboBox *>(widget()); }
-};
-
-bool inFinestra(const QWidget *w)
-{
-    for (; w; w = w->parentWidget()) {
-        if (dynamic_cast<const WidgetFinestra *>(w))
-            return true;
-    }
-    return false;
-}
-
-// A window of the program reads to a screen reader as a window (a frame), not as a plain area;
-// its text labels, lists and pictures as above.
-QAccessibleInterface *accessibileFinestra(const QString &, QObject *oggetto)
-{
-    if (auto *finestra = dynamic_cast<WidgetFinestra *>(oggetto))
-        return new QAccessibleWidget(finestra, QAccessible::Window);
-    auto *w = qobject_cast<QWidget *>(oggetto);
-    if (!w || !inFinestra(w))
-        return nullptr;
-    if (auto *elenco = dynamic_cast<ElencoDiscesa *>(w))
-        return new ElencoAccessibile(elenco);
-    if (auto *etichetta = qobject_cast<QLabel *>(w)) {
-        if (etichetta->property(kProprietaImmagine).toBool())
-            return new QAccessibleWidget(etichetta, QAccessible::Graphic);
-        return new EtichettaAccessibile(etichetta);
-    }
-    return nullptr;
-}
 
 // The events each kind of control raises; a window raises every event but Click and Change.
 bool sollevaEvento(TipoControllo tipo, Evento evento)
@@ -213,11 +113,7 @@ const char *nomeEvento(Evento evento)
 Finestra::Finestra(const DescrizioneFinestra &descrizione)
     : m_descrizione(descrizione)
 {
-    static const bool installata = [] {
-        QAccessible::installFactory(accessibileFinestra);
-        return true;
-    }();
-    (void)installata;
+    installaAccessibilita();
 }
 
 // The window objects are statics: their destructors run at process exit, also when Qt ends the
@@ -374,6 +270,7 @@ void Finestra::costruisci()
 {
     const DescrizioneFinestra &d = m_descrizione;
     auto *finestra = new WidgetFinestra(*this, flagsFinestra(d.stile));
+    segnaFinestraAccessibile(finestra);
     m_widget = finestra;
     m_collegamenti = new QObject;
     finestra->setObjectName(QString::fromUtf8(d.nome));
