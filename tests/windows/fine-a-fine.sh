@@ -161,7 +161,8 @@ x11_failure_report() {
     w "$sonda" finestre | tr -d '\r' | sed 's/^/#   /'
     echo "# wine's active window: \"$(w "$sonda" attiva | tr -d '\r')\""
     echo "# processes: vorteno.exe $(processi), vedix.exe $(guide)"
-    echo "# the guide: $(finestra "$TITOLO_GUIDA" | grep . || echo 'no window'); opened at ${posto_guida:-?}"
+    echo "# the guide: $(finestra "$TITOLO_GUIDA" | grep . || echo 'no window'); opened at ${posto_guida:-?};" \
+        "a second guide seen after the last \"?\": ${seconda_guida:-?}"
     for id in $(x11_stacking); do nomi+=("\"$(xdotool getwindowname "$id" 2>/dev/null)\""); done
     echo "# the window manager: active \"$(xdotool getactivewindow getwindowname 2>/dev/null)\"," \
         "stacking bottom to top: ${nomi[*]}"
@@ -279,11 +280,16 @@ x11_check "the guide can be minimised" riduci_guida
 prepara guida_ridotta
 x11_check "a click on the start window makes it active" x11_poll 20 clicca_inizio
 
+# While it waits, whether the second "?" started a second guide, which hands its call to the
+# first and ends: without one, the keys did not reach the start window's menu bar.
+seconda_guida=no
 rimessa_davanti() {
+    [ "$(guide)" -lt 2 ] || seconda_guida=yes
     [ "$(geometria "$TITOLO_GUIDA")" = "$posto_guida" ] && non_ha_flag "$TITOLO_GUIDA" ridotta &&
         attiva "$TITOLO_GUIDA"
 }
 prepara guida_ridotta_inizio_attiva
+seconda_guida=no
 punto_interrogativo
 x11_check "a second \"?\" restores the guide where it was and brings it to the front" \
     x11_poll "$ATTESA" rimessa_davanti
