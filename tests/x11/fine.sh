@@ -45,7 +45,10 @@ for programma in vorteno vedix; do
                 avvio=("$eseguibile")
                 if [ "$dove" = tmp ]; then
                     cartella=/tmp/vorteno-$(id -u)
-                    avvio=(env -u XDG_RUNTIME_DIR "$eseguibile")
+                    # Qt then makes a runtime folder of its own in TMPDIR: the test's.
+                    mkdir -p "$X11_DIR/senza-runtime/tmp"
+                    avvio=(env -u XDG_RUNTIME_DIR HOME="$X11_DIR/senza-runtime"
+                        TMPDIR="$X11_DIR/senza-runtime/tmp" "$eseguibile")
                 fi
                 prima=""
                 [ -e "/tmp/vorteno-$(id -u)" ] && prima=c
