@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CampoCodice.h"
 
+#include "CodiceRipasso.h"
 #include "CodiceScheda.h"
 #include "Finestra.h"
+#include "SchedaRipasso.h"
 
 #include <QLineEdit>
 
@@ -14,7 +16,7 @@ constexpr int kCaratteriCodice = 10;
 
 bool intero(const QString &codice)
 {
-    return codice.size() - codice.count(u' ') - codice.count(u'-') >= kCaratteriCodice;
+    return codice.size() - codice.count(u' ') - codice.count(u'-') == kCaratteriCodice;
 }
 
 } // namespace
@@ -30,12 +32,24 @@ std::optional<RicettaScheda> CampoCodice::ricetta() const
     const QString codice = testo();
     if (codice.isEmpty())
         return std::nullopt;
+    if (lunghezzaDaRipasso(codice.toStdString())) {
+        const auto ripasso = leggiCodiceRipasso(codice.toStdString());
+        return ripasso ? std::optional(ripasso->base) : std::nullopt;
+    }
     return leggiCodice(codice.toStdString());
+}
+
+std::optional<SchedaClasse> CampoCodice::scheda() const
+{
+    const QString codice = testo();
+    if (codice.isEmpty())
+        return std::nullopt;
+    return schedaDelCodice(codice.toStdString());
 }
 
 QString CampoCodice::messaggio() const
 {
-    return QString::fromUtf8(messaggioCodiceNonLetto(testo().toStdString()));
+    return QString::fromUtf8(messaggioCodiceQualsiasi(testo().toStdString()));
 }
 
 QString CampoCodice::motivo() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "RicettaScheda.h"
+#include "SchedaClasse.h"
 
 #include <QString>
 
@@ -14,8 +15,9 @@ class Finestra;
 }
 
 // The class window's "Codice" (Text1): a code typed there makes its one sheet again, in place of
-// the set. A text that is no code is judged once it is whole (ten characters, blanks and dashes
-// aside) or confirmed (the field left, Enter), not while the teacher is still typing it.
+// the set; a review sheet's longer code makes that review sheet. A text that is no code is judged
+// once it is whole (ten characters, blanks and dashes aside: a longer one may be a review code
+// still being typed) or confirmed (the field left, Enter), not while the teacher is typing it.
 class CampoCodice
 {
 public:
@@ -25,8 +27,10 @@ public:
 
     // As typed, without blanks around it; empty while the window is not loaded.
     QString testo() const;
-    // The recipe of the code, while it is a valid one.
+    // The recipe of the code, while it is a valid one (of a review code, its base sheet's), and
+    // the sheet it makes.
     std::optional<RicettaScheda> ricetta() const;
+    std::optional<SchedaClasse> scheda() const;
     // Why the text makes no sheet.
     QString messaggio() const;
     // The same once the text is judged; empty before.

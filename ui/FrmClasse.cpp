@@ -237,8 +237,8 @@ std::optional<std::vector<SchedaClasse>> FrmClasse::schede() const
             return componiSerie(ricetta(), m_copie, *impaginazione);
         return std::nullopt;
     }
-    if (const auto daCodice = m_codice.ricetta())
-        return std::vector<SchedaClasse> {componiScheda(*daCodice)};
+    if (auto daCodice = m_codice.scheda())
+        return std::vector<SchedaClasse> {std::move(*daCodice)};
     return std::nullopt;
 }
 
@@ -254,8 +254,8 @@ void FrmClasse::AggiornaAnteprima()
         // A list that cannot be read still shows the sheet, and says why nothing would print.
         scheda = componiScheda(m_leggibilita->inAnteprima(ricetta()), m_copie);
         motivo = m_leggibilita->motivo();
-    } else if (const auto r = m_codice.ricetta()) {
-        scheda = componiScheda(*r);
+    } else if (auto daCodice = m_codice.scheda()) {
+        scheda = std::move(daCodice);
         motivo.clear();
     }
     m_anteprima.mostra(etichetta("Image1"), etichetta("Label4"), scheda, daCodice, motivo);

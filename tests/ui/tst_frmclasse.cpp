@@ -8,6 +8,7 @@
 #include "DiscoPiccolo.h"
 #include "FabbricaStampante.h"
 #include "PannelloColonna.h"
+#include "SchedaRipasso.h"
 #include "StampaClasse.h"
 #include "StampanteRegistratrice.h"
 
@@ -170,6 +171,7 @@ private slots:
     void conteCheStanno_data();
     void conteCheStanno();
     void codice();
+    void codiceDiRipasso();
     void codiceNonValido_data();
     void codiceNonValido();
     void codiceGiudicato_data();
@@ -639,6 +641,47 @@ void TestFrmClasse::codice()
     QVERIFY(stato().startsWith("Scheda 1 di 25, codice "));
     QCOMPARE(int(classe().schede()->size()), 25);
     QVERIFY(m_messaggi.ricevuti.isEmpty());
+}
+
+// A review sheet's code, typed as the teacher types it, makes that review sheet and its key; one
+// wrong character of it is told once the field is confirmed, not while she is still typing.
+void TestFrmClasse::codiceDiRipasso()
+{
+    RicettaScheda r;
+    r.fonte = FonteScheda::Tabelline;
+    r.tabelline = 0x1e0;
+    r.senzaRipetizioni = true;
+    r.seme = (std::uint64_t(4321) << kBitNumeroScheda) + 6;
+    const SchedaClasse base = componiScheda(r);
+    const int a = std::stoi(base.dati.TestoA[1][1]), b = std::stoi(base.dati.TestoB[1][1]);
+    const RicettaRipasso ripasso {
+        r, {{static_cast<int8_t>(std::min(a, b)), static_cast<int8_t>(std::max(a, b))}}, 0};
+    const SchedaClasse atteso = componiRipasso(ripasso);
+    const QString codice = QString::fromStdString(atteso.codice);
+    QVERIFY(codice.size() > 11);
+
+    scriviCodice(codice.toLower().remove('-'));
+    QCOMPARE(stato(), "Dal codice: Ripasso della scheda 7, codice " + codice);
+    const auto schede = classe().schede();
+    QVERIFY(schede);
+    QCOMPARE(int(schede->size()), 1);
+    QVERIFY(schede->front().dati.TestoAlunni == atteso.dati.TestoAlunni);
+    const std::size_t lavori = m_stampante.lavori().size();
+    clicca(classe().pulsante("CmdStampa"));
+    QCOMPARE(m_stampante.lavori().size(), lavori + 1);
+    QCOMPARE(m_stampante.lavori().back(), 2);
+    QCOMPARE(m_stampante.pagine().back().back().testo,
+             "Soluzioni del ripasso della scheda 7, codice " + atteso.codice);
+
+    QString errato = codice;
+    errato[13] = errato[13] == QChar('A') ? QChar('B') : QChar('A');
+    classe().campo("Text1")->selectAll();
+    QTest::keyClick(classe().campo("Text1"), Qt::Key_Backspace);
+    scriviCodice(errato);
+    QCOMPARE(stato(), QString());
+    QTest::keyClick(classe().campo("Text1"), Qt::Key_Return);
+    QCOMPARE(stato(), QString::fromUtf8(kMessaggioCodiceNonValido));
+    QVERIFY(!classe().schede());
 }
 
 void TestFrmClasse::codiceNonValido_data()
