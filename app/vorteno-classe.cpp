@@ -56,12 +56,14 @@ constexpr int kAttesaSeguito = 20000;
 constexpr const char *kUso
     = "Uso:\n"
       "  vorteno-classe [--calcolo 0|1|2] [--livello 1|2|3|4 | --tabelline LISTA]\n"
-      "                 [--senza-ripetizioni | --con-ripetizioni] [--esercizi 4|8|12]\n"
-      "                 [--operazioni 5|10] [--copie N] [--chiavi pagine|compatte|no]\n"
+      "                 [--senza-ripetizioni | --con-ripetizioni] [--anche-per-uno]\n"
+      "                 [--esercizi 4|8|12] [--operazioni 5|10] [--copie N]\n"
+      "                 [--chiavi pagine|compatte|no]\n"
       "                 [--alta-leggibilita ELENCO [--tavola-pitagorica]]\n"
       "                 (--pdf FILE | --stampa)\n"
-      "  vorteno-classe --colonna 2x1|3x1|4x1|2x2|3x2|3x3 --riporti senza|con|misti\n"
-      "                 --quadretti 10|5|4 [--prova-del-nove] [--per-scheda N] [--copie N]\n"
+      "  vorteno-classe --colonna 2x1|3x1|4x1|2x2|3x2|3x3 --riporti senza|con|misti|somma\n"
+      "                 [--zero-nel-moltiplicatore] --quadretti 10|5|4 [--prova-del-nove]\n"
+      "                 [--per-scheda N] [--copie N]\n"
       "                 [--chiavi pagine|compatte|no]\n"
       "                 [--alta-leggibilita ELENCO [--tavola-pitagorica]]\n"
       "                 (--pdf FILE | --stampa)\n"
@@ -79,15 +81,23 @@ constexpr const char *kAiuto
       "  --tabelline LISTA     al posto del livello, le tabelline da 1 a 10 (7, 6-9, 2,5,10),\n"
       "                        ciascuna per 1..10\n"
       "  --senza-ripetizioni   nessuna operazione due volte nello stesso esercizio, e tutte le\n"
-      "                        operazioni prima che una torni (predefinito con --tabelline)\n"
-      "  --con-ripetizioni     ogni operazione estratta a sé (predefinito con --livello)\n"
+      "                        operazioni prima che una torni (predefinito)\n"
+      "  --con-ripetizioni     ogni operazione estratta a sé\n"
+      "  --anche-per-uno       con --livello: anche le operazioni con un fattore 1 (senza\n"
+      "                        questa opzione restano fuori)\n"
       "  --esercizi 4|8|12     esercizi per scheda (predefinito 12)\n"
       "  --operazioni 5|10     operazioni per esercizio (predefinito 10)\n"
       "  --colonna CIFRE       moltiplicazioni in colonna su carta a quadretti: cifre del primo e\n"
       "                        del secondo fattore (2x1, 3x1, 4x1, 2x2, 3x2, 3x3)\n"
-      "  --riporti senza|con|misti\n"
-      "                        con --colonna: nessun riporto, almeno un riporto in ogni\n"
-      "                        operazione, oppure come vengono\n"
+      "  --riporti senza|con|misti|somma\n"
+      "                        con --colonna: nessun riporto (il prodotto della prima cifra\n"
+      "                        si scrive intero), almeno un riporto in ogni operazione, dal 40\n"
+      "                        al 60 % senza riporto e le altre con, oppure riporti solo nella\n"
+      "                        somma dei prodotti parziali (secondo fattore di 2 o 3 cifre);\n"
+      "                        il secondo fattore non ha mai la cifra 1\n"
+      "  --zero-nel-moltiplicatore\n"
+      "                        con --colonna e un secondo fattore di 2 o 3 cifre: uno 0 in ogni\n"
+      "                        secondo fattore, non come prima cifra (20, 305, 470)\n"
       "  --quadretti 10|5|4    con --colonna: lato dei quadretti in millimetri\n"
       "  --prova-del-nove      con --colonna: la croce della prova del nove sotto o accanto\n"
       "                        a ogni operazione\n"
@@ -163,27 +173,45 @@ constexpr Scelta<Soluzioni> kChiavi[] = {
 };
 
 // Options that describe the sheets, which a code already fixes.
-constexpr std::string_view kOpzioniRicetta[]
-    = {"--calcolo",         "--livello",          "--tabelline",        "--senza-ripetizioni",
-       "--con-ripetizioni", "--esercizi",         "--operazioni",       "--copie",
-       "--colonna",         "--riporti",          "--quadretti",        "--prova-del-nove",
-       "--per-scheda",      "--alta-leggibilita", "--tavola-pitagorica"};
+constexpr std::string_view kOpzioniRicetta[] = {"--calcolo",
+                                                "--livello",
+                                                "--tabelline",
+                                                "--senza-ripetizioni",
+                                                "--con-ripetizioni",
+                                                "--esercizi",
+                                                "--operazioni",
+                                                "--copie",
+                                                "--colonna",
+                                                "--riporti",
+                                                "--quadretti",
+                                                "--prova-del-nove",
+                                                "--per-scheda",
+                                                "--alta-leggibilita",
+                                                "--tavola-pitagorica",
+                                                "--anche-per-uno",
+                                                "--zero-nel-moltiplicatore"};
 constexpr std::string_view kOpzioniConValore[]
     = {"--calcolo",    "--livello",          "--tabelline",
        "--esercizi",   "--operazioni",       "--copie",
        "--chiavi",     "--codice",           "--pdf",
        "--colonna",    "--riporti",          "--quadretti",
        "--per-scheda", "--alta-leggibilita", "--ripasso"};
-constexpr std::string_view kOpzioniSenzaValore[]
-    = {"--stampa",          "--help",           "--version",          "--senza-ripetizioni",
-       "--con-ripetizioni", "--prova-del-nove", "--tavola-pitagorica"};
+constexpr std::string_view kOpzioniSenzaValore[] = {"--stampa",
+                                                    "--help",
+                                                    "--version",
+                                                    "--senza-ripetizioni",
+                                                    "--con-ripetizioni",
+                                                    "--prova-del-nove",
+                                                    "--tavola-pitagorica",
+                                                    "--anche-per-uno",
+                                                    "--zero-nel-moltiplicatore"};
 
 // Options of the drill sheets, and of column sheets only.
 constexpr std::string_view kOpzioniEsercizi[]
-    = {"--calcolo",    "--livello",           "--tabelline",      "--esercizi",
-       "--operazioni", "--senza-ripetizioni", "--con-ripetizioni"};
+    = {"--calcolo",    "--livello",           "--tabelline",       "--esercizi",
+       "--operazioni", "--senza-ripetizioni", "--con-ripetizioni", "--anche-per-uno"};
 constexpr std::string_view kOpzioniColonna[]
-    = {"--riporti", "--quadretti", "--prova-del-nove", "--per-scheda"};
+    = {"--riporti", "--quadretti", "--prova-del-nove", "--per-scheda", "--zero-nel-moltiplicatore"};
 
 // The value of a column choice among the window's own entries, by their option names.
 template<typename Voce, std::size_t N, typename Campo>
@@ -198,6 +226,22 @@ auto sceltaColonna(std::string_view opzione, std::string_view valore, const Voce
     }
     throw ErroreUso {"valore non valido per " + std::string(opzione) + ": \"" + std::string(valore)
                      + "\" (ammessi: " + ammessi + ")."};
+}
+
+// Why column choices cannot go together, in the options' words.
+std::string motivoOpzioni(const char *motivo)
+{
+    const std::string_view m = motivo;
+    if (m == kMotivoSommaUnaCifra)
+        return "--riporti somma vuole un secondo fattore di 2 o 3 cifre (--colonna 2x2, 3x2 o "
+               "3x3).";
+    if (m == kMotivoZeroUnaCifra)
+        return "--zero-nel-moltiplicatore vuole un secondo fattore di 2 o 3 cifre (--colonna "
+               "2x2, 3x2 o 3x3).";
+    if (m == kMotivoSommaZeroDueCifre)
+        return "--riporti somma insieme a --zero-nel-moltiplicatore vuole un secondo fattore di "
+               "3 cifre (--colonna 3x3).";
+    return std::string(m);
 }
 
 // Column multiplications: the digits, carries and squares are needed, the check by nines and
@@ -217,6 +261,9 @@ void leggiColonna(RicettaScheda &ricetta, const std::map<std::string_view, std::
     c.quadretti = sceltaColonna("--quadretti", dati.at("--quadretti"), kVociQuadretti,
                                 &VoceQuadretti::quadretti);
     c.provaDelNove = dati.contains("--prova-del-nove");
+    c.zeroNelMoltiplicatore = dati.contains("--zero-nel-moltiplicatore");
+    if (const char *motivo = motivoRicettaColonna(c))
+        throw ErroreUso {motivoOpzioni(motivo)};
     const int massimo = operazioniCheStanno(c);
     c.perScheda = static_cast<std::int16_t>(massimo);
     if (const auto v = dati.find("--per-scheda"); v != dati.end())
@@ -227,9 +274,15 @@ void leggiColonna(RicettaScheda &ricetta, const std::map<std::string_view, std::
     ricetta.colonna = c;
 }
 
-// Tables in place of the level; without repeats unless asked otherwise.
+// Tables in place of the level; without repeats unless asked otherwise, and a level without
+// facts times 1 unless asked for them.
 void leggiFonte(RicettaScheda &ricetta, const std::map<std::string_view, std::string_view> &dati)
 {
+    if (ricetta.fonte == FonteScheda::Colonna)
+        return;
+    ricetta.versione = kVersioneLivello;
+    ricetta.senzaRipetizioni = true;
+    ricetta.senzaPerUno = !dati.contains("--anche-per-uno");
     if (const auto v = dati.find("--tabelline"); v != dati.end()) {
         if (dati.contains("--livello"))
             throw ErroreUso {"indicare --livello oppure --tabelline, non entrambi."};
@@ -238,9 +291,12 @@ void leggiFonte(RicettaScheda &ricetta, const std::map<std::string_view, std::st
             throw ErroreUso {"valore non valido per --tabelline: \"" + std::string(v->second)
                              + "\" (ammessi numeri da 1 a 10, separati da virgole, e intervalli"
                                " come 6-9)."};
+        if (dati.contains("--anche-per-uno"))
+            throw ErroreUso {"--anche-per-uno vale solo con --livello."};
+        ricetta.versione = kVersioneCorrente;
+        ricetta.senzaPerUno = false;
         ricetta.fonte = FonteScheda::Tabelline;
         ricetta.tabelline = *tabelline;
-        ricetta.senzaRipetizioni = true;
     }
     const bool senza = dati.contains("--senza-ripetizioni");
     const bool con = dati.contains("--con-ripetizioni");

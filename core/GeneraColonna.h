@@ -86,7 +86,9 @@ inline constexpr VoceRiporti kVociRiporti[] = {
     {RiportiColonna::Senza, "Senza riporto", "senza"},
     {RiportiColonna::Con, "Con riporto", "con"},
     {RiportiColonna::Misti, "Misti", "misti"},
+    {RiportiColonna::Somma, "Riporto solo nella somma", "somma"},
 };
+inline constexpr const char *kVoceZeroColonna = "Zero nel moltiplicatore";
 struct VoceQuadretti
 {
     QuadrettiColonna quadretti;

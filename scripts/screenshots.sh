@@ -6,7 +6,8 @@
 # docs/schermata-guida.png (the guide, as "?" opens it), each cropped to the window and its
 # frame; then, from vorteno-classe, docs/pagina-classe.png (a pupils' page of a class set, with
 # its code), docs/soluzioni-compatte.png (a page of compact keys), docs/pagina-tabelline.png (a
-# page of times tables without repeats), for the guide docs/pagina-colonna.png and
+# page of times tables without repeats), for the guide docs/pagina-colonna.png,
+# docs/colonna-zero.png (two blocks of a key with a 0 in the second factor) and
 # docs/pagina-alta-leggibilita.png, for the README docs/colonna-alunni.png and
 # docs/colonna-soluzioni.png (a pupils' page of column multiplications and its key) and
 # docs/colonna-alta-leggibilita.png (a column sheet for high readability beside its times
@@ -100,6 +101,10 @@ pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-tabelline" &
 "$classe" --colonna 3x2 --riporti con --quadretti 10 --copie 1 --chiavi no --pdf "$pdf" || exit 1
 pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-colonna" &&
     echo "saved $here/docs/pagina-colonna.png" || exit 1
+# The left blocks of the key of a fixed 3 per 3 sheet with the zero: 631 x 709 and 414 x 720.
+"$classe" --codice P45TK-7DTSB --pdf "$pdf" || exit 1
+pdftoppm -r 90 -png -singlefile -f 2 -l 2 -x 57 -y 160 -W 263 -H 745 "$pdf" "$here/docs/colonna-zero" &&
+    echo "saved $here/docs/colonna-zero.png" || exit 1
 "$classe" --calcolo 2 --copie 3 --alta-leggibilita 1 --tavola-pitagorica --chiavi no --pdf "$pdf" ||
     exit 1
 pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/pagina-alta-leggibilita" &&

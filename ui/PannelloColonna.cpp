@@ -18,6 +18,7 @@ PannelloColonna::PannelloColonna(OspitePannelli &ospite)
     m_ospite.collega("OptCifre", Evento::Click, [this](int i) { OptCifre_Click(i); });
     m_ospite.collega("OptRiporti", Evento::Click, [this](int i) { OptRiporti_Click(i); });
     m_ospite.collega("OptQuadretti", Evento::Click, [this](int i) { OptQuadretti_Click(i); });
+    m_ospite.collega("ChkZero", Evento::Click, [this](int) { ChkZero_Click(); });
     m_ospite.collega("ChkProvaNove", Evento::Click, [this](int) { ChkProvaNove_Click(); });
     m_ospite.collega("ComboPerScheda", Evento::Change, [this](int) { ComboPerScheda_Change(); });
 }
@@ -45,6 +46,12 @@ void PannelloColonna::OptQuadretti_Click(int indice)
     m_ospite.scelteCambiate();
 }
 
+void PannelloColonna::ChkZero_Click()
+{
+    m_scelte.zeroNelMoltiplicatore = casella("ChkZero")->isChecked();
+    m_ospite.scelteCambiate();
+}
+
 void PannelloColonna::ChkProvaNove_Click()
 {
     m_scelte.provaDelNove = casella("ChkProvaNove")->isChecked();
@@ -57,15 +64,22 @@ void PannelloColonna::ComboPerScheda_Change()
     m_ospite.scelteCambiate();
 }
 
+// What the digits do not allow is left out, as the window does not offer it: carries only in
+// the sum become "con riporto", the zero goes; chosen again once the digits allow it.
 RicettaColonna PannelloColonna::scelte() const
 {
     RicettaColonna c = m_scelte;
+    if (motivoRicettaColonna(c) != nullptr && c.riporti == RiportiColonna::Somma)
+        c.riporti = RiportiColonna::Con;
+    if (motivoRicettaColonna(c) != nullptr)
+        c.zeroNelMoltiplicatore = false;
     c.perScheda = static_cast<std::int16_t>(std::min(m_perScheda, operazioniCheStanno(c)));
     return c;
 }
 
-// The counts offered are those that fit the digits and squares chosen.
-void PannelloColonna::mostra(const RicettaColonna &c)
+// The counts offered are those that fit the digits and squares chosen; carries only in the sum
+// and the zero where they can go with the rest.
+void PannelloColonna::mostra(const RicettaColonna &c, bool abilitato)
 {
     const auto posizione = [](const auto &voci, auto valore, auto campo) {
         int k = 1;
@@ -76,12 +90,22 @@ void PannelloColonna::mostra(const RicettaColonna &c)
         }
         return 1;
     };
+    using formaClasse::kRiportiColonna;
     opzione("OptCifre", posizione(kVociCifre, c.cifre, &VoceCifre::cifre))->setChecked(true);
     opzione("OptRiporti", posizione(kVociRiporti, c.riporti, &VoceRiporti::riporti))
         ->setChecked(true);
     opzione("OptQuadretti", posizione(kVociQuadretti, c.quadretti, &VoceQuadretti::quadretti))
         ->setChecked(true);
+    casella("ChkZero")->setChecked(c.zeroNelMoltiplicatore);
     casella("ChkProvaNove")->setChecked(c.provaDelNove);
+    if (abilitato) {
+        RicettaColonna somma = c;
+        somma.riporti = RiportiColonna::Somma;
+        opzione("OptRiporti", kRiportiColonna)->setEnabled(motivoRicettaColonna(somma) == nullptr);
+        RicettaColonna zero = c;
+        zero.zeroNelMoltiplicatore = true;
+        casella("ChkZero")->setEnabled(motivoRicettaColonna(zero) == nullptr);
+    }
     ui::ElencoDiscesa *conte = m_ospite.finestra().elenco("ComboPerScheda");
     conte->clear();
     for (int n = 1, fino = operazioniCheStanno(c); n <= fino; ++n)
@@ -91,13 +115,13 @@ void PannelloColonna::mostra(const RicettaColonna &c)
 
 void PannelloColonna::mostraScelte()
 {
-    mostra(scelte());
+    mostra(scelte(), true);
 }
 
 void PannelloColonna::mostraRicetta(const RicettaScheda &r)
 {
     if (r.fonte == FonteScheda::Colonna)
-        mostra(r.colonna);
+        mostra(r.colonna, false);
 }
 
 void PannelloColonna::componi(RicettaScheda &r) const

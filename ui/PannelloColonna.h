@@ -22,17 +22,16 @@ inline constexpr int kCifreColonna = int(std::size(kVociCifre));
 inline constexpr int kRiportiColonna = int(std::size(kVociRiporti));
 inline constexpr int kQuadrettiColonna = int(std::size(kVociQuadretti));
 
-// In place of the levels and tables: the digits in one row, the carries, the squares with the
-// check by nines beside them, then how many operations a sheet takes.
-constexpr std::array<ui::DescrizioneControllo,
-                     3 + kCifreColonna + kRiportiColonna + kQuadrettiColonna + 3>
-controlliColonna()
+// In place of the levels and tables: the digits in one row, the carries in two (the last, only in
+// the sum, on a row of its own), the squares with the zero in the second factor and the check by
+// nines beside them, then how many operations a sheet takes.
+inline constexpr int kControlliColonnaQuanti
+    = 3 + kCifreColonna + kRiportiColonna + kQuadrettiColonna + 4;
+constexpr std::array<ui::DescrizioneControllo, kControlliColonnaQuanti> controlliColonna()
 {
     using enum ui::TipoControllo;
     constexpr int x = kAreaScelte.x, y = kAreaScelte.y, larghezza = kAreaScelte.larghezza;
-    std::array<ui::DescrizioneControllo,
-               3 + kCifreColonna + kRiportiColonna + kQuadrettiColonna + 3>
-        t {};
+    std::array<ui::DescrizioneControllo, kControlliColonnaQuanti> t {};
     std::size_t n = 0;
     t[n++] = {.nome = "FrameCifre",
               .tipo = Cornice,
@@ -53,7 +52,7 @@ controlliColonna()
     t[n++] = {.nome = "FrameRiporti",
               .tipo = Cornice,
               .didascalia = "Riporti",
-              .rettangolo = {x, y + 810, larghezza, 720},
+              .rettangolo = {x, y + 810, larghezza, 1020},
               .sfondo = kSfondoCornice,
               .font = kArial9Grassetto};
     for (int i = 1; i <= kRiportiColonna; ++i)
@@ -62,14 +61,16 @@ controlliColonna()
                   .tipo = Opzione,
                   .genitore = "FrameRiporti",
                   .didascalia = kVociRiporti[i - 1].voce,
-                  .rettangolo = {120 + 2000 * (i - 1), 330, 1920, 300},
+                  .rettangolo = i < kRiportiColonna
+                      ? ui::Rettangolo {120 + 2000 * (i - 1), 330, 1920, 300}
+                      : ui::Rettangolo {120, 630, 3900, 300},
                   .sfondo = kSfondoCornice,
                   .font = kArial9,
                   .selezionato = i == 1};
     t[n++] = {.nome = "FrameQuadretti",
               .tipo = Cornice,
               .didascalia = "Quadretti",
-              .rettangolo = {x, y + 1620, 3060, 720},
+              .rettangolo = {x, y + 1920, 3060, 720},
               .sfondo = kSfondoCornice,
               .font = kArial9Grassetto};
     for (int i = 1; i <= kQuadrettiColonna; ++i)
@@ -82,18 +83,23 @@ controlliColonna()
                   .sfondo = kSfondoCornice,
                   .font = kArial9,
                   .selezionato = i == 2};
+    t[n++] = {.nome = "ChkZero",
+              .tipo = Casella,
+              .didascalia = kVoceZeroColonna,
+              .rettangolo = {x + 3180, y + 2040, 3060, 300},
+              .font = kArial9Grassetto};
     t[n++] = {.nome = "ChkProvaNove",
               .tipo = Casella,
               .didascalia = "Prova del nove",
-              .rettangolo = {x + 3180, y + 1860, 3060, 300},
+              .rettangolo = {x + 3180, y + 2340, 3060, 300},
               .font = kArial9Grassetto};
     t[n++] = {.nome = "LabelPerScheda",
               .didascalia = "Operazioni per scheda:",
-              .rettangolo = {x, y + 2520, 2460, 360},
+              .rettangolo = {x, y + 2820, 2460, 360},
               .font = kArial9Grassetto};
     t[n++] = {.nome = "ComboPerScheda",
               .tipo = Elenco,
-              .rettangolo = {x + 2460, y + 2445, 1200, 420},
+              .rettangolo = {x + 2460, y + 2745, 1200, 420},
               .sfondo = kSfondoElenco,
               .font = kArial9,
               .nomeAccessibile = "Operazioni per scheda"};
@@ -102,13 +108,14 @@ controlliColonna()
 
 inline constexpr auto kControlliColonna = controlliColonna();
 inline constexpr const char *kFocusColonna[] = {
-    "OptCifre", "OptRiporti", "OptQuadretti", "ChkProvaNove", "ComboPerScheda",
+    "OptCifre", "OptRiporti", "OptQuadretti", "ChkZero", "ChkProvaNove", "ComboPerScheda",
 };
 
 } // namespace formaClasse
 
-// Column multiplications: the digits of the factors, the carries, the squares, the check by
-// nines and how many operations a sheet takes, of those that fit its page.
+// Column multiplications: the digits of the factors, the carries, the squares, the zero in the
+// second factor, the check by nines and how many operations a sheet takes, of those that fit
+// its page. Carries only in the sum and the zero are offered where the digits allow them.
 class PannelloColonna final : public PannelloClasse
 {
 public:
@@ -123,9 +130,10 @@ private:
     void OptCifre_Click(int indice);
     void OptRiporti_Click(int indice);
     void OptQuadretti_Click(int indice);
+    void ChkZero_Click();
     void ChkProvaNove_Click();
     void ComboPerScheda_Change();
-    void mostra(const RicettaColonna &c);
+    void mostra(const RicettaColonna &c, bool abilitato);
     // The operations a sheet of the choices takes: the count chosen, or all that fit.
     RicettaColonna scelte() const;
 

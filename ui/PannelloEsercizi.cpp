@@ -67,10 +67,10 @@ void PannelloEsercizi::ScegliOperazioni(int operazioni)
     m_ospite.scelteCambiate();
 }
 
-// A change of source brings its own default: tables without repeats, levels with them.
-void PannelloEsercizi::fonteScelta(FonteScheda fonte)
+// A change of source brings its default back: without repeats, for tables and levels alike.
+void PannelloEsercizi::fonteScelta(FonteScheda)
 {
-    m_senzaRipetizioni = fonte == FonteScheda::Tabelline;
+    m_senzaRipetizioni = true;
 }
 
 void PannelloEsercizi::mostra(bool senzaRipetizioni, int esercizi, int operazioni)

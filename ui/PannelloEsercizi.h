@@ -13,7 +13,7 @@ namespace formaClasse {
 inline constexpr ui::DescrizioneControllo kControlliEsercizi[] = {
     {.nome = "ChkSenzaRipetizioni", .tipo = ui::TipoControllo::Casella,
      .didascalia = "Senza ripetizioni", .rettangolo = {240, 3240, 2700, 300},
-     .font = kArial9Grassetto},
+     .font = kArial9Grassetto, .selezionato = true},
 
     {.nome = "Frame2", .tipo = ui::TipoControllo::Cornice, .didascalia = "Esercizi",
      .rettangolo = {240, 3660, 3060, 720}, .sfondo = kSfondoCornice, .font = kArial9Grassetto},
@@ -65,7 +65,7 @@ private:
     void ScegliOperazioni(int operazioni);
     void mostra(bool senzaRipetizioni, int esercizi, int operazioni);
 
-    bool m_senzaRipetizioni = false;
+    bool m_senzaRipetizioni = true;
     std::int16_t m_esercizi = 12;
     std::int16_t m_operazioni = 10;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PannelloLivelli.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 
 namespace vorteno {
@@ -10,6 +11,7 @@ PannelloLivelli::PannelloLivelli(OspitePannelli &ospite)
 {
     m_ospite.collega("OptLivello", ui::Evento::Click,
                      [this](int livello) { OptLivello_Click(livello); });
+    m_ospite.collega("ChkSenzaPerUno", ui::Evento::Click, [this](int) { ChkSenzaPerUno_Click(); });
 }
 
 bool PannelloLivelli::serve(int tipo) const
@@ -24,27 +26,40 @@ void PannelloLivelli::OptLivello_Click(int livello)
     m_ospite.scelteCambiate();
 }
 
-// With the tables chosen, their option is the selected one of the frame.
-void PannelloLivelli::mostra(FonteScheda fonte, int livello)
+void PannelloLivelli::ChkSenzaPerUno_Click()
+{
+    m_senzaPerUno = casella("ChkSenzaPerUno")->isChecked();
+    m_ospite.scelteCambiate();
+}
+
+// With the tables chosen, their option is the selected one of the frame, and facts times 1 are
+// no choice: every table goes from 1 to 10.
+void PannelloLivelli::mostra(FonteScheda fonte, int livello, bool senzaPerUno)
 {
     if (fonte == FonteScheda::Livello)
         opzione("OptLivello", livello)->setChecked(true);
+    casella("ChkSenzaPerUno")->setChecked(fonte == FonteScheda::Livello && senzaPerUno);
 }
 
 void PannelloLivelli::mostraScelte()
 {
-    mostra(m_ospite.fonte(), m_livello);
+    mostra(m_ospite.fonte(), m_livello, m_senzaPerUno);
+    casella("ChkSenzaPerUno")->setEnabled(m_ospite.fonte() == FonteScheda::Livello);
 }
 
 void PannelloLivelli::mostraRicetta(const RicettaScheda &r)
 {
-    mostra(r.fonte, r.livello);
+    mostra(r.fonte, r.livello, r.senzaPerUno);
 }
 
+// A level set is drawn as level sets are made now.
 void PannelloLivelli::componi(RicettaScheda &r) const
 {
-    if (r.fonte == FonteScheda::Livello)
-        r.livello = m_livello;
+    if (r.fonte != FonteScheda::Livello)
+        return;
+    r.versione = kVersioneLivello;
+    r.livello = m_livello;
+    r.senzaPerUno = m_senzaPerUno;
 }
 
 } // namespace vorteno

@@ -19,11 +19,11 @@ inline constexpr const char *kDidascalieLivelli[kLivelli] = {
 };
 
 // The frame of the sheets' source, then the levels in it, two to a column: 1 and 2 on the left,
-// 3 and 4 on the right.
-constexpr std::array<ui::DescrizioneControllo, 1 + kLivelli> controlliLivelli()
+// 3 and 4 on the right; under them, beside the tables' entry, whether facts times 1 are left out.
+constexpr std::array<ui::DescrizioneControllo, 2 + kLivelli> controlliLivelli()
 {
     using enum ui::TipoControllo;
-    std::array<ui::DescrizioneControllo, 1 + kLivelli> tabella {};
+    std::array<ui::DescrizioneControllo, 2 + kLivelli> tabella {};
     tabella[0] = {.nome = "Frame1",
                   .tipo = Cornice,
                   .didascalia = "Livello",
@@ -42,15 +42,23 @@ constexpr std::array<ui::DescrizioneControllo, 1 + kLivelli> controlliLivelli()
                .font = kArial9Grassetto,
                .selezionato = i == 1};
     }
+    tabella[1 + kLivelli] = {.nome = "ChkSenzaPerUno",
+                             .tipo = Casella,
+                             .genitore = "Frame1",
+                             .didascalia = "Senza \xc3\x97 1",
+                             .rettangolo = {3180, 1395, 2940, 300},
+                             .sfondo = kSfondoCornice,
+                             .font = kArial9Grassetto,
+                             .selezionato = true};
     return tabella;
 }
 
 inline constexpr auto kControlliLivelli = controlliLivelli();
-inline constexpr const char *kFocusLivelli[] = {"OptLivello"};
+inline constexpr const char *kFocusLivelli[] = {"OptLivello", "ChkSenzaPerUno"};
 
 } // namespace formaClasse
 
-// The level of a drill set: its range of products.
+// The level of a drill set: its range of products, and whether facts times 1 are left out.
 class PannelloLivelli final : public PannelloClasse
 {
 public:
@@ -63,9 +71,11 @@ public:
 
 private:
     void OptLivello_Click(int livello);
-    void mostra(FonteScheda fonte, int livello);
+    void ChkSenzaPerUno_Click();
+    void mostra(FonteScheda fonte, int livello, bool senzaPerUno);
 
     std::int16_t m_livello = 1;
+    bool m_senzaPerUno = true;
 };
 
 } // namespace vorteno

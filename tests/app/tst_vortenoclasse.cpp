@@ -174,6 +174,8 @@ private slots:
     void colonna();
     void usoErrato_data();
     void usoErrato();
+    void livelloSenzaPerUno_data();
+    void livelloSenzaPerUno();
     void fileNonScrivibile_data();
     void fileNonScrivibile();
     void discoPieno_data();
@@ -511,6 +513,13 @@ void TstVortenoClasse::colonna_data()
     QTest::newRow("3x3 misti, 1 cm, quante ne stanno")
         << QStringList {"--colonna=3x3", "--riporti=misti", "--quadretti=10", "--copie=2"} << c
         << 2;
+    c.riporti = RiportiColonna::Somma;
+    c.zeroNelMoltiplicatore = true;
+    c.perScheda = 4; // the zero's blocks are shorter
+    QTest::newRow("3x3 somma, zero nel moltiplicatore, 1 cm")
+        << QStringList {"--colonna",   "3x3", "--riporti", "somma", "--zero-nel-moltiplicatore",
+                        "--quadretti", "10",  "--copie",   "2"}
+        << c << 2;
 }
 
 // Column sheets: the pupils' pages and their keys, each page's code giving the choices back.
@@ -538,6 +547,40 @@ void TstVortenoClasse::colonna()
             .stato,
         0);
     QCOMPARE(pagineDel(rifatta), 2);
+}
+
+void TstVortenoClasse::livelloSenzaPerUno_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<bool>("perUno");
+    QTest::newRow("livello 1") << QStringList {"--livello", "1"} << false;
+    QTest::newRow("livello 1, con ripetizioni")
+        << QStringList {"--livello", "1", "--con-ripetizioni"} << false;
+    QTest::newRow("livello 1, anche per 1")
+        << QStringList {"--livello", "1", "--anche-per-uno"} << true;
+}
+
+// A level's class set leaves facts times 1 out unless asked for them: the items of its key
+// pages, read back from the PDF ("17 x  1 =     (17)"), hold no factor 1, or some of them.
+void TstVortenoClasse::livelloSenzaPerUno()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(bool, perUno);
+    const QString pdf = file(QStringLiteral("livello.pdf"));
+    QCOMPARE(esegui(argomenti + QStringList {"--copie", "3", "--pdf", pdf}).stato, 0);
+    QCOMPARE(pagineDel(pdf), 6);
+    int voci = 0, conUno = 0;
+    for (int pagina = 4; pagina <= 6; ++pagina) {
+        const QList<ParolaPdf> parole = parolePdf(pdf, pagina);
+        for (qsizetype k = 1; k + 1 < parole.size(); ++k)
+            if (parole[k].testo == QStringLiteral("x")) {
+                ++voci;
+                conUno += parole[k - 1].testo == QStringLiteral("1")
+                    || parole[k + 1].testo == QStringLiteral("1");
+            }
+    }
+    QCOMPARE(voci, 3 * 120);
+    QCOMPARE(conUno > 0, perUno);
 }
 
 void TstVortenoClasse::usoErrato_data()
@@ -620,7 +663,39 @@ void TstVortenoClasse::usoErrato_data()
         << colonna << "con --colonna indicare anche --quadretti.";
     QTest::newRow("riporti sconosciuti")
         << pdf + QStringList {"--colonna", "3x1", "--riporti", "pochi", "--quadretti", "5"}
-        << "valore non valido per --riporti: \"pochi\" (ammessi: senza, con, misti).";
+        << "valore non valido per --riporti: \"pochi\" (ammessi: senza, con, misti, somma).";
+    QTest::newRow("riporto solo nella somma, una cifra")
+        << pdf + QStringList {"--colonna", "3x1", "--riporti", "somma", "--quadretti", "5"}
+        << "--riporti somma vuole un secondo fattore di 2 o 3 cifre (--colonna 2x2, 3x2 o 3x3).";
+    QTest::newRow("zero nel moltiplicatore, una cifra")
+        << pdf + QStringList {"--colonna",
+                              "4x1",
+                              "--riporti",
+                              "con",
+                              "--quadretti",
+                              "5",
+                              "--zero-nel-moltiplicatore"}
+        << "--zero-nel-moltiplicatore vuole un secondo fattore di 2 o 3 cifre (--colonna 2x2, "
+           "3x2 o 3x3).";
+    QTest::newRow("somma e zero, due cifre")
+        << pdf + QStringList {"--colonna",
+                              "3x2",
+                              "--riporti",
+                              "somma",
+                              "--quadretti",
+                              "5",
+                              "--zero-nel-moltiplicatore"}
+        << "--riporti somma insieme a --zero-nel-moltiplicatore vuole un secondo fattore di 3 "
+           "cifre (--colonna 3x3).";
+    QTest::newRow("zero senza colonna") << pdf + QStringList {"--zero-nel-moltiplicatore"}
+                                        << "--zero-nel-moltiplicatore vale solo con --colonna.";
+    QTest::newRow("anche per uno con le tabelline")
+        << pdf + QStringList {"--tabelline", "7", "--anche-per-uno"}
+        << "--anche-per-uno vale solo con --livello.";
+    QTest::newRow("anche per uno con la colonna")
+        << pdf + QStringList {"--colonna",   "3x1", "--riporti",      "con",
+                              "--quadretti", "5",   "--anche-per-uno"}
+        << "--colonna non si combina con --anche-per-uno.";
     QTest::newRow("riporti vuoti")
         << pdf + QStringList {"--colonna", "3x1", "--riporti=", "--quadretti", "5"}
         << "valore non valido per --riporti: \"\"";

@@ -48,13 +48,15 @@ RicettaScheda ricettaColonna(const RicettaColonna &c, std::uint64_t seme,
     return r;
 }
 
+// The first draw's choices: carries only in the sum came later.
 void righeRicette()
 {
     QTest::addColumn<RicettaColonna>("c");
     for (const VoceCifre &v : kVociCifre)
         for (const VoceRiporti &r : kVociRiporti)
-            QTest::newRow(QStringLiteral("%1, %2").arg(v.voce, r.voce).toUtf8())
-                << colonna(v.cifre, r.riporti);
+            if (r.riporti != RiportiColonna::Somma)
+                QTest::newRow(QStringLiteral("%1, %2").arg(v.voce, r.voce).toUtf8())
+                    << colonna(v.cifre, r.riporti);
 }
 
 } // namespace

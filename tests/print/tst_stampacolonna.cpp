@@ -449,9 +449,12 @@ void TstStampaColonna::chiaviGiuste_data()
 {
     QTest::addColumn<RicettaColonna>("c");
     for (const VoceCifre &v : kVociCifre)
-        for (const VoceRiporti &r : kVociRiporti)
-            QTest::newRow(QStringLiteral("%1, %2").arg(v.voce, r.voce).toUtf8()) << colonna(
-                v.cifre, r.riporti, QuadrettiColonna::Cinque, r.riporti == RiportiColonna::Misti);
+        for (const VoceRiporti &r : kVociRiporti) {
+            const RicettaColonna c = colonna(v.cifre, r.riporti, QuadrettiColonna::Cinque,
+                                             r.riporti == RiportiColonna::Misti);
+            if (motivoRicettaColonna(c) == nullptr)
+                QTest::newRow(QStringLiteral("%1, %2").arg(v.voce, r.voce).toUtf8()) << c;
+        }
     QTest::newRow("2 per 1, con riporto, 1 cm, prova del nove")
         << colonna(CifreColonna::DuePerUno, RiportiColonna::Con, QuadrettiColonna::Dieci, true);
     QTest::newRow("3 per 3, misti, 4 mm")

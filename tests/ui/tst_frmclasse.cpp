@@ -168,6 +168,8 @@ private slots:
     void scelte();
     void scelteRestanoNuoveSchede();
     void colonna();
+    void sceltePerLeCifre_data();
+    void sceltePerLeCifre();
     void conteCheStanno_data();
     void conteCheStanno();
     void codice();
@@ -216,8 +218,10 @@ void TestFrmClasse::init()
     clicca(classe().opzione("Opt10"));
     clicca(classe().opzione("OptPagine"));
     scegliVoce("Combo2", kCopieIniziali - 1);
-    if (casella("ChkSenzaRipetizioni")->isChecked())
+    if (!casella("ChkSenzaRipetizioni")->isChecked())
         spunta(casella("ChkSenzaRipetizioni"));
+    if (!casella("ChkSenzaPerUno")->isChecked())
+        spunta(casella("ChkSenzaPerUno"));
     // The table's box takes clicks only while high readability is ticked.
     if (casella("ChkTavola")->isChecked()) {
         if (!casella("ChkAltaLeggibilita")->isChecked())
@@ -278,7 +282,7 @@ void TestFrmClasse::chiusura_data()
 // a box ticked while a level is chosen chooses the tables again, without repeats.
 void TestFrmClasse::sceltaDelleTabelline()
 {
-    QVERIFY(!casella("ChkSenzaRipetizioni")->isChecked());
+    QVERIFY(casella("ChkSenzaRipetizioni")->isChecked());
     clicca(classe().opzione("OptTabelline"));
     QVERIFY(classe().opzione("OptTabelline")->isChecked());
     QVERIFY(!classe().opzione("OptLivello", 1)->isChecked());
@@ -286,7 +290,12 @@ void TestFrmClasse::sceltaDelleTabelline()
     QCOMPARE(r.fonte, FonteScheda::Tabelline);
     QCOMPARE(r.tabelline, kTabellineTutte);
     QVERIFY(r.senzaRipetizioni);
+    QVERIFY(!r.senzaPerUno);
+    QCOMPARE(r.versione, kVersioneCorrente);
     QVERIFY(casella("ChkSenzaRipetizioni")->isChecked());
+    // Every table goes from 1 to 10: no choice of leaving x 1 out.
+    QVERIFY(!casella("ChkSenzaPerUno")->isChecked());
+    QVERIFY(!casella("ChkSenzaPerUno")->isEnabled());
     for (int t = 1; t <= 10; ++t)
         QVERIFY(tabella(t)->isChecked());
 
@@ -305,10 +314,21 @@ void TestFrmClasse::sceltaDelleTabelline()
     r = classe().ricetta();
     QCOMPARE(r.fonte, FonteScheda::Livello);
     QCOMPARE(int(r.livello), 2);
-    QVERIFY(!r.senzaRipetizioni);
-    QVERIFY(!casella("ChkSenzaRipetizioni")->isChecked());
+    // A level set is made without repeats and without x 1, to begin with.
+    QCOMPARE(r.versione, kVersioneLivello);
+    QVERIFY(r.senzaRipetizioni);
+    QVERIFY(r.senzaPerUno);
+    QVERIFY(casella("ChkSenzaRipetizioni")->isChecked());
+    QVERIFY(casella("ChkSenzaPerUno")->isChecked());
+    QVERIFY(casella("ChkSenzaPerUno")->isEnabled());
+    spunta(casella("ChkSenzaRipetizioni"));
+    QVERIFY(!classe().ricetta().senzaRipetizioni);
     spunta(casella("ChkSenzaRipetizioni"));
     QVERIFY(classe().ricetta().senzaRipetizioni);
+    spunta(casella("ChkSenzaPerUno"));
+    QVERIFY(!classe().ricetta().senzaPerUno);
+    spunta(casella("ChkSenzaPerUno"));
+    QVERIFY(classe().ricetta().senzaPerUno);
     const auto schede = classe().schede();
     QVERIFY(schede);
     verificaSenzaRipetizioni(*schede, 0);
@@ -462,6 +482,71 @@ void TestFrmClasse::scelte()
 
 // The fourth kind shows the column choices in place of the levels, tables and counts of the
 // drill sheets, and back; its set and preview are column sheets, the preview the first of them.
+void TestFrmClasse::sceltePerLeCifre_data()
+{
+    QTest::addColumn<int>("cifre"); // entry of "Cifre", from 1
+    QTest::addColumn<bool>("somma");
+    QTest::addColumn<bool>("zero");
+    QTest::addColumn<bool>("insieme"); // both at once
+    QTest::newRow("2 per 1") << 1 << false << false << false;
+    QTest::newRow("4 per 1") << 3 << false << false << false;
+    QTest::newRow("2 per 2") << 4 << true << true << false;
+    QTest::newRow("3 per 2") << 5 << true << true << false;
+    QTest::newRow("3 per 3") << 6 << true << true << true;
+}
+
+// "Riporto solo nella somma" and "Zero nel moltiplicatore" are offered where the second factor's
+// digits allow them, together only with three; the recipe takes what is offered, and a choice
+// the digits no longer allow is left out, to come back with digits that do.
+void TestFrmClasse::sceltePerLeCifre()
+{
+    QFETCH(int, cifre);
+    QFETCH(bool, somma);
+    QFETCH(bool, zero);
+    QFETCH(bool, insieme);
+    scegliVoce("Combo1", 3);
+    clicca(classe().opzione("OptCifre", 6));
+    QCOMPARE(classe().opzione("OptRiporti", 4)->text(), QStringLiteral("Riporto solo nella somma"));
+    QCOMPARE(casella("ChkZero")->text(), QStringLiteral("Zero nel moltiplicatore"));
+    clicca(classe().opzione("OptRiporti", 4));
+    if (!casella("ChkZero")->isChecked())
+        spunta(casella("ChkZero"));
+    RicettaScheda r = classe().ricetta();
+    QCOMPARE(r.colonna.riporti, RiportiColonna::Somma);
+    QVERIFY(r.colonna.zeroNelMoltiplicatore);
+
+    clicca(classe().opzione("OptCifre", cifre));
+    r = classe().ricetta();
+    QVERIFY(ricettaValida(r));
+    QCOMPARE(r.colonna.riporti == RiportiColonna::Somma, insieme);
+    QCOMPARE(r.colonna.zeroNelMoltiplicatore, zero);
+    QCOMPARE(casella("ChkZero")->isEnabled(), zero);
+    QCOMPARE(casella("ChkZero")->isChecked(), zero);
+    QCOMPARE(classe().opzione("OptRiporti", 4)->isEnabled(), insieme);
+    // Without the zero, carries only in the sum wherever the second factor has two digits.
+    if (zero) {
+        spunta(casella("ChkZero"));
+        QVERIFY(!classe().ricetta().colonna.zeroNelMoltiplicatore);
+    }
+    QCOMPARE(classe().opzione("OptRiporti", 4)->isEnabled(), somma);
+    if (somma) {
+        clicca(classe().opzione("OptRiporti", 4));
+        QCOMPARE(classe().ricetta().colonna.riporti, RiportiColonna::Somma);
+        QVERIFY(ricettaValida(classe().ricetta()));
+    }
+
+    // Back to three digits: the choices come back as they were left.
+    clicca(classe().opzione("OptCifre", 6));
+    QVERIFY(ricettaValida(classe().ricetta()));
+    QVERIFY(casella("ChkZero")->isEnabled());
+    QVERIFY(classe().opzione("OptRiporti", 4)->isEnabled());
+    if (!casella("ChkZero")->isChecked())
+        spunta(casella("ChkZero"));
+    clicca(classe().opzione("OptRiporti", 1));
+    spunta(casella("ChkZero"));
+    clicca(classe().opzione("OptCifre", 1));
+}
+
 void TestFrmClasse::colonna()
 {
     const auto visibili = [](const QList<QWidget *> &controlli) {
@@ -863,7 +948,7 @@ void TestFrmClasse::soloTastiera()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         giro << QApplication::focusWidget()->objectName();
     } while (QApplication::focusWidget() != classe().elenco("Combo1") && giro.size() < 40);
-    QStringList atteso {"OptLivello(1)"};
+    QStringList atteso {"OptLivello(1)", "ChkSenzaPerUno"};
     for (int t = 1; t <= 10; ++t)
         atteso << QStringLiteral("Chk(%1)").arg(t);
     atteso << "ChkSenzaRipetizioni"
@@ -883,6 +968,10 @@ void TestFrmClasse::soloTastiera()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // level 2
     QCOMPARE(int(classe().ricetta().livello), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), casella("ChkSenzaPerUno"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // facts times 1 too
+    QVERIFY(!classe().ricetta().senzaPerUno);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), tabella(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // a box chooses the tables
