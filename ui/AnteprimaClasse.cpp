@@ -16,6 +16,21 @@ namespace {
 constexpr double kPolliciFoglio = 297 / 25.4; // the height of an A4 sheet upright
 constexpr const char *kDalCodice = "Dal codice: ";
 constexpr const char *kAltaLeggibilita = " (alta leggibilità)";
+// What was done, against the status line's red.
+constexpr const char *kColoreFatto = "#005a00";
+
+// Lines of plain text as paragraphs of rich text, so that each keeps its line.
+QString paragrafi(const QString &testo, const char *colore = nullptr)
+{
+    QString html;
+    for (const QString &riga : testo.split(u'\n')) {
+        html += colore
+            ? QStringLiteral("<p style=\"margin:0; color:%1\">").arg(QLatin1String(colore))
+            : QStringLiteral("<p style=\"margin:0\">");
+        html += riga.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    return html;
+}
 
 } // namespace
 
@@ -58,8 +73,28 @@ void AnteprimaClasse::mostra(QLabel *immagine, QLabel *stato,
 void AnteprimaClasse::avvisa(QLabel *stato, const QString &avviso)
 {
     m_avviso = avviso;
-    const bool dueRighe = !m_riga.isEmpty() && !m_avviso.isEmpty();
-    stato->setText(m_riga + (dueRighe ? QStringLiteral("\n") : QString()) + m_avviso);
+    m_fatto = false;
+    mostraStato(stato);
+}
+
+void AnteprimaClasse::riferisci(QLabel *stato, const QString &fatto)
+{
+    m_avviso = fatto;
+    m_fatto = !fatto.isEmpty();
+    mostraStato(stato);
+}
+
+void AnteprimaClasse::mostraStato(QLabel *stato) const
+{
+    if (!m_fatto) {
+        const bool dueRighe = !m_riga.isEmpty() && !m_avviso.isEmpty();
+        stato->setTextFormat(Qt::PlainText);
+        stato->setText(m_riga + (dueRighe ? QStringLiteral("\n") : QString()) + m_avviso);
+        return;
+    }
+    stato->setTextFormat(Qt::RichText);
+    stato->setText((m_riga.isEmpty() ? QString() : paragrafi(m_riga))
+                   + paragrafi(m_avviso, kColoreFatto));
 }
 
 } // namespace vorteno

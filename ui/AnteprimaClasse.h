@@ -21,11 +21,17 @@ public:
     // be empty: a code being typed). With a sheet, a reason says why it would not print.
     void mostra(QLabel *immagine, QLabel *stato, const std::optional<SchedaClasse> &scheda,
                 bool daCodice, const QString &senzaScheda);
+    // Under the line, a warning in the line's red; or what was done, in a calm colour of its own,
+    // so that it never reads as an error.
     void avvisa(QLabel *stato, const QString &avviso);
+    void riferisci(QLabel *stato, const QString &fatto);
 
 private:
+    void mostraStato(QLabel *stato) const;
+
     QString m_riga;
     QString m_avviso;
+    bool m_fatto = false; // the text under the line says what was done
 };
 
 } // namespace vorteno

@@ -275,7 +275,8 @@ void FrmClasse::Esito(const EsitoUscita &esito)
         avvisa({});
         ui::MsgBox(esito.errore);
     } else {
-        avvisa(esito.fatto);
+        avvisa({});
+        m_anteprima.riferisci(etichetta("Label4"), esito.fatto);
         m_avvisoDiStampa = esito.inviata;
     }
 }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 using namespace vorteno;
@@ -30,9 +31,15 @@ namespace {
 
 constexpr const char *kInviate = "2 schede inviate alla stampante.";
 
+// The status line as it reads (what was done is set in rich text).
 QString stato()
 {
-    return FrmClasse::istanza().etichetta("Label4")->text();
+    const QLabel *e = FrmClasse::istanza().etichetta("Label4");
+    if (e->textFormat() != Qt::RichText)
+        return e->text();
+    QTextDocument documento;
+    documento.setHtml(e->text());
+    return documento.toPlainText();
 }
 
 // The wait box's "Annulla" on screen, if any.

@@ -13,6 +13,7 @@
 #include "StampanteRegistratrice.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <set>
 
@@ -46,9 +48,15 @@ FrmInizio &inizio()
     return FrmInizio::istanza();
 }
 
+// The status line as it reads, a line of text to a line (what was done is set in rich text).
 QString stato()
 {
-    return classe().etichetta("Label4")->text();
+    const QLabel *e = classe().etichetta("Label4");
+    if (e->textFormat() != Qt::RichText)
+        return e->text();
+    QTextDocument documento;
+    documento.setHtml(e->text());
+    return documento.toPlainText();
 }
 
 void scriviCodice(const QString &codice)
@@ -1214,6 +1222,30 @@ void TestFrmClasse::salvaPdf()
     QVERIFY(f.readAll().startsWith("%PDF-"));
     QVERIFY(m_messaggi.ricevuti.isEmpty());
     QVERIFY2(stato().endsWith("\nSalvato: classe-3a.pdf"), qPrintable(stato()));
+    // The sheet's line in the status line's red, what was done under it in a dark green: no
+    // red at all in the lower line.
+    {
+        const QImage im = classe().etichetta("Label4")->grab().toImage();
+        int fondoRosso = -1, cimaVerde = im.height(), verdi = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                if (c.red() > c.green() + 60 && c.red() > c.blue() + 60)
+                    fondoRosso = y;
+                else if (qGray(c.rgb()) < 120 && c.green() > c.red() + 20) {
+                    cimaVerde = std::min(cimaVerde, y);
+                    ++verdi;
+                }
+            }
+        QVERIFY(fondoRosso >= 0);
+        QVERIFY(verdi > 20);
+        // A screen reader reads the words, not the colours' markup.
+        QCOMPARE(QAccessible::queryAccessibleInterface(classe().etichetta("Label4"))
+                     ->text(QAccessible::Name),
+                 stato().trimmed());
+        QVERIFY2(fondoRosso < cimaVerde,
+                 qPrintable(QStringLiteral("%1 %2").arg(fondoRosso).arg(cimaVerde)));
+    }
 
     risposta.clear(); // cancelled
     clicca(classe().pulsante("CmdSalvaPdf"));

@@ -64,6 +64,8 @@ private slots:
     void tastiera_data();
     void tastiera();
     void lettereSoloConAlt();
+    void fuocoVisibile_data();
+    void fuocoVisibile();
     void secondoAvvioRipristina_data();
     void secondoAvvioRipristina();
 
@@ -466,6 +468,51 @@ void TestFrmInizio::tastiera()
 }
 
 // Alt's letters are underlined while Alt is held, and the bar is drawn as before otherwise.
+void TestFrmInizio::fuocoVisibile_data()
+{
+    QTest::addColumn<QString>("pulsante");
+    QTest::newRow("giallo") << "Command1";
+    QTest::newRow("giallo, l'ultimo") << "Command4";
+    QTest::newRow("E S C I") << "Command9";
+}
+
+// The button with the focus shows it at a glance: a dark ring at least 3 pixels broad runs all
+// round just inside its edge, over the yellow; without the focus the same places are light.
+void TestFrmInizio::fuocoVisibile()
+{
+    QFETCH(QString, pulsante);
+    FrmInizio &f = inizio();
+    QVERIFY(aiuti::attendiAttiva(f));
+    QWidget *b = f.controllo(pulsante.toStdString());
+    QVERIFY(b);
+    QWidget *altro = f.controllo(pulsante == u"Command1" ? "Command3" : "Command1");
+    // Rows and columns a few pixels in from each side, at its middle and near its ends.
+    const auto anello = [](const QImage &im) {
+        QList<QPoint> punti;
+        const int w = im.width(), h = im.height();
+        for (int d = 2; d <= 4; ++d)
+            for (const int t : {w / 4, w / 2, 3 * w / 4}) {
+                punti << QPoint(t, d) << QPoint(t, h - 1 - d);
+                if (t == w / 2)
+                    punti << QPoint(d, h / 2) << QPoint(w - 1 - d, h / 2);
+            }
+        return punti;
+    };
+    altro->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!b->hasFocus());
+    const QImage senza = b->grab().toImage();
+    b->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(b->hasFocus());
+    const QImage con = b->grab().toImage();
+    const QImage conScalata = con.scaled(b->size()), senzaScalata = senza.scaled(b->size());
+    for (const QPoint &p : anello(conScalata)) {
+        QVERIFY2(qGray(conScalata.pixel(p)) < 80,
+                 qPrintable(QStringLiteral("%1,%2 with the focus").arg(p.x()).arg(p.y())));
+        QVERIFY2(qGray(senzaScalata.pixel(p)) > 150,
+                 qPrintable(QStringLiteral("%1,%2 without").arg(p.x()).arg(p.y())));
+    }
+}
+
 void TestFrmInizio::lettereSoloConAlt()
 {
     auto *barra = inizio().widget()->findChild<ui::BarraMenu *>();

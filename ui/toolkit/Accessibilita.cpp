@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,8 +31,14 @@ public:
 
     QString text(QAccessible::Text quale) const override
     {
-        if (quale == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return etichetta()->text().trimmed();
+        if (quale == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (etichetta()->textFormat() != Qt::RichText)
+                return etichetta()->text().trimmed();
+            // A line in colour reads as its words.
+            QTextDocument documento;
+            documento.setHtml(etichetta()->text());
+            return documento.toPlainText().trimmed();
+        }
         return QAccessibleWidget::text(quale);
     }
 

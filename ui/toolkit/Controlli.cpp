@@ -2,6 +2,8 @@
 #include "Controlli.h"
 
 #include <QFocusEvent>
+#include <QPainter>
+#include <QPen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -17,6 +19,28 @@ void PulsanteComando::focusInEvent(QFocusEvent *evento)
         return;
     if (alFocus)
         alFocus();
+}
+
+namespace {
+
+constexpr QRgb kColoreFuoco = qRgb(0, 0, 128);
+constexpr int kLarghezzaFuoco = 3; // pixels, at 96 dots per inch
+constexpr int kDentroFuoco = 2;    // from the button's edge
+
+} // namespace
+
+void PulsanteComando::paintEvent(QPaintEvent *evento)
+{
+    QPushButton::paintEvent(evento);
+    if (!hasFocus())
+        return;
+    QPainter pittore(this);
+    QPen penna {QColor(kColoreFuoco)};
+    penna.setWidth(kLarghezzaFuoco);
+    penna.setJoinStyle(Qt::MiterJoin);
+    pittore.setPen(penna);
+    const int margine = kDentroFuoco + kLarghezzaFuoco / 2;
+    pittore.drawRect(rect().adjusted(margine, margine, -margine - 1, -margine - 1));
 }
 
 void PulsanteOpzione::paintEvent(QPaintEvent *)

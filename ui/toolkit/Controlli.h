@@ -20,6 +20,9 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *evento) override;
+    // The focus as a broad dark ring just inside the edge, seen at a glance on any colour of
+    // button (the style's own is a thin line that the yellow swallows).
+    void paintEvent(QPaintEvent *evento) override;
 };
 
 // An option button whose caption wraps onto more lines when it is wider than the button,
