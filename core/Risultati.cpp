@@ -265,10 +265,14 @@ private:
 
     std::optional<SchedaClasse> schedaDellaRiga(std::string_view chi, RigaRisultati &r)
     {
-        if (auto scheda = schedaDelCodice(chi))
-            return scheda;
+        // A name of the list first: a name of letters only may also read as a code.
+        const auto codice
+            = m_codiceDi && !haCifre(chi) ? m_codiceDi(chi) : std::optional<std::string> {};
+        if (!codice) {
+            if (auto scheda = schedaDelCodice(chi))
+                return scheda;
+        }
         if (m_codiceDi && !haCifre(chi)) {
-            const auto codice = m_codiceDi(chi);
             if (!codice) {
                 errore(citato(chi) + " non è un codice né un nome dell'elenco della classe.");
                 return std::nullopt;
