@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include <optional>
 
@@ -119,9 +120,10 @@ private slots:
         if (come == 0)
             clicca(dialogo().pulsante("CmdAnnulla"));
         else if (come == 1) {
+            // Through the window, as the window system delivers a key: shortcuts included.
             dialogo().casella("Check1")->setFocus();
             QTRY_VERIFY(dialogo().casella("Check1")->hasFocus());
-            QTest::keyClick(dialogo().casella("Check1"), Qt::Key_Escape);
+            QTest::keyClick(dialogo().widget()->windowHandle(), Qt::Key_Escape);
         } else
             dialogo().widget()->close();
         QVERIFY(!dialogo().caricata());
@@ -191,6 +193,8 @@ private:
             },
             [this](const ScelteStampa &s) { m_stampate.push_back(s); });
         QVERIFY(dialogo().caricata());
+        // Its keys (Escape among them) reach it once it is the active window.
+        QVERIFY(aiuti::attendiAttiva(dialogo()));
     }
     static QString pagine() { return dialogo().etichetta("Label2")->text(); }
 
