@@ -2,11 +2,10 @@
 #include "SchedaClasse.h"
 
 #include "CodiceScheda.h"
-#include "GeneraPerDieci.h"
-#include "GeneraSchedaDaMazzo.h"
 #include "SorgenteCasuale.h"
+#include "TipoScheda.h"
 
-#include <array>
+#include <map>
 #include <optional>
 
 namespace vorteno {
@@ -57,25 +56,7 @@ SchedaClasse componiScheda(const RicettaScheda &ricetta, int totale)
     s.numero = static_cast<int>(ricetta.seme & ((1u << kBitNumeroScheda) - 1)) + 1;
     s.totale = totale;
     SorgenteRiproducibile sorgente(numeroRicetta(ricettaDelSorteggio(ricetta)));
-    if (ricetta.fonte == FonteScheda::Colonna) {
-        s.moltiplicazioni = ricetta.versione == kVersioneColonnaPrima
-            ? generaColonnaPrima(sorgente, ricetta.colonna)
-            : generaColonna(sorgente, ricetta.colonna);
-        s.impostazioni.Consegna = kConsegnaColonna;
-        s.impostazioni.Obiettivo = kObiettivoColonna;
-        s.impostazioni.Livello = testoRicettaColonna(ricetta.colonna);
-        return s;
-    }
-    if (ricetta.fonte == FonteScheda::PerDieci) {
-        s.impostazioni.ImpostaCalcolo(ricetta.calcolo);
-        s.impostazioni.Obiettivo = kObiettivoPerDieci;
-        s.impostazioni.Livello = testoRicettaPerDieci(ricetta.perDieci);
-        scriviPerDieci(s.dati, generaPerDieci(sorgente, ricetta.perDieci, ricetta.calcolo));
-    } else {
-        GeneraSchedaDaRicetta(s.dati, s.impostazioni, sorgente, ricetta);
-    }
-    s.dati.NumEsercizi = ricetta.esercizi;
-    s.dati.NumOperazioni = ricetta.operazioni;
+    tipoScheda(ricetta.fonte).componi(sorgente, s);
     return s;
 }
 
@@ -118,8 +99,8 @@ std::vector<SchedaClasse> componiSerie(const RicettaScheda &base, const ElencoCl
 std::uint64_t semeNuovaSerie(FonteScheda fonte, std::chrono::system_clock::time_point adesso)
 {
     // The last block given for each source in this run (the program has one thread).
-    static std::array<std::optional<std::uint64_t>, 4> ultimi;
-    std::optional<std::uint64_t> &ultimo = ultimi[static_cast<std::size_t>(fonte)];
+    static std::map<FonteScheda, std::optional<std::uint64_t>> ultimi;
+    std::optional<std::uint64_t> &ultimo = ultimi[fonte];
 
     const std::uint64_t blocchi = std::uint64_t(1) << (bitSeme(fonte) - kBitNumeroScheda);
     const auto secondi = std::chrono::floor<std::chrono::seconds>(adesso) - kInizioSemi;

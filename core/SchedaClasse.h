@@ -52,6 +52,13 @@ struct ImpaginazioneSerie
     bool tavolaPitagorica = false;
 };
 
+// What keys a class set is printed with.
+enum class Soluzioni {
+    PaginaPerScheda, // the teachers' page of every sheet, after all the pupils' pages
+    Compatte,        // the keys of several sheets on a page
+    Nessuna,
+};
+
 // The sheets of a set: `copie` recipes like `base` whose seeds follow base.seme, which must have
 // its low kBitNumeroScheda bits clear (as semeNuovaSerie gives). 1 <= copie <= kCopieMassime.
 // The sheets the layout names get it; their items are those of the set without it.

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StampaClasse.h"
 
-#include "PaginaAltaLeggibilita.h"
 #include "PaginaBianca.h"
-#include "PaginaColonna.h"
-#include "PaginaScheda.h"
-#include "PaginaSoluzioniColonnaCompatte.h"
-#include "PaginaSoluzioniCompatte.h"
 #include "PaginaTavolaPitagorica.h"
+#include "PittoriScheda.h"
 #include "StampanteImmagine.h"
 #include "StampantePdf.h"
 
@@ -17,54 +13,28 @@
 
 namespace vorteno {
 
-namespace {
-
-// A sheet's page by its kind; the high-readability pages of a document share the reading of
-// its fonts.
-std::unique_ptr<const PittorePagina> pagina(const SchedaClasse &scheda, bool soluzioni,
-                                            const std::shared_ptr<FontAltaLeggibilita> &font)
-{
-    if (scheda.ricetta.fonte == FonteScheda::Colonna)
-        return std::make_unique<PaginaColonna>(scheda, soluzioni, font);
-    if (scheda.ricetta.altaLeggibilita)
-        return std::make_unique<PaginaAltaLeggibilita>(scheda, soluzioni, font);
-    const GrigliaTesti &testi = soluzioni ? scheda.dati.TestoDocenti : scheda.dati.TestoAlunni;
-    // A key page says at its top which sheet it solves, where a pupils' page asks for the name.
-    return std::make_unique<PaginaScheda>(
-        SchedaDaStampare {testi, scheda.ricetta.esercizi, scheda.ricetta.operazioni},
-        impostazioniPagina(scheda, soluzioni),
-        soluzioni ? rigaSoluzioni(scheda) : rigaCodice(scheda),
-        soluzioni ? rigaSoluzioni(scheda) : rigaNome(scheda),
-        scheda.ricetta.fonte == FonteScheda::PerDieci ? AdattaVoci::AllaColonna : AdattaVoci::No,
-        soluzioni ? 0 : scheda.ricetta.esercizi * scheda.ricetta.operazioni);
-}
-
-} // namespace
-
 std::unique_ptr<const PittorePagina> paginaAlunni(const SchedaClasse &scheda)
 {
-    return pagina(scheda, false, {});
+    return pittoriDi(scheda.ricetta.fonte).pagina(scheda, false, {});
 }
 
 std::unique_ptr<const PittorePagina> paginaSoluzioni(const SchedaClasse &scheda)
 {
-    return pagina(scheda, true, {});
+    return pittoriDi(scheda.ricetta.fonte).pagina(scheda, true, {});
 }
 
+// A set's sheets are all of one kind: the first one's painters lay out the compact keys.
 std::size_t soluzioniInUnaPagina(std::span<const SchedaClasse> schede)
 {
     if (schede.empty())
         return 0;
-    if (schede.front().ricetta.fonte == FonteScheda::Colonna)
-        return colonneCompatteInUnaPagina(schede);
-    return blocchiInUnaPagina(schede);
+    return pittoriDi(schede.front().ricetta.fonte).soluzioniInUnaPagina(schede);
 }
 
 std::unique_ptr<const PittorePagina> paginaSoluzioniCompatte(std::span<const SchedaClasse> schede)
 {
-    if (!schede.empty() && schede.front().ricetta.fonte == FonteScheda::Colonna)
-        return std::make_unique<PaginaSoluzioniColonnaCompatte>(schede);
-    return std::make_unique<PaginaSoluzioniCompatte>(schede);
+    return pittoriDi(schede.empty() ? FonteScheda::Livello : schede.front().ricetta.fonte)
+        .soluzioniCompatte(schede);
 }
 
 PagineDocumento pagineClasse(const std::vector<SchedaClasse> &serie, Soluzioni soluzioni,
@@ -78,6 +48,7 @@ PagineDocumento pagineClasse(const std::vector<SchedaClasse> &serie, Soluzioni s
 void aggiungiPagineClasse(PagineDocumento &pagine, const std::vector<SchedaClasse> &serie,
                           Soluzioni soluzioni, bool fronteRetro)
 {
+    // The high-readability pages of a document share the reading of its fonts.
     const auto font = std::make_shared<FontAltaLeggibilita>();
     // On both sides, what starts now starts on a front: after an odd count of pages, a back.
     const auto suUnFronte = [&pagine, fronteRetro] {
@@ -86,7 +57,7 @@ void aggiungiPagineClasse(PagineDocumento &pagine, const std::vector<SchedaClass
     };
     for (const SchedaClasse &s : serie) {
         suUnFronte();
-        pagine.push_back(pagina(s, false, font));
+        pagine.push_back(pittoriDi(s.ricetta.fonte).pagina(s, false, font));
         // An adapted sheet leaves no room for the times table at a size that reads: it comes
         // right after (on the back, on both sides).
         if (s.ricetta.altaLeggibilita && s.ricetta.tavolaPitagorica)
@@ -96,7 +67,7 @@ void aggiungiPagineClasse(PagineDocumento &pagine, const std::vector<SchedaClass
         suUnFronte();
     if (soluzioni == Soluzioni::PaginaPerScheda) {
         for (const SchedaClasse &s : serie)
-            pagine.push_back(pagina(s, true, font));
+            pagine.push_back(pittoriDi(s.ricetta.fonte).pagina(s, true, font));
     } else if (soluzioni == Soluzioni::Compatte) {
         const std::span<const SchedaClasse> tutte(serie);
         std::size_t k = 0;

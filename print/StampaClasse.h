@@ -14,13 +14,6 @@
 
 namespace vorteno {
 
-// What keys a class set is printed with.
-enum class Soluzioni {
-    PaginaPerScheda, // the teachers' page of every sheet, after all the pupils' pages
-    Compatte,        // the keys of several sheets on a page
-    Nessuna,
-};
-
 // A class set as one document: the pupils' page of every sheet, then the keys. The font check
 // comes first, as for a single sheet; no printer failure escapes: it gives ProblemaStampa (or
 // FoglioPiccolo, Annullata) with the unfinished document abandoned, so nothing of the set is

@@ -59,7 +59,7 @@ void AnteprimaClasse::mostra(QLabel *immagine, QLabel *stato,
             // No font list: the print itself will say so.
         }
     }
-    if (scheda->ricetta.fonte != FonteScheda::Colonna && ripeteNegliEsercizi(scheda->ricetta))
+    if (ripeteNegliEsercizi(scheda->ricetta))
         m_riga += '\n' + QString::fromUtf8(kAvvisoRipetizioni);
     if (!senzaScheda.isEmpty())
         m_riga += '\n' + senzaScheda;

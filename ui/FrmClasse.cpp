@@ -11,6 +11,7 @@
 #include "PannelloLeggibilita.h"
 #include "PannelloLivelli.h"
 #include "PannelloTabelline.h"
+#include "TipoScheda.h"
 #include "UscitaClasse.h"
 
 #include <QFileInfo>
@@ -18,6 +19,19 @@
 #include <QRadioButton>
 
 namespace vorteno {
+
+namespace {
+
+// A reason of core/ (a clause in lower case) as a sentence of its own.
+QString maiuscola(const std::string &motivo)
+{
+    QString testo = QString::fromStdString(motivo);
+    if (!testo.isEmpty())
+        testo[0] = testo[0].toUpper();
+    return testo;
+}
+
+} // namespace
 
 FrmClasse &FrmClasse::istanza()
 {
@@ -70,15 +84,16 @@ void FrmClasse::collega(std::string_view controllo, ui::Evento evento,
 // Every opening makes a new set: its codes are none of an earlier set's.
 void FrmClasse::FrmClasse_Load()
 {
-    m_seme = semeNuovaSerie(FonteScheda::Livello);
-    m_semeTabelline = semeNuovaSerie(FonteScheda::Tabelline);
-    m_semeColonna = semeNuovaSerie(FonteScheda::Colonna);
+    for (const TipoScheda *tipo : tipiScheda())
+        m_semi[tipo->fonte()] = semeNuovaSerie(tipo->fonte());
     m_leggibilita->nuovaSerie();
     ui::ElencoDiscesa *calcoli = elenco("Combo1");
     for (const PresetCalcolo &calcolo : kCalcoli)
         calcoli->AddItem(QString::fromUtf8(calcolo.VoceElenco));
-    static_assert(formaClasse::kTipoColonna == int(std::size(kCalcoli)));
-    calcoli->AddItem(QString::fromUtf8(kVoceColonna));
+    for (const formaClasse::VoceTipo &voce : formaClasse::kAltriTipi)
+        calcoli->AddItem(QString::fromUtf8(voce.voce));
+    static_assert(formaClasse::kAltriTipi[formaClasse::kTipoColonna - int(std::size(kCalcoli))].tipo
+                  == FonteScheda::Colonna);
     ui::ElencoDiscesa *copie = elenco("Combo2");
     for (int n = 1; n <= kCopieMassime; ++n)
         copie->AddItem(QString::number(n));
@@ -114,8 +129,9 @@ void FrmClasse::MostraScelte()
     elenco("Combo2")->SetText(QString::number(codice ? 1 : m_copie));
     elenco("Combo1")->setEnabled(!codice);
     elenco("Combo2")->setEnabled(!codice);
+    const FonteScheda fonte = codice ? codice->fonte : tipoDellaVoce(tipo);
     for (const auto &pannello : m_pannelli) {
-        pannello->presenta(pannello->serve(tipo), !codice);
+        pannello->presenta(pannello->serve(fonte), !codice);
         if (codice)
             pannello->mostraRicetta(*codice);
         else
@@ -128,10 +144,20 @@ void FrmClasse::MostraScelte()
     m_mostrando = false;
 }
 
-// The kinds in the list: the drill sheets' computations, then the column sheets.
+// The kinds in the list: the drill sheets' computations, then the others'.
 int FrmClasse::tipoDellaRicetta(const RicettaScheda &r)
 {
-    return r.fonte == FonteScheda::Colonna ? formaClasse::kTipoColonna : r.calcolo;
+    for (std::size_t k = 0; k < std::size(formaClasse::kAltriTipi); ++k)
+        if (formaClasse::kAltriTipi[k].tipo == r.fonte)
+            return int(std::size(kCalcoli) + k);
+    return r.calcolo;
+}
+
+FonteScheda FrmClasse::tipoDellaVoce(int voce) const
+{
+    if (tipoDiCalcolo(voce))
+        return m_fonte;
+    return formaClasse::kAltriTipi[static_cast<std::size_t>(voce) - std::size(kCalcoli)].tipo;
 }
 
 const char *FrmClasse::sezioneGuida() const
@@ -172,7 +198,11 @@ void FrmClasse::Combo2_Change()
 // Why "Stampa" and "Salva PDF..." have nothing to put out.
 QString FrmClasse::motivoNessunaScheda() const
 {
-    return m_codice.testo().isEmpty() ? m_leggibilita->motivo() : m_codice.messaggio();
+    if (!m_codice.testo().isEmpty())
+        return m_codice.messaggio();
+    if (const RicettaScelta r = ricettaScelta(); !r.ricetta)
+        return maiuscola(r.motivo);
+    return m_leggibilita->motivo();
 }
 
 // The keys are not on the preview, which shows the first pupils' page.
@@ -212,29 +242,33 @@ void FrmClasse::Text1_EnterKey()
         AggiornaAnteprima();
 }
 
+// The choices of the kind chosen, and of its panels; a drill sheet's computation is the list's.
+RicettaScelta FrmClasse::ricettaScelta() const
+{
+    Scelte s;
+    s.fonte = tipoDellaVoce(m_calcolo);
+    if (tipoDiCalcolo(m_calcolo))
+        s.calcolo = m_calcolo;
+    for (const auto &pannello : m_pannelli) {
+        if (pannello->serve(s.fonte))
+            pannello->componi(s);
+    }
+    s.seme = m_semi.contains(s.fonte) ? m_semi.at(s.fonte) : 0; // 0 before the first opening
+    return ricettaDaScelte(s);
+}
+
 RicettaScheda FrmClasse::ricetta() const
 {
-    RicettaScheda r;
-    // A column sheet's panel writes its own kind; a drill sheet's are the window's.
-    if (tipoDiCalcolo(m_calcolo)) {
-        r.calcolo = m_calcolo;
-        r.fonte = m_fonte;
-    }
-    for (const auto &pannello : m_pannelli) {
-        if (pannello->serve(m_calcolo))
-            pannello->componi(r);
-    }
-    r.seme = r.fonte == FonteScheda::Colonna ? m_semeColonna
-        : r.fonte == FonteScheda::Tabelline  ? m_semeTabelline
-                                             : m_seme;
-    return r;
+    const RicettaScelta r = ricettaScelta();
+    return r.ricetta ? *r.ricetta : tipoScheda(tipoDellaVoce(m_calcolo)).predefinita();
 }
 
 std::optional<std::vector<SchedaClasse>> FrmClasse::schede() const
 {
     if (m_codice.testo().isEmpty()) {
-        if (const auto impaginazione = m_leggibilita->impaginazione())
-            return componiSerie(ricetta(), m_copie, *impaginazione);
+        const RicettaScelta r = ricettaScelta();
+        if (const auto impaginazione = m_leggibilita->impaginazione(); impaginazione && r.ricetta)
+            return componiSerie(*r.ricetta, m_copie, *impaginazione);
         return std::nullopt;
     }
     if (auto daCodice = m_codice.scheda())
@@ -252,8 +286,10 @@ void FrmClasse::AggiornaAnteprima()
     QString motivo = m_codice.motivo();
     if (!daCodice) {
         // A list that cannot be read still shows the sheet, and says why nothing would print.
-        scheda = componiScheda(m_leggibilita->inAnteprima(ricetta()), m_copie);
-        motivo = m_leggibilita->motivo();
+        const RicettaScelta r = ricettaScelta();
+        if (r.ricetta)
+            scheda = componiScheda(m_leggibilita->inAnteprima(*r.ricetta), m_copie);
+        motivo = r.ricetta ? m_leggibilita->motivo() : maiuscola(r.motivo);
     } else if (auto daCodice = m_codice.scheda()) {
         scheda = std::move(daCodice);
         motivo.clear();

@@ -8,6 +8,7 @@
 #include "PannelloClasse.h"
 #include "PannelloLeggibilita.h"
 #include "RicettaScheda.h"
+#include "SceltaScheda.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
 #include "UscitaClasse.h"
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,7 +46,9 @@ public:
     // What "Stampa" and "Salva PDF..." would put out now: the set, or the sheet of the code
     // typed in; nothing while the code is not valid.
     std::optional<std::vector<SchedaClasse>> schede() const;
-    // The recipe of the set's first sheet, from the choices.
+    // The recipe of the set's first sheet, from the choices (ricettaDaScelte), or why they make
+    // none; ricetta() is a new recipe of the kind when they make none.
+    RicettaScelta ricettaScelta() const;
     RicettaScheda ricetta() const;
     // Which sheets of the set are printed for high readability, or why the list typed for them
     // cannot be read; none while the box is clear.
@@ -80,6 +84,8 @@ private:
     void Esito(const EsitoUscita &esito);
     QString motivoNessunaScheda() const;
     static int tipoDellaRicetta(const RicettaScheda &r);
+    // The kind of the list's entry: of a computation, the one its options chose.
+    FonteScheda tipoDellaVoce(int voce) const;
 
     void collega(std::string_view controllo, ui::Evento evento,
                  std::function<void(int)> gestore) override;
@@ -97,12 +103,11 @@ private:
     FonteScheda m_fonte = FonteScheda::Livello;
     int m_copie = kCopieIniziali;
     Soluzioni m_soluzioni = Soluzioni::PaginaPerScheda;
-    std::uint64_t m_seme = 0;          // of this opening's set of a level
-    std::uint64_t m_semeTabelline = 0; // of tables: seeds have fewer bits there
-    std::uint64_t m_semeColonna = 0;   // of column sheets
-    QString m_cartella;                // of the last PDF saved
-    bool m_avvisoDiStampa = false;     // the status line says a job went to the printer
-    bool m_mostrando = false;          // the controls are being set from the choices
+    // Of this opening's set, by kind: seeds have as many bits as the kind's codes hold.
+    std::map<FonteScheda, std::uint64_t> m_semi;
+    QString m_cartella;            // of the last PDF saved
+    bool m_avvisoDiStampa = false; // the status line says a job went to the printer
+    bool m_mostrando = false;      // the controls are being set from the choices
     CampoCodice m_codice {*this};
     AnteprimaClasse m_anteprima;
 };

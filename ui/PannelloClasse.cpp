@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <iterator>
 
 namespace vorteno {
@@ -17,10 +18,25 @@ bool tipoDiCalcolo(int tipo)
 }
 
 PannelloClasse::PannelloClasse(OspitePannelli &ospite,
-                               std::span<const ui::DescrizioneControllo> controlli)
+                               std::span<const ui::DescrizioneControllo> controlli,
+                               std::initializer_list<FonteScheda> tipi)
     : m_ospite(ospite)
     , m_controlli(controlli)
+    , m_tipi(tipi)
 { }
+
+bool PannelloClasse::serve(FonteScheda tipo) const
+{
+    return std::find(m_tipi.begin(), m_tipi.end(), tipo) != m_tipi.end();
+}
+
+std::optional<RicettaScheda> PannelloClasse::ricettaPropria() const
+{
+    Scelte s;
+    s.fonte = tipoProprio();
+    componi(s);
+    return ricettaDaScelte(s).ricetta;
+}
 
 void PannelloClasse::presenta(bool visibile, bool abilitato)
 {

@@ -3,10 +3,14 @@
 
 #include "Descrizione.h"
 #include "RicettaScheda.h"
+#include "SceltaScheda.h"
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class QCheckBox;
 class QRadioButton;
@@ -50,28 +54,19 @@ protected:
 // levels or tables.
 bool tipoDiCalcolo(int tipo);
 
-// A group of the class window's choices that belongs to one kind of sheet: the rows of the
-// window's table for its controls (a constexpr table in its header, beside the class) and
+// A group of the class window's choices that belongs to one kind of sheet (or several): the rows
+// of the window's table for its controls (a constexpr table in its header, beside the class) and
 // their handlers, named after control and event, which keep its choices in its own fields for
-// the run. The window holds the panels, shows only those of the kind chosen in its list, and
-// asks each for its part of the recipe.
+// the run. The window shows the panels of the kind chosen in its list and asks each for its
+// choices; ricettaDaScelte (core/) makes them the recipe, with the kind's defaults and checks.
 //
-// To add a panel (PannelloColonna is a whole example; say PannelloNuovo):
-// 1. PannelloNuovo.h: its controls as an `inline constexpr` table kControlliNuovo (loops like
-//    controlliLivelli() for rows of alike controls, which are then one control array), its focus
-//    stops kFocusNuovo (an array's name stands for all its elements), the colours and fonts of
-//    FrmClasseForma.h; a panel shown in place of others lies within formaClasse::kAreaScelte.
-//    The class, derived from PannelloClasse, with its choices as fields.
-// 2. PannelloNuovo.cpp: the constructor passes the table to PannelloClasse and sets its
-//    handlers through OspitePannelli::collega; then serve(), mostraScelte(), mostraRicetta()
-//    and componi().
-// 3. FrmClasseForma.cpp: the table and the focus stops in their places in unisciTabelle(...).
-//    FrmClasse.cpp: one line in the constructor adding the panel. ui/CMakeLists.txt: the files.
-// A new kind of sheet is also an entry of the window's list (Combo1), the tipo that serve()
-// answers to, and FrmClasse::tipoDellaRicetta() for its codes. A panel for every kind answers
-// true to every tipo and needs room of its own in the window (its height, kFormaFrmClasse).
-// While a valid code stands in "Codice", the window calls mostraRicetta() and presents the
-// panels disabled. The preview and the status line are AnteprimaClasse's.
+// A new kind's panel (PannelloColonna is a whole example): its header with the controls' table
+// and focus stops; the constructor naming its kinds and setting its handlers; mostraScelte(),
+// mostraRicetta() and componi(Scelte&). FrmClasseForma.cpp puts the table and the focus stops in
+// unisciTabelle(...), FrmClasse.cpp adds the panel in its constructor, ui/CMakeLists.txt its
+// files; the kind's entry of the window's list is a row of formaClasse::kAltriTipi. A panel
+// shown in place of others lies within formaClasse::kAreaScelte. While a valid code stands in
+// "Codice", the window calls mostraRicetta() and presents the panels disabled.
 class PannelloClasse
 {
 public:
@@ -79,14 +74,14 @@ public:
     PannelloClasse(const PannelloClasse &) = delete;
     PannelloClasse &operator=(const PannelloClasse &) = delete;
 
-    // Whether its choices belong to the kind at this position of the window's list.
-    virtual bool serve(int tipo) const = 0;
+    // Whether its choices belong to the kind (one of those it was made for).
+    bool serve(FonteScheda tipo) const;
     // Sets its controls from its own choices.
     virtual void mostraScelte() = 0;
     // Sets its controls from a recipe, a code's, leaving its own choices as they are.
     virtual void mostraRicetta(const RicettaScheda &r) = 0;
-    // Writes its choices into the recipe of the set's first sheet.
-    virtual void componi(RicettaScheda &r) const = 0;
+    // Writes its choices among the set's (ricettaDaScelte makes them a recipe).
+    virtual void componi(Scelte &s) const = 0;
     // The source of the sheets has just changed, chosen in this panel or another.
     virtual void fonteScelta(FonteScheda) { }
 
@@ -94,7 +89,14 @@ public:
     void presenta(bool visibile, bool abilitato);
 
 protected:
-    PannelloClasse(OspitePannelli &ospite, std::span<const ui::DescrizioneControllo> controlli);
+    // `tipi`: the kinds whose choices it holds, its own first.
+    PannelloClasse(OspitePannelli &ospite, std::span<const ui::DescrizioneControllo> controlli,
+                   std::initializer_list<FonteScheda> tipi);
+
+    // Its own kind (the first it was made for).
+    FonteScheda tipoProprio() const { return m_tipi.front(); }
+    // The recipe its own choices make for its own kind, as the set's would.
+    std::optional<RicettaScheda> ricettaPropria() const;
 
     QRadioButton *opzione(std::string_view nome, int indice = 0) const;
     QCheckBox *casella(std::string_view nome, int indice = 0) const;
@@ -103,6 +105,7 @@ protected:
 
 private:
     std::span<const ui::DescrizioneControllo> m_controlli;
+    std::vector<FonteScheda> m_tipi;
 };
 
 } // namespace vorteno

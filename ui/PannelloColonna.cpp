@@ -12,7 +12,7 @@
 namespace vorteno {
 
 PannelloColonna::PannelloColonna(OspitePannelli &ospite)
-    : PannelloClasse(ospite, formaClasse::kControlliColonna)
+    : PannelloClasse(ospite, formaClasse::kControlliColonna, {FonteScheda::Colonna})
 {
     using ui::Evento;
     m_ospite.collega("OptCifre", Evento::Click, [this](int i) { OptCifre_Click(i); });
@@ -21,11 +21,6 @@ PannelloColonna::PannelloColonna(OspitePannelli &ospite)
     m_ospite.collega("ChkZero", Evento::Click, [this](int) { ChkZero_Click(); });
     m_ospite.collega("ChkProvaNove", Evento::Click, [this](int) { ChkProvaNove_Click(); });
     m_ospite.collega("ComboPerScheda", Evento::Change, [this](int) { ComboPerScheda_Change(); });
-}
-
-bool PannelloColonna::serve(int tipo) const
-{
-    return tipo == formaClasse::kTipoColonna;
 }
 
 void PannelloColonna::OptCifre_Click(int indice)
@@ -68,13 +63,8 @@ void PannelloColonna::ComboPerScheda_Change()
 // the sum become "con riporto", the zero goes; chosen again once the digits allow it.
 RicettaColonna PannelloColonna::scelte() const
 {
-    RicettaColonna c = m_scelte;
-    if (motivoRicettaColonna(c) != nullptr && c.riporti == RiportiColonna::Somma)
-        c.riporti = RiportiColonna::Con;
-    if (motivoRicettaColonna(c) != nullptr)
-        c.zeroNelMoltiplicatore = false;
-    c.perScheda = static_cast<std::int16_t>(std::min(m_perScheda, operazioniCheStanno(c)));
-    return c;
+    const auto r = ricettaPropria();
+    return r ? r->colonna : RicettaColonna {};
 }
 
 // The counts offered are those that fit the digits and squares chosen; carries only in the sum
@@ -120,15 +110,18 @@ void PannelloColonna::mostraScelte()
 
 void PannelloColonna::mostraRicetta(const RicettaScheda &r)
 {
-    if (r.fonte == FonteScheda::Colonna)
+    if (serve(r.fonte))
         mostra(r.colonna, false);
 }
 
-void PannelloColonna::componi(RicettaScheda &r) const
+void PannelloColonna::componi(Scelte &s) const
 {
-    r.versione = kVersioneColonna;
-    r.fonte = FonteScheda::Colonna;
-    r.colonna = scelte();
+    s.cifre = m_scelte.cifre;
+    s.riporti = m_scelte.riporti;
+    s.quadretti = m_scelte.quadretti;
+    s.provaDelNove = m_scelte.provaDelNove;
+    s.zeroNelMoltiplicatore = m_scelte.zeroNelMoltiplicatore;
+    s.perScheda = m_perScheda;
 }
 
 } // namespace vorteno

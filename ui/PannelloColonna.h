@@ -18,6 +18,15 @@ inline constexpr int kTipoColonna = 3;
 // Its section of the guide, which F1 opens while it is chosen.
 inline constexpr const char *kGuidaColonna = "colonna";
 
+// The window's list after the start window's computations (which are the drill kinds, levels or
+// tables as their options choose): one entry for each other kind.
+struct VoceTipo
+{
+    const char *voce;
+    FonteScheda tipo;
+};
+inline constexpr VoceTipo kAltriTipi[] = {{kVoceColonna, FonteScheda::Colonna}};
+
 inline constexpr int kCifreColonna = int(std::size(kVociCifre));
 inline constexpr int kRiportiColonna = int(std::size(kVociRiporti));
 inline constexpr int kQuadrettiColonna = int(std::size(kVociQuadretti));
@@ -121,10 +130,9 @@ class PannelloColonna final : public PannelloClasse
 public:
     explicit PannelloColonna(OspitePannelli &ospite);
 
-    bool serve(int tipo) const override;
     void mostraScelte() override;
     void mostraRicetta(const RicettaScheda &r) override;
-    void componi(RicettaScheda &r) const override;
+    void componi(Scelte &s) const override;
 
 private:
     void OptCifre_Click(int indice);
@@ -134,7 +142,8 @@ private:
     void ChkProvaNove_Click();
     void ComboPerScheda_Change();
     void mostra(const RicettaColonna &c, bool abilitato);
-    // The operations a sheet of the choices takes: the count chosen, or all that fit.
+    // The column recipe of its choices (ricettaDaScelte): the count chosen, or all that fit; a
+    // choice the digits do not allow left out.
     RicettaColonna scelte() const;
 
     RicettaColonna m_scelte;

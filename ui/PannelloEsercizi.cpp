@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PannelloEsercizi.h"
 
+#include "TipoScheda.h"
+
 #include <QCheckBox>
 #include <QRadioButton>
 
 namespace vorteno {
 
 PannelloEsercizi::PannelloEsercizi(OspitePannelli &ospite)
-    : PannelloClasse(ospite, formaClasse::kControlliEsercizi)
+    : PannelloClasse(ospite, formaClasse::kControlliEsercizi,
+                     {FonteScheda::Livello, FonteScheda::Tabelline})
 {
     using ui::Evento;
     m_ospite.collega("ChkSenzaRipetizioni", Evento::Click,
@@ -17,11 +20,6 @@ PannelloEsercizi::PannelloEsercizi(OspitePannelli &ospite)
     m_ospite.collega("Opt12", Evento::Click, [this](int) { Opt12_Click(); });
     m_ospite.collega("Opt5", Evento::Click, [this](int) { Opt5_Click(); });
     m_ospite.collega("Opt10", Evento::Click, [this](int) { Opt10_Click(); });
-}
-
-bool PannelloEsercizi::serve(int tipo) const
-{
-    return tipoDiCalcolo(tipo);
 }
 
 void PannelloEsercizi::ChkSenzaRipetizioni_Click()
@@ -67,10 +65,10 @@ void PannelloEsercizi::ScegliOperazioni(int operazioni)
     m_ospite.scelteCambiate();
 }
 
-// A change of source brings its default back: without repeats, for tables and levels alike.
+// A change of source brings back its kind's default (tables without repeats, levels with them).
 void PannelloEsercizi::fonteScelta(FonteScheda)
 {
-    m_senzaRipetizioni = true;
+    m_senzaRipetizioni.reset();
 }
 
 void PannelloEsercizi::mostra(bool senzaRipetizioni, int esercizi, int operazioni)
@@ -82,7 +80,8 @@ void PannelloEsercizi::mostra(bool senzaRipetizioni, int esercizi, int operazion
 
 void PannelloEsercizi::mostraScelte()
 {
-    mostra(m_senzaRipetizioni, m_esercizi, m_operazioni);
+    mostra(m_senzaRipetizioni.value_or(tipoScheda(m_ospite.fonte()).predefinita().senzaRipetizioni),
+           m_esercizi, m_operazioni);
 }
 
 void PannelloEsercizi::mostraRicetta(const RicettaScheda &r)
@@ -90,11 +89,11 @@ void PannelloEsercizi::mostraRicetta(const RicettaScheda &r)
     mostra(r.senzaRipetizioni, r.esercizi, r.operazioni);
 }
 
-void PannelloEsercizi::componi(RicettaScheda &r) const
+void PannelloEsercizi::componi(Scelte &s) const
 {
-    r.senzaRipetizioni = m_senzaRipetizioni;
-    r.esercizi = m_esercizi;
-    r.operazioni = m_operazioni;
+    s.senzaRipetizioni = m_senzaRipetizioni;
+    s.esercizi = m_esercizi;
+    s.operazioni = m_operazioni;
 }
 
 } // namespace vorteno

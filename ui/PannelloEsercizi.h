@@ -48,10 +48,9 @@ class PannelloEsercizi final : public PannelloClasse
 public:
     explicit PannelloEsercizi(OspitePannelli &ospite);
 
-    bool serve(int tipo) const override;
     void mostraScelte() override;
     void mostraRicetta(const RicettaScheda &r) override;
-    void componi(RicettaScheda &r) const override;
+    void componi(Scelte &s) const override;
     void fonteScelta(FonteScheda fonte) override;
 
 private:
@@ -65,7 +64,7 @@ private:
     void ScegliOperazioni(int operazioni);
     void mostra(bool senzaRipetizioni, int esercizi, int operazioni);
 
-    bool m_senzaRipetizioni = true;
+    std::optional<bool> m_senzaRipetizioni; // none: the kind's default
     std::int16_t m_esercizi = 12;
     std::int16_t m_operazioni = 10;
 };

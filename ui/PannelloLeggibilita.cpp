@@ -20,7 +20,8 @@ constexpr const char *kPrefissoLeggibili = "Schede ad alta leggibilità: ";
 } // namespace
 
 PannelloLeggibilita::PannelloLeggibilita(OspitePannelli &ospite)
-    : PannelloClasse(ospite, formaClasse::kControlliLeggibilita)
+    : PannelloClasse(ospite, formaClasse::kControlliLeggibilita,
+                     {FonteScheda::Livello, FonteScheda::Tabelline, FonteScheda::Colonna})
 {
     using ui::Evento;
     m_ospite.collega("ChkAltaLeggibilita", Evento::Click,
@@ -28,12 +29,6 @@ PannelloLeggibilita::PannelloLeggibilita(OspitePannelli &ospite)
     m_ospite.collega("TxtLeggibili", Evento::Change, [this](int) { TxtLeggibili_Change(); });
     m_ospite.collega("ChkTavola", Evento::Click, [this](int) { ChkTavola_Click(); });
     m_ospite.collega("CmdAnteprima", Evento::Click, [this](int) { CmdAnteprima_Click(); });
-}
-
-// High readability is a layout of drill and column sheets alike.
-bool PannelloLeggibilita::serve(int) const
-{
-    return true;
 }
 
 // The list is enabled at once and is the next stop of Tab; the focus stays on the box, so that
@@ -94,7 +89,7 @@ void PannelloLeggibilita::mostraRicetta(const RicettaScheda &r)
     m_ospite.finestra().etichetta("Label5")->setEnabled(true);
 }
 
-void PannelloLeggibilita::componi(RicettaScheda &) const { }
+void PannelloLeggibilita::componi(Scelte &) const { }
 
 LetturaSchede PannelloLeggibilita::schedeLeggibili() const
 {

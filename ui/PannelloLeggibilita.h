@@ -53,10 +53,9 @@ class PannelloLeggibilita final : public PannelloClasse
 public:
     explicit PannelloLeggibilita(OspitePannelli &ospite);
 
-    bool serve(int tipo) const override;
     void mostraScelte() override;
     void mostraRicetta(const RicettaScheda &r) override;
-    void componi(RicettaScheda &r) const override;
+    void componi(Scelte &s) const override;
 
     // A new set: the preview back at its first sheet.
     void nuovaSerie() { m_scheda = 1; }

@@ -7,22 +7,18 @@
 namespace vorteno {
 
 PannelloLivelli::PannelloLivelli(OspitePannelli &ospite)
-    : PannelloClasse(ospite, formaClasse::kControlliLivelli)
+    : PannelloClasse(ospite, formaClasse::kControlliLivelli,
+                     {FonteScheda::Livello, FonteScheda::Tabelline})
 {
     m_ospite.collega("OptLivello", ui::Evento::Click,
                      [this](int livello) { OptLivello_Click(livello); });
     m_ospite.collega("ChkSenzaPerUno", ui::Evento::Click, [this](int) { ChkSenzaPerUno_Click(); });
 }
 
-bool PannelloLivelli::serve(int tipo) const
-{
-    return tipoDiCalcolo(tipo);
-}
-
 void PannelloLivelli::OptLivello_Click(int livello)
 {
     m_livello = static_cast<std::int16_t>(livello);
-    m_ospite.scegliFonte(FonteScheda::Livello);
+    m_ospite.scegliFonte(tipoProprio());
     m_ospite.scelteCambiate();
 }
 
@@ -36,15 +32,15 @@ void PannelloLivelli::ChkSenzaPerUno_Click()
 // no choice: every table goes from 1 to 10.
 void PannelloLivelli::mostra(FonteScheda fonte, int livello, bool senzaPerUno)
 {
-    if (fonte == FonteScheda::Livello)
+    if (fonte == tipoProprio())
         opzione("OptLivello", livello)->setChecked(true);
-    casella("ChkSenzaPerUno")->setChecked(fonte == FonteScheda::Livello && senzaPerUno);
+    casella("ChkSenzaPerUno")->setChecked(fonte == tipoProprio() && senzaPerUno);
 }
 
 void PannelloLivelli::mostraScelte()
 {
     mostra(m_ospite.fonte(), m_livello, m_senzaPerUno);
-    casella("ChkSenzaPerUno")->setEnabled(m_ospite.fonte() == FonteScheda::Livello);
+    casella("ChkSenzaPerUno")->setEnabled(m_ospite.fonte() == tipoProprio());
 }
 
 void PannelloLivelli::mostraRicetta(const RicettaScheda &r)
@@ -52,14 +48,11 @@ void PannelloLivelli::mostraRicetta(const RicettaScheda &r)
     mostra(r.fonte, r.livello, r.senzaPerUno);
 }
 
-// A level set is drawn as level sets are made now.
-void PannelloLivelli::componi(RicettaScheda &r) const
+// A sheet of tables takes neither from it.
+void PannelloLivelli::componi(Scelte &s) const
 {
-    if (r.fonte != FonteScheda::Livello)
-        return;
-    r.versione = kVersioneLivello;
-    r.livello = m_livello;
-    r.senzaPerUno = m_senzaPerUno;
+    s.livello = m_livello;
+    s.senzaPerUno = m_senzaPerUno;
 }
 
 } // namespace vorteno

@@ -64,10 +64,9 @@ class PannelloLivelli final : public PannelloClasse
 public:
     explicit PannelloLivelli(OspitePannelli &ospite);
 
-    bool serve(int tipo) const override;
     void mostraScelte() override;
     void mostraRicetta(const RicettaScheda &r) override;
-    void componi(RicettaScheda &r) const override;
+    void componi(Scelte &s) const override;
 
 private:
     void OptLivello_Click(int livello);

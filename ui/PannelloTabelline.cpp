@@ -20,16 +20,12 @@ std::uint16_t bit(int tabellina)
 } // namespace
 
 PannelloTabelline::PannelloTabelline(OspitePannelli &ospite)
-    : PannelloClasse(ospite, formaClasse::kControlliTabelline)
+    : PannelloClasse(ospite, formaClasse::kControlliTabelline,
+                     {FonteScheda::Tabelline, FonteScheda::Livello})
 {
     using ui::Evento;
     m_ospite.collega("OptTabelline", Evento::Click, [this](int) { OptTabelline_Click(); });
     m_ospite.collega("Chk", Evento::Click, [this](int tabellina) { Chk_Click(tabellina); });
-}
-
-bool PannelloTabelline::serve(int tipo) const
-{
-    return tipoDiCalcolo(tipo);
 }
 
 // All ten until the teacher narrows them, if none is ticked yet.
@@ -37,7 +33,7 @@ void PannelloTabelline::OptTabelline_Click()
 {
     if (m_tabelline == 0)
         m_tabelline = kTabellineTutte;
-    m_ospite.scegliFonte(FonteScheda::Tabelline);
+    m_ospite.scegliFonte(tipoProprio());
     m_ospite.scelteCambiate();
 }
 
@@ -49,7 +45,7 @@ void PannelloTabelline::Chk_Click(int tabellina)
         m_tabelline |= bit(tabellina);
     else if (!ultima)
         m_tabelline &= static_cast<std::uint16_t>(~bit(tabellina));
-    m_ospite.scegliFonte(FonteScheda::Tabelline);
+    m_ospite.scegliFonte(tipoProprio());
     m_ospite.scelteCambiate();
     if (ultima)
         m_ospite.avvisa(QString::fromUtf8(kUltimaTabellina));
@@ -57,7 +53,7 @@ void PannelloTabelline::Chk_Click(int tabellina)
 
 void PannelloTabelline::mostra(FonteScheda fonte, std::uint16_t tabelline)
 {
-    if (fonte == FonteScheda::Tabelline)
+    if (fonte == tipoProprio())
         opzione("OptTabelline")->setChecked(true);
     for (int t = 1; t <= kTabellaMassima; ++t)
         casella("Chk", t)->setChecked(tabelline & bit(t));
@@ -71,13 +67,13 @@ void PannelloTabelline::mostraScelte()
 
 void PannelloTabelline::mostraRicetta(const RicettaScheda &r)
 {
-    mostra(r.fonte, r.fonte == FonteScheda::Tabelline ? r.tabelline : 0);
+    mostra(r.fonte, r.fonte == tipoProprio() ? r.tabelline : 0);
 }
 
-void PannelloTabelline::componi(RicettaScheda &r) const
+// A sheet of a level takes no tables from it.
+void PannelloTabelline::componi(Scelte &s) const
 {
-    if (r.fonte == FonteScheda::Tabelline)
-        r.tabelline = m_tabelline; // the level stays at its default, which a code leaves out
+    s.tabelline = m_tabelline;
 }
 
 } // namespace vorteno

@@ -59,10 +59,9 @@ class PannelloTabelline final : public PannelloClasse
 public:
     explicit PannelloTabelline(OspitePannelli &ospite);
 
-    bool serve(int tipo) const override;
     void mostraScelte() override;
     void mostraRicetta(const RicettaScheda &r) override;
-    void componi(RicettaScheda &r) const override;
+    void componi(Scelte &s) const override;
 
 private:
     void OptTabelline_Click();

@@ -4,12 +4,14 @@
 #include "CodiceScheda.h"
 #include "PaginaBianca.h"
 #include "PaginaSoluzioniCompatte.h"
+#include "PittoriScheda.h"
 #include "SchedaClasse.h"
 #include "SchedaRipasso.h"
 #include "StampaClasse.h"
 #include "StampaScheda.h"
 #include "StampantePdf.h"
 #include "StampanteRegistratrice.h"
+#include "TipoScheda.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +88,7 @@ private slots:
     void salvataggio();
     void salvataggioFallito_data();
     void salvataggioFallito();
+    void pittoriDiOgniTipo();
 };
 
 void TstStampaClasse::unLavoro_data()
@@ -596,6 +599,20 @@ void TstStampaClasse::salvataggioFallito()
     const QString errore = salvaDocumento(p, QByteArray("%PDF-1.4 prova"));
     QVERIFY(!errore.isEmpty());
     QCOMPARE(elenco(), prima);
+}
+
+// Every kind of the table has its painters: a set of each, its compact keys too, is one
+// document of its pupils' pages and keys.
+void TstStampaClasse::pittoriDiOgniTipo()
+{
+    for (const TipoScheda *tipo : tipiScheda()) {
+        QCOMPARE(pittoriDi(tipo->fonte()).tipo, tipo->fonte());
+        const RicettaScheda r = tipo->predefinita();
+        QVERIFY(validaRicetta(r).empty());
+        const std::vector<SchedaClasse> serie = componiSerie(r, 2);
+        QCOMPARE(pagineClasse(serie, Soluzioni::PaginaPerScheda).size(), std::size_t(4));
+        QVERIFY(!pagineClasse(serie, Soluzioni::Compatte).empty());
+    }
 }
 
 QTEST_MAIN(TstStampaClasse)
