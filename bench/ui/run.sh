@@ -4,9 +4,11 @@
 #   - launch of vorteno to its start window shown, against a bare Qt window and the bare window
 #     with one label of text (median of RUNS each, the three programs taking turns), and the
 #     peak resident memory of all three;
-#   - the worksheet preview (120 labels set), when its benchmark is built.
+#   - the worksheet preview (120 labels set), when its benchmark is built;
+#   - launch of the guide, vedix, to its window shown, against a bare QTextBrowser showing the
+#     same first page with its pictures at the same size (made beforehand with ImageMagick).
 # Prints figures only; the goals are for the reader: launch <= 1.05x the window with a label,
-# memory <= 1.2x the bare window, preview <= 2 ms.
+# memory <= 1.2x the bare window, preview <= 2 ms, vedix <= 1.05x the bare browser.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
@@ -18,6 +20,8 @@ nuda=$build/bench/ui/finestra_nuda
 etichetta=$build/bench/ui/finestra_etichetta
 misura=$build/bench/ui/misura_avvio
 anteprima=$build/bench/ui/bench_anteprima
+vedix=$build/guide/vedix
+browser=$build/bench/ui/browser_nudo
 
 # shellcheck source=tests/x11/lib.sh
 source "$here/tests/x11/lib.sh"
@@ -62,4 +66,30 @@ if [ -x "$anteprima" ]; then
     QT_QPA_PLATFORM=offscreen "$anteprima"
 else
     echo "== $anteprima is not built; preview skipped"
+fi
+
+if [ -x "$vedix" ] && [ -x "$browser" ] && command -v convert >/dev/null; then
+    echo "== vedix to its window shown, against a bare QTextBrowser with the same page, median of $runs runs each"
+    pagina=$X11_DIR/pagina
+    mkdir -p "$pagina/immagini"
+    # The pictures at the widths the page asks for ("immagini/x.png?larghezza=520").
+    grep -o 'immagini/[a-z-]*\.png?larghezza=[0-9]*' "$here/guide/pagine/inizio.html" | sort -u |
+        while IFS='?=' read -r nome _ larghezza; do
+            convert "$here/docs/${nome#immagini/}" -resize "${larghezza}x" \
+                "$pagina/${nome%.png}-$larghezza.png"
+        done
+    sed -E 's/(immagini\/[a-z-]*)\.png\?larghezza=([0-9]*)/\1-\2.png/g' \
+        "$here/guide/pagine/inizio.html" >"$pagina/inizio.html"
+    "$misura" "Guida nuda" "$browser" "Guida nuda" "$pagina/inizio.html" >/dev/null 2>&1
+    "$misura" "Guida di Vorteno.1" "$vedix" >/dev/null 2>&1
+    for _ in $(seq "$runs"); do
+        "$misura" "Guida nuda" "$browser" "Guida nuda" "$pagina/inizio.html" >>"$out.browser" || exit 1
+        "$misura" "Guida di Vorteno.1" "$vedix" >>"$out.vedix" || exit 1
+    done
+    tb=$(median "$out.browser" avvio_ms); tg=$(median "$out.vedix" avvio_ms)
+    awk -v tb="$tb" -v tg="$tg" 'BEGIN {
+        printf "launch:      bare browser %6.1f ms   vedix %6.1f ms   vedix / bare browser %.2fx (goal <= 1.05x)\n", tb, tg, tg / tb
+    }'
+else
+    echo "== vedix, browser_nudo or ImageMagick's convert missing; the guide's launch skipped"
 fi
