@@ -24,8 +24,7 @@ ensure_packages "${BUILD_PKGS[@]}" "${RUN_PKGS[@]}" xvfb xauth xdotool x11-utils
 "$here/scripts/build.sh" "$build" >/dev/null || exit 1
 vorteno=$build/app/vorteno
 [ -x "$vorteno" ] || { echo "error: $vorteno was not built" >&2; exit 1; }
-# "?" finds the guide on the PATH, as it would beside an installed program.
-export PATH="$build/guide:$PATH"
+# "?" finds the guide beside the program, in the build folder as where it is installed.
 
 # shellcheck source=tests/x11/lib.sh
 source "$here/tests/x11/lib.sh"
