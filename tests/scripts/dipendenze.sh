@@ -60,7 +60,14 @@ done
 echo "services after an install: ${#casi[@]} cases"
 
 # fontconfig with a font folder and a system cache of the test's own; the probe runs as an
-# account that cannot write that cache, as a user's program does.
+# account that cannot write that cache, as a user's program does. Only root has a second account
+# to run it as: fontconfig makes a cache folder of the user's own writable again.
+if [ "$(id -u)" -ne 0 ]; then
+  echo "font cache: checked only as root"
+  [ "$falliti" -eq 0 ] || exit 1
+  echo "all checks passed"
+  exit 0
+fi
 command -v fc-cache >/dev/null || { echo "fontconfig is missing (scripts/deps.sh)"; exit 1; }
 mkdir -p "$lavoro/font" "$lavoro/cache-sistema"
 cp "$(fc-match -f '%{file}' 'DejaVu Sans')" "$lavoro/font/"
@@ -72,15 +79,10 @@ cat >"$lavoro/fonts.conf" <<CONF
 CONF
 export FONTCONFIG_FILE=$lavoro/fonts.conf
 fc-cache "$lavoro/font" || { echo "fc-cache failed"; exit 1; }
-come_utente=()
-if [ "$(id -u)" -eq 0 ]; then
-  mkdir -m 1777 "$lavoro/tmp"
-  come_utente=(runuser -u nobody -- env "FONTCONFIG_FILE=$FONTCONFIG_FILE" "TMPDIR=$lavoro/tmp")
-  chmod 755 "$lavoro/font" "$lavoro/cache-sistema"
-  chmod 644 "$lavoro"/font/* "$lavoro"/cache-sistema/*
-else
-  chmod 555 "$lavoro/cache-sistema"
-fi
+mkdir -m 1777 "$lavoro/tmp"
+come_utente=(runuser -u nobody -- env "FONTCONFIG_FILE=$FONTCONFIG_FILE" "TMPDIR=$lavoro/tmp")
+chmod 755 "$lavoro/font" "$lavoro/cache-sistema"
+chmod 644 "$lavoro"/font/* "$lavoro"/cache-sistema/*
 stantia() { "${come_utente[@]}" bash -c "source '$deps'; font_cache_stale"; }
 stantia && fallito "a cache just written is found stale"
 # A font folder's cache is valid while the folder's time is the one it recorded.
@@ -88,7 +90,6 @@ cp "$lavoro"/font/DejaVu*.ttf "$lavoro/font/nuovo.ttf"
 chmod 644 "$lavoro/font/nuovo.ttf"
 touch -d "@$(($(date +%s) + 60))" "$lavoro/font"
 stantia || fallito "a font added after the cache leaves it found valid"
-chmod u+w "$lavoro/cache-sistema"
 refresh_font_cache >/dev/null
 stantia && fallito "a refreshed cache is found stale"
 echo "font cache: fresh, stale after a new font, fresh after the refresh"
