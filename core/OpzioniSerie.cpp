@@ -271,6 +271,31 @@ LetturaSerie leggiSerie(const OpzioniLette &opzioni)
     }
 }
 
+std::vector<std::string> argomentiDellaSerie(const RichiestaSerie &serie, bool conCopie)
+{
+    std::vector<std::string> a;
+    if (serie.daCodice) {
+        a.insert(a.end(), {"--codice", codiceScheda(serie.ricetta)});
+    } else {
+        tipoScheda(serie.ricetta.fonte).scriviOpzioni(serie.ricetta, a);
+        if (conCopie && serie.copie != kCopieIniziali)
+            a.insert(a.end(), {"--copie", std::to_string(serie.copie)});
+        std::string leggibili;
+        for (int n = 1; n <= kCopieMassime; ++n)
+            if (serie.impaginazione.altaLeggibilita.test(static_cast<std::size_t>(n - 1)))
+                leggibili += (leggibili.empty() ? "" : ",") + std::to_string(n);
+        if (!leggibili.empty()) {
+            a.insert(a.end(), {"--alta-leggibilita", leggibili});
+            if (serie.impaginazione.tavolaPitagorica)
+                a.emplace_back("--tavola-pitagorica");
+        }
+    }
+    for (const auto &v : kValoriChiavi)
+        if (v.valore == serie.soluzioni && serie.soluzioni != Soluzioni::PaginaPerScheda)
+            a.insert(a.end(), {"--chiavi", std::string(v.testo)});
+    return a;
+}
+
 std::string aiutoOpzioni(std::span<const OpzioneComando> proprie)
 {
     std::string testo;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorteno {
 
@@ -50,6 +51,12 @@ struct LetturaSerie
 // read by its row, the choices made a recipe by ricettaDaScelte. The caller's own options are
 // left alone.
 LetturaSerie leggiSerie(const OpzioniLette &opzioni);
+
+// The options that describe a set like this one, as a plan's line holds them and leggiSerie
+// reads them back: the kind's (TipoScheda::scriviOpzioni), the copies unless `conCopie` is false
+// (a class list gives them), the sheets for high readability, the keys unless the default. A
+// set of a code is that code.
+std::vector<std::string> argomentiDellaSerie(const RichiestaSerie &serie, bool conCopie = true);
 
 // The help of the options: the kinds', the set's, then the caller's own that have a help text,
 // each as "  --nome VALORI" and its text from the 25th column.

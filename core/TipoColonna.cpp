@@ -183,6 +183,35 @@ public:
         }
     }
 
+    void scriviOpzioni(const RicettaScheda &r, std::vector<std::string> &a) const override
+    {
+        const RicettaColonna &c = r.colonna;
+        const auto voce = [](const auto &voci, auto uguale) -> std::string {
+            for (const auto &v : voci)
+                if (uguale(v))
+                    return v.opzione;
+            return {};
+        };
+        a.insert(a.end(),
+                 {"--colonna",
+                  voce(kVociCifre, [&](const VoceCifre &v) { return v.cifre == c.cifre; }),
+                  "--riporti",
+                  voce(kVociRiporti, [&](const VoceRiporti &v) { return v.riporti == c.riporti; }),
+                  "--quadretti", voce(kVociQuadretti, [&](const VoceQuadretti &v) {
+                      return v.quadretti == c.quadretti;
+                  })});
+        if (c.provaDelNove)
+            a.emplace_back("--prova-del-nove");
+        if (c.zeroNelMoltiplicatore)
+            a.emplace_back("--zero-nel-moltiplicatore");
+        if (c.virgola != VirgolaColonna::Nessuna)
+            a.insert(a.end(), {"--decimali", voce(kVociVirgola, [&](const VoceVirgola &v) {
+                                   return v.virgola == c.virgola;
+                               })});
+        if (c.perScheda != operazioniCheStanno(c))
+            a.insert(a.end(), {"--per-scheda", std::to_string(c.perScheda)});
+    }
+
     std::span<const std::uint8_t> versioni() const override { return kVersioni; }
     std::span<const std::uint8_t> campiVersione() const override { return kVersioni; }
     int bitSeme(const RicettaScheda &r) const override

@@ -169,6 +169,30 @@ void TipoEsercizi::leggiOpzioni(const OpzioniLette &lette, Scelte &s) const
         s.operazioni = scegli("--operazioni", *v, kValoriOperazioni);
 }
 
+void TipoEsercizi::scriviOpzioni(const RicettaScheda &r, std::vector<std::string> &a) const
+{
+    const RicettaScheda nuova = predefinita();
+    if (r.fonte == FonteScheda::Tabelline) {
+        std::string elenco;
+        for (int t = 1; t <= 10; ++t)
+            if (r.tabelline & (1u << (t - 1)))
+                elenco += (elenco.empty() ? "" : ",") + std::to_string(t);
+        a.insert(a.end(), {"--tabelline", elenco});
+    } else {
+        a.insert(a.end(), {"--livello", std::to_string(r.livello)});
+        if (!r.senzaPerUno)
+            a.emplace_back("--anche-per-uno");
+    }
+    if (r.calcolo != nuova.calcolo)
+        a.insert(a.end(), {"--calcolo", std::to_string(r.calcolo)});
+    if (r.senzaRipetizioni != nuova.senzaRipetizioni)
+        a.emplace_back(r.senzaRipetizioni ? "--senza-ripetizioni" : "--con-ripetizioni");
+    if (r.esercizi != nuova.esercizi)
+        a.insert(a.end(), {"--esercizi", std::to_string(r.esercizi)});
+    if (r.operazioni != nuova.operazioni)
+        a.insert(a.end(), {"--operazioni", std::to_string(r.operazioni)});
+}
+
 std::span<const std::uint8_t> TipoEsercizi::versioni() const
 {
     return kVersioni;

@@ -19,6 +19,8 @@ public:
     std::string valida(const RicettaScheda &ricetta) const override;
     std::span<const OpzioneComando> opzioni() const override;
     void leggiOpzioni(const OpzioniLette &lette, Scelte &scelte) const override;
+    void scriviOpzioni(const RicettaScheda &ricetta,
+                       std::vector<std::string> &argomenti) const override;
     std::span<const std::uint8_t> versioni() const override;
     std::span<const std::uint8_t> campiVersione() const override;
     int bitSeme(const RicettaScheda &ricetta) const override;

@@ -5,6 +5,8 @@
 #include "SchedaClasse.h"
 #include "TipoEsercizi.h"
 
+#include <utility>
+
 namespace vorteno {
 
 namespace {
@@ -67,6 +69,24 @@ public:
     std::span<const OpzioneComando> opzioni() const override { return {}; }
     std::string_view opzioneDelTipo() const override { return {}; }
     void leggiOpzioni(const OpzioniLette &, Scelte &) const override { }
+    void scriviOpzioni(const RicettaScheda &r, std::vector<std::string> &a) const override
+    {
+        const RicettaScheda nuova = predefinita();
+        a.insert(a.end(), {"--per-dieci", r.perDieci.decimali ? "decimali" : "interi"});
+        if (r.perDieci.per != nuova.perDieci.per) {
+            std::string per;
+            for (const auto &[bit, testo] : {std::pair {1, "10"}, {2, "100"}, {4, "1000"}})
+                if (r.perDieci.per & bit)
+                    per += (per.empty() ? "" : ",") + std::string(testo);
+            a.insert(a.end(), {"--per", per});
+        }
+        if (r.calcolo != nuova.calcolo)
+            a.insert(a.end(), {"--calcolo", std::to_string(r.calcolo)});
+        if (r.esercizi != nuova.esercizi)
+            a.insert(a.end(), {"--esercizi", std::to_string(r.esercizi)});
+        if (r.operazioni != nuova.operazioni)
+            a.insert(a.end(), {"--operazioni", std::to_string(r.operazioni)});
+    }
 
     std::span<const std::uint8_t> versioni() const override { return kVersioni; }
     std::span<const std::uint8_t> campiVersione() const override { return kVersioni; }

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorteno {
 
@@ -55,6 +56,10 @@ public:
     // Its options' values into the choices; a value it cannot take throws ErroreOpzione
     // (LetturaValori.h) with the reason.
     virtual void leggiOpzioni(const OpzioniLette &lette, Scelte &scelte) const = 0;
+    // The options that make a recipe like this one (its choices, in the kind's own draw), as a
+    // plan's line holds them; leggiOpzioni reads them back to the same choices.
+    virtual void scriviOpzioni(const RicettaScheda &ricetta,
+                               std::vector<std::string> &argomenti) const = 0;
 
     // The draws its recipes may name (RicettaScheda::versione), and the version fields its codes
     // carry (a field may also tell a layout, as 2 and 3 do for drill sheets).

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "OpzioniSerie.h"
 #include "Piano.h"
+#include "SceltaScheda.h"
 
 #include <QTest>
 
@@ -12,6 +14,71 @@ class TestPiano : public QObject
     Q_OBJECT
 
 private slots:
+    // The window writes its choices as a plan's line; read back as the command line reads it,
+    // the line makes the same set: the kind, every choice, the copies, the adapted sheets and
+    // the keys.
+    void rigaDelleScelte_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::newRow("livello, tutto scelto") << 0;
+        QTest::newRow("livello come si apre") << 1;
+        QTest::newRow("tabelline") << 2;
+        QTest::newRow("colonna con tutto") << 3;
+        QTest::newRow("colonna come si apre") << 4;
+    }
+    void rigaDelleScelte()
+    {
+        QFETCH(int, caso);
+        Scelte s;
+        RichiestaSerie serie;
+        switch (caso) {
+        case 0:
+            s.livello = 3, s.calcolo = 2, s.esercizi = 8, s.operazioni = 5;
+            s.senzaRipetizioni = false, s.senzaPerUno = false;
+            serie.copie = 12;
+            serie.impaginazione.altaLeggibilita.set(2).set(10);
+            serie.impaginazione.tavolaPitagorica = true;
+            serie.soluzioni = Soluzioni::Compatte;
+            break;
+        case 1:
+            break;
+        case 2:
+            s.fonte = FonteScheda::Tabelline;
+            s.tabelline = 0b1111000000 >> 1; // 6 to 9
+            serie.soluzioni = Soluzioni::Nessuna;
+            break;
+        case 3:
+            s.fonte = FonteScheda::Colonna;
+            s.cifre = CifreColonna::TrePerDue, s.riporti = RiportiColonna::Con;
+            s.quadretti = QuadrettiColonna::Dieci, s.provaDelNove = true, s.perScheda = 1;
+            s.zeroNelMoltiplicatore = true;
+            serie.copie = 3;
+            break;
+        case 4:
+            s.fonte = FonteScheda::Colonna;
+            break;
+        }
+        const RicettaScelta r = ricettaDaScelte(s);
+        QVERIFY2(r.ricetta, r.motivo.c_str());
+        serie.ricetta = *r.ricetta;
+
+        const std::vector<std::string> argomenti = argomentiDellaSerie(serie);
+        RigaPiano riga {0, "Lunedì", argomenti};
+        const LetturaPiano riletta = leggiPiano(testoRigaPiano(riga));
+        QCOMPARE(riletta.errore, std::string());
+        const std::vector<std::string> &parole = riletta.righe.front().argomenti;
+        const std::vector<std::string_view> viste(parole.begin(), parole.end());
+        const LetturaOpzioni lette = leggiOpzioni(viste, {});
+        QVERIFY2(lette.errore.empty(), (lette.errore + " in " + testoRigaPiano(riga)).c_str());
+        const LetturaSerie letta = leggiSerie(lette.opzioni);
+        QVERIFY2(letta.serie, (letta.errore + " in " + testoRigaPiano(riga)).c_str());
+        QVERIFY2(letta.serie->ricetta == serie.ricetta, testoRigaPiano(riga).c_str());
+        QCOMPARE(letta.serie->copie, serie.copie);
+        QCOMPARE(letta.serie->impaginazione.altaLeggibilita, serie.impaginazione.altaLeggibilita);
+        QCOMPARE(letta.serie->impaginazione.tavolaPitagorica, serie.impaginazione.tavolaPitagorica);
+        QCOMPARE(letta.serie->soluzioni, serie.soluzioni);
+    }
+
     // A week's plan as a teacher writes it: labels or none, comments anywhere, blank lines,
     // Windows line ends; what is written back reads back the same.
     void pianoLetto()

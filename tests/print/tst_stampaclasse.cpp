@@ -4,6 +4,7 @@
 #include "CodiceScheda.h"
 #include "PaginaBianca.h"
 #include "PaginaSoluzioniCompatte.h"
+#include "PianoDocumento.h"
 #include "PittoriScheda.h"
 #include "SchedaClasse.h"
 #include "SchedaRipasso.h"
@@ -76,6 +77,9 @@ private slots:
     void elencoDellaClasse();
     void punteggio_data();
     void punteggio();
+    void pianoConElenco();
+    void pianoRifiutato_data();
+    void pianoRifiutato();
     void fronteRetro_data();
     void fronteRetro();
     void posizioniCompatte_data();
@@ -322,6 +326,98 @@ void TstStampaClasse::punteggio()
         QVERIFY(nome.x + stima(nome) < striscia.x);
         QVERIFY(std::abs(striscia.x + stima(striscia) - 11100) < 0.5f);
     }
+}
+
+// A two-line plan with a list of three: each day's three named pages, then its keys, every page
+// of the day with its label before the sheet's line; each day a set of its own.
+void TstStampaClasse::pianoConElenco()
+{
+    const LetturaElenco elenco
+        = leggiElencoClasse("Rossi Mario\nBianchi Luca; alta leggibilità\nVerdi Anna\n");
+    const LetturaPiano piano
+        = leggiPiano("Lunedì: --livello 2 --esercizi 4 --operazioni 5\n"
+                     "# il giorno dopo\n"
+                     "Martedì: --tabelline 7 --esercizi 4 --operazioni 5 --chiavi compatte\n");
+    QVERIFY(elenco.errore.empty() && piano.errore.empty());
+    const LetturaDocumentoPiano d
+        = componiPiano(piano.righe, &elenco.elenco, Soluzioni::PaginaPerScheda, false);
+    QVERIFY2(d.documento, d.errore.c_str());
+    QCOMPARE(d.documento->serie.size(), std::size_t(2));
+    QCOMPARE(d.documento->schede(), 6);
+
+    StampanteRegistratrice stampante;
+    QCOMPARE(StampaDocumento(stampante, d.documento->pagine), EsitoStampa::Stampata);
+    // Monday: 3 pupils' pages, 3 keys; Tuesday: 3 pupils' pages, compact keys on one page.
+    QCOMPARE(stampante.pagine().size(), std::size_t(10));
+    const std::vector<std::string> nomi = {"Rossi Mario", "Bianchi Luca", "Verdi Anna"};
+    const auto contiene = [&](std::size_t p, const std::string &t) {
+        const auto &pagina = stampante.pagine()[p];
+        return std::any_of(pagina.begin(), pagina.end(),
+                           [&](const auto &v) { return v.testo.find(t) != std::string::npos; });
+    };
+    for (std::size_t giorno = 0; giorno < 2; ++giorno) {
+        const auto &serie = d.documento->serie[giorno];
+        const std::string etichetta = giorno == 0 ? "Lunedì" : "Martedì";
+        const std::size_t inizio = giorno == 0 ? 0 : 6;
+        for (std::size_t k = 0; k < 3; ++k) {
+            QCOMPARE(serie[k].alunno, nomi[k]);
+            QCOMPARE(serie[k].ricetta.altaLeggibilita, k == 1);
+            QCOMPARE(serie[k].etichetta, etichetta);
+            QCOMPARE(
+                stampante.pagine()[inizio + k].front().testo.rfind("Cognome e nome: " + nomi[k], 0),
+                std::size_t(0));
+            QVERIFY(contiene(inizio + k,
+                             etichetta + " – Scheda " + std::to_string(k + 1) + " di 3, codice "
+                                 + serie[k].codice));
+        }
+        if (giorno == 0)
+            for (std::size_t k = 0; k < 3; ++k)
+                QVERIFY(contiene(3 + k,
+                                 etichetta + " – Soluzioni della scheda " + std::to_string(k + 1)
+                                     + " di 3 (" + nomi[k] + ")"));
+        else
+            for (std::size_t k = 0; k < 3; ++k)
+                QVERIFY(contiene(9, "(" + nomi[k] + "), codice " + serie[k].codice));
+    }
+    // Two sets, two seeds: no code of Monday is one of Tuesday's.
+    for (const auto &a : d.documento->serie[0])
+        for (const auto &b : d.documento->serie[1])
+            QVERIFY(a.codice != b.codice);
+}
+
+void TstStampaClasse::pianoRifiutato_data()
+{
+    QTest::addColumn<QString>("piano");
+    QTest::addColumn<bool>("conElenco");
+    QTest::addColumn<int>("riga");
+    QTest::addColumn<QString>("parola");
+    QTest::newRow("opzione sconosciuta") << QStringLiteral("--livello 1\n\nMer: --livelo 2\n")
+                                         << false << 3 << QStringLiteral("--livelo");
+    QTest::newRow("valore sbagliato")
+        << QStringLiteral("Lun: --livello 9\n") << false << 1 << QStringLiteral("--livello");
+    QTest::newRow("copie con l'elenco")
+        << QStringLiteral("--livello 1\nGio: --tabelline 7 --copie 5\n") << true << 2
+        << QStringLiteral("--copie");
+    QTest::newRow("ripasso nel piano")
+        << QStringLiteral("--ripasso risultati.txt\n") << false << 1 << QStringLiteral("--ripasso");
+}
+
+void TstStampaClasse::pianoRifiutato()
+{
+    QFETCH(QString, piano);
+    QFETCH(bool, conElenco);
+    QFETCH(int, riga);
+    QFETCH(QString, parola);
+    const LetturaElenco elenco = leggiElencoClasse("Rossi Mario\n");
+    const LetturaPiano letto = leggiPiano(piano.toStdString());
+    QVERIFY(letto.errore.empty());
+    const LetturaDocumentoPiano d
+        = componiPiano(letto.righe, conElenco ? &elenco.elenco : nullptr, std::nullopt, false);
+    QVERIFY(!d.documento);
+    QCOMPARE(d.riga, riga);
+    const QString errore = QString::fromStdString(d.errore);
+    QVERIFY2(errore.startsWith(QStringLiteral("Riga %1: ").arg(riga)), qPrintable(errore));
+    QVERIFY2(errore.contains(parola), qPrintable(errore));
 }
 
 void TstStampaClasse::fronteRetro_data()
