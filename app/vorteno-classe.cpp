@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vorteno-classe: a class set (or one sheet made again from its code) to a PDF or the default
 // printer, from a terminal or a script. Needs no display.
+#include "Documento.h"
 #include "FabbricaStampante.h"
 #include "FontPagine.h"
 #include "OpzioniSerie.h"
@@ -205,10 +206,10 @@ void avvisaFontLeggibile(ServizioStampante &stampante, const std::vector<SchedaC
 int esegui(const Richiesta &r)
 {
     // A review document ends with the class summary.
-    const auto pagine = [&r](const std::vector<SchedaClasse> &serie,
-                             const std::optional<RiepilogoClasse> &riepilogo) {
-        return riepilogo ? pagineRipasso(serie, r.serie.soluzioni, *riepilogo)
-                         : pagineClasse(serie, r.serie.soluzioni);
+    const auto documento = [&r](const std::vector<SchedaClasse> &serie,
+                                const std::optional<RiepilogoClasse> &riepilogo) {
+        return riepilogo ? Documento(pagineRipasso(serie, r.serie.soluzioni, *riepilogo))
+                         : Documento::diClasse(serie, r.serie.soluzioni);
     };
     if (r.pdf == "-" && uscitaChiusa)
         return fallimento("lo standard output è chiuso: il PDF non ha dove andare (indicare un "
@@ -231,10 +232,9 @@ int esegui(const Richiesta &r)
     if (r.stampa) {
         const auto stampante = stampantePredefinita();
         avvisaFontLeggibile(*stampante, serie);
-        std::string motivo;
-        const EsitoStampa esito = StampaDocumento(*stampante, pagine(serie, riepilogo), &motivo);
-        if (esito != EsitoStampa::Stampata)
-            return fallimento(testoDelGuasto(esito, motivo));
+        const EsitoDocumento esito = documento(serie, riepilogo).stampa(*stampante);
+        if (!esito.riuscito())
+            return fallimento(testoDelGuasto(esito.esito, esito.motivo));
         // Sent is not printed: the job is followed as the windows do, and a job the server
         // stops or aborts meanwhile is a failed print.
         // A server that stops answering meanwhile leaves the page's fate unknown: that is told
@@ -252,10 +252,10 @@ int esegui(const Richiesta &r)
 
     StampantePdf pdf;
     avvisaFontLeggibile(pdf, serie);
-    const EsitoStampa esito = StampaDocumento(pdf, pagine(serie, riepilogo));
-    if (esito != EsitoStampa::Stampata)
-        return fallimento(messaggioEsito(esito));
     if (*r.pdf == "-") {
+        const EsitoDocumento esito = documento(serie, riepilogo).stampa(pdf);
+        if (!esito.riuscito())
+            return fallimento(messaggioEsito(esito.esito));
         const int errore = scriviSuUscita(pdf.documento());
         if (errore == EPIPE)
             return kFallito; // the reader went away (| head): nothing to tell it
@@ -265,9 +265,12 @@ int esegui(const Richiesta &r)
         return kRiuscito;
     }
     // The name as the system has it: bytes that are not UTF-8 stay the same bytes.
-    const QString errore = salvaFile(QByteArray::fromStdString(*r.pdf), pdf.documento());
-    if (!errore.isEmpty())
-        return fallimento("impossibile salvare " + *r.pdf + ": " + errore.toStdString());
+    const EsitoDocumento esito
+        = documento(serie, riepilogo).salva(QByteArray::fromStdString(*r.pdf), pdf);
+    if (esito.esito != EsitoStampa::Stampata)
+        return fallimento(messaggioEsito(esito.esito));
+    if (!esito.erroreFile.isEmpty())
+        return fallimento("impossibile salvare " + *r.pdf + ": " + esito.erroreFile.toStdString());
     return kRiuscito;
 }
 

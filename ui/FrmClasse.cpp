@@ -164,7 +164,9 @@ const char *FrmClasse::sezioneGuida() const
 {
     const std::optional<RicettaScheda> codice = m_codice.ricetta();
     const int tipo = codice ? tipoDellaRicetta(*codice) : m_calcolo;
-    return tipo == formaClasse::kTipoColonna ? formaClasse::kGuidaColonna : descrizione().guida;
+    if (tipoDiCalcolo(tipo))
+        return descrizione().guida;
+    return formaClasse::kAltriTipi[static_cast<std::size_t>(tipo) - std::size(kCalcoli)].guida;
 }
 
 void FrmClasse::scelteCambiate()

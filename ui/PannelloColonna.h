@@ -19,13 +19,15 @@ inline constexpr int kTipoColonna = 3;
 inline constexpr const char *kGuidaColonna = "colonna";
 
 // The window's list after the start window's computations (which are the drill kinds, levels or
-// tables as their options choose): one entry for each other kind.
+// tables as their options choose): one entry for each other kind, with the guide's section F1
+// opens while it is chosen.
 struct VoceTipo
 {
     const char *voce;
     FonteScheda tipo;
+    const char *guida;
 };
-inline constexpr VoceTipo kAltriTipi[] = {{kVoceColonna, FonteScheda::Colonna}};
+inline constexpr VoceTipo kAltriTipi[] = {{kVoceColonna, FonteScheda::Colonna, kGuidaColonna}};
 
 inline constexpr int kCifreColonna = int(std::size(kVociCifre));
 inline constexpr int kRiportiColonna = int(std::size(kVociRiporti));

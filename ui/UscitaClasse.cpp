@@ -2,8 +2,8 @@
 #include "UscitaClasse.h"
 
 #include "AttesaStampa.h"
+#include "Documento.h"
 #include "FabbricaStampante.h"
-#include "StampantePdf.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -48,12 +48,11 @@ EsitoUscita stampaSchede(const std::vector<SchedaClasse> &schede, Soluzioni solu
     ui::collegaStampa();
     const auto stampante = stampantePredefinita();
     EsitoUscita esito;
-    std::string motivo;
-    const EsitoStampa stampa = StampaClasse(*stampante, schede, soluzioni, &motivo);
-    if (stampa == EsitoStampa::Annullata) {
+    const EsitoDocumento stampa = Documento::diClasse(schede, soluzioni).stampa(*stampante);
+    if (stampa.esito == EsitoStampa::Annullata) {
         esito.fatto = QString::fromUtf8(kMessaggioAnnullata);
-    } else if (stampa != EsitoStampa::Stampata) {
-        esito.errore = QString::fromStdString(messaggioFinestra(stampa, motivo));
+    } else if (stampa.esito != EsitoStampa::Stampata) {
+        esito.errore = QString::fromStdString(messaggioFinestra(stampa.esito, stampa.motivo));
     } else {
         const int n = int(schede.size());
         esito.fatto = n == 1 ? QString::fromUtf8(kInviata) : QString::fromUtf8(kInviate).arg(n);
@@ -83,13 +82,10 @@ EsitoUscita salvaSchede(QWidget *finestra, const QString &cartella,
     if (QFileInfo(esito.percorso).suffix().isEmpty())
         esito.percorso += QString::fromUtf8(kEstensionePdf);
 
-    StampantePdf pdf;
-    esito.errore = QString::fromUtf8(messaggioEsito(StampaClasse(pdf, schede, soluzioni)));
-    if (esito.errore.isEmpty()) {
-        if (const QString errore = salvaDocumento(esito.percorso, pdf.documento());
-            !errore.isEmpty())
-            esito.errore = QString::fromUtf8(kMessaggioNonSalvato).arg(errore);
-    }
+    const EsitoDocumento salvato = Documento::diClasse(schede, soluzioni).salva(esito.percorso);
+    esito.errore = QString::fromUtf8(messaggioEsito(salvato.esito));
+    if (esito.errore.isEmpty() && !salvato.erroreFile.isEmpty())
+        esito.errore = QString::fromUtf8(kMessaggioNonSalvato).arg(salvato.erroreFile);
     if (esito.errore.isEmpty())
         esito.fatto = QString::fromUtf8(kSalvato).arg(QFileInfo(esito.percorso).fileName());
     return esito;
