@@ -30,6 +30,8 @@ private slots:
     void posizioni_data();
     void posizioni();
     void carattereMancante();
+    void testoRiletto_data();
+    void testoRiletto();
     void piuPagine();
     void foglioTroppoPiccolo();
     void paginaChiusa();
@@ -136,6 +138,82 @@ void TstPaginaPdf::carattereMancante()
     QCOMPARE(
         testi,
         (QStringList {QStringLiteral("Visto"), QStringLiteral("\u2713"), QStringLiteral("fatto")}));
+}
+
+void TstPaginaPdf::testoRiletto_data()
+{
+    QTest::addColumn<QList<QPointF>>("posti"); // twips: each text's top-left corner
+    QTest::addColumn<QStringList>("testi");
+    QTest::addColumn<double>("punti");
+
+    QTest::newRow("delimitatori della stringa e lettere accentate")
+        << QList<QPointF> {{1000, 1000}, {1000, 1300}, {1000, 1600}, {1000, 1900}}
+        << QStringList {QStringLiteral("(a) b)"), QStringLiteral("c\\d (e"),
+                        QStringLiteral("\u00e0\u00e8\u00e9\u00ec\u00f2\u00f9 perch\u00e9"),
+                        QStringLiteral("\u00abvia\u00bb 50\u00b0")}
+        << 12.0;
+
+    // More different characters than one byte can number: Latin-1's letters and signs, Latin
+    // Extended-A, Greek and Cyrillic capitals and small letters, 40 to a line.
+    QString tutti;
+    for (char16_t c = 0xa1; c <= 0x17f; ++c)
+        if (c != 0xad) // the soft hyphen is never shown
+            tutti += QChar(c);
+    for (char16_t c = 0x391; c <= 0x3a9; ++c)
+        if (c != 0x3a2)
+            tutti += QChar(c);
+    for (char16_t c = 0x410; c <= 0x44f; ++c)
+        tutti += QChar(c);
+    QList<QPointF> posti;
+    QStringList righe;
+    for (qsizetype k = 0; k < tutti.size(); k += 40) {
+        posti.append(QPointF(1000, 1000 + 300 * double(posti.size())));
+        righe.append(tutti.mid(k, 40));
+    }
+    QVERIFY(tutti.size() > 256);
+    QTest::newRow("più di 256 caratteri diversi") << posti << righe << 12.0;
+
+    // Digits of 16 points in neighbouring 5-mm squares on one line (a gap of less than a third
+    // of the size between them) are words of their own, though the page writes the line as one
+    // string.
+    QList<QPointF> caselle;
+    QStringList cifre;
+    for (int k = 0; k < 8; ++k) {
+        caselle.append(QPointF(1000 + 5 / 25.4 * 1440 * k, 2000));
+        cifre.append(QString::number((3 * k + 1) % 10));
+    }
+    QTest::newRow("cifre in caselle vicine") << caselle << cifre << 16.0;
+}
+
+void TstPaginaPdf::testoRiletto()
+{
+    // What the page shows reads back as its words, with every face embedded.
+    QFETCH(QList<QPointF>, posti);
+    QFETCH(QStringList, testi);
+    QFETCH(double, punti);
+    const std::string famiglia = cloneMetrico("Courier New");
+    QVERIFY2(!famiglia.empty(), "no metric clone of Courier New is installed (fonts-liberation)");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("testo.pdf"));
+    {
+        PaginaPdf pagina;
+        for (qsizetype k = 0; k < testi.size(); ++k)
+            pagina.scrivi(famiglia, punti, posti[k].x(), posti[k].y(), testi[k].toStdString());
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pagina.chiudi({"iso_a4_210x297mm", 210, 297, 10, 10, 10, 10}));
+    }
+    QStringList attese;
+    for (const QString &t : testi)
+        attese += t.split(u' ', Qt::SkipEmptyParts);
+    QStringList lette;
+    for (const ParolaPdf &p : parolePdf(pdf))
+        lette << p.testo;
+    QCOMPARE(lette, attese);
+    const QList<FontPdf> font = fontPdf(pdf, 1);
+    QVERIFY(!font.isEmpty());
+    for (const FontPdf &f : font)
+        QVERIFY2(f.incorporato, qPrintable(f.nome));
 }
 
 void TstPaginaPdf::piuPagine()
