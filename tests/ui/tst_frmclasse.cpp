@@ -11,6 +11,7 @@
 #include "SchedaRipasso.h"
 #include "StampaClasse.h"
 #include "StampanteRegistratrice.h"
+#include "TipoScheda.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -201,6 +202,7 @@ private slots:
     void salvaPdfFallito();
     void nessunSuccessoDopoUnGuasto();
     void salvaPdfDiscoPieno();
+    void ogniVoceUnaRicettaValida();
 
 private:
     aiuti::Messaggi m_messaggi;
@@ -1321,6 +1323,34 @@ void TestFrmClasse::salvaPdfDiscoPieno()
     QVERIFY(vecchio.open(QIODevice::ReadOnly));
     const QByteArray nuovo = vecchio.readAll();
     QVERIFY(nuovo.startsWith("%PDF-") && nuovo.trimmed().endsWith("%%EOF"));
+}
+
+// Every entry of the list, levels and tables alike, makes its recipe through the one function
+// of choices, checked: the kind the entry names, and nothing refused.
+void TestFrmClasse::ogniVoceUnaRicettaValida()
+{
+    const int voci = classe().elenco("Combo1")->count();
+    QCOMPARE(voci, int(std::size(kCalcoli) + std::size(formaClasse::kAltriTipi)));
+    for (int voce = 0; voce < voci; ++voce) {
+        scegliVoce("Combo1", voce);
+        for (const bool tabelline : {false, true}) {
+            if (voce < int(std::size(kCalcoli)))
+                clicca(tabelline ? classe().opzione("OptTabelline")
+                                 : classe().opzione("OptLivello", 2));
+            else if (tabelline)
+                continue;
+            const RicettaScelta r = classe().ricettaScelta();
+            QVERIFY2(r.ricetta, r.motivo.c_str());
+            QCOMPARE(QString::fromStdString(validaRicetta(*r.ricetta)), QString());
+            const FonteScheda attesa = voce < int(std::size(kCalcoli))
+                ? (tabelline ? FonteScheda::Tabelline : FonteScheda::Livello)
+                : formaClasse::kAltriTipi[std::size_t(voce) - std::size(kCalcoli)].tipo;
+            QCOMPARE(r.ricetta->fonte, attesa);
+            if (voce < int(std::size(kCalcoli)))
+                QCOMPARE(int(r.ricetta->calcolo), voce);
+            QCOMPARE(classe().ricetta(), *r.ricetta);
+        }
+    }
 }
 
 QTEST_MAIN(TestFrmClasse)
