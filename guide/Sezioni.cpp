@@ -21,6 +21,7 @@ constexpr std::array kSezioni = {
     Sezione {"classe", "Schede per la classe e codici", "classe.html"},
     Sezione {"tabelline", "Tabelline senza ripetizioni", "tabelline.html"},
     Sezione {"colonna", "Moltiplicazioni in colonna", "colonna.html"},
+    Sezione {"decimali", "Per 10, 100, 1000 e numeri decimali", "decimali.html"},
     Sezione {"alta-leggibilita", "Schede ad alta leggibilità", "alta-leggibilita.html"},
     Sezione {"ripasso", "Ripasso mirato", "ripasso.html"},
     Sezione {"riga-di-comando", "Dalla riga di comando", "riga-di-comando.html"},
