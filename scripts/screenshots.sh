@@ -11,7 +11,9 @@
 # docs/pagina-alta-leggibilita.png, for the README docs/colonna-alunni.png and
 # docs/colonna-soluzioni.png (a pupils' page of column multiplications and its key) and
 # docs/colonna-alta-leggibilita.png (a column sheet for high readability beside its times
-# table's page); for the guide's review section, from the results in docs/risultati-esempio.txt,
+# table's page), docs/per-dieci-alunni.png (a page times 10, 100, 1000 with decimals),
+# docs/colonna-decimali-soluzioni.png (the key of column multiplications with a comma); for the
+# guide's review section, from the results in docs/risultati-esempio.txt,
 # docs/pagina-punteggio.png (a pupils' page with its score strip), docs/pagina-ripasso.png (the
 # first review sheet) and docs/pagina-riepilogo.png (the class summary).
 set -uo pipefail
@@ -115,6 +117,16 @@ pdftoppm -r 60 -png -f 2 -l 3 "$pdf" "$X11_DIR/leggibile" || exit 1
 convert "$X11_DIR"/leggibile-2.png "$X11_DIR"/leggibile-3.png -bordercolor '#888888' -border 1 \
     +append "$here/docs/colonna-alta-leggibilita.png" &&
     echo "saved $here/docs/colonna-alta-leggibilita.png" || exit 1
+
+# For the README: a pupils' page times 10, 100, 1000 with decimals, and the key of column
+# multiplications with a comma in the first factor.
+"$classe" --per-dieci decimali --calcolo 2 --copie 1 --chiavi no --pdf "$pdf" || exit 1
+pdftoppm -r 90 -png -singlefile -f 1 -l 1 "$pdf" "$here/docs/per-dieci-alunni" &&
+    echo "saved $here/docs/per-dieci-alunni.png" || exit 1
+"$classe" --colonna 3x1 --riporti con --quadretti 5 --decimali primo --prova-del-nove \
+    --per-scheda 6 --copie 1 --pdf "$pdf" || exit 1
+pdftoppm -r 90 -png -singlefile -f 2 -l 2 "$pdf" "$here/docs/colonna-decimali-soluzioni" &&
+    echo "saved $here/docs/colonna-decimali-soluzioni.png" || exit 1
 
 # For the README: the seventh pupils' page of a set of column multiplications and its key.
 "$classe" --colonna 3x2 --riporti con --quadretti 5 --prova-del-nove --per-scheda 6 --copie 25 \
