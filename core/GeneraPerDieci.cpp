@@ -151,6 +151,26 @@ void scriviPerDieci(DatiScheda &d, const VociPerDieci &voci)
     }
 }
 
+std::optional<std::uint8_t> leggiPotenze(std::string_view testo)
+{
+    std::uint8_t per = 0;
+    for (;;) {
+        const std::size_t virgola = testo.find(',');
+        std::string_view voce = testo.substr(0, virgola);
+        while (!voce.empty() && (voce.front() == ' ' || voce.front() == '\t'))
+            voce.remove_prefix(1);
+        while (!voce.empty() && (voce.back() == ' ' || voce.back() == '\t'))
+            voce.remove_suffix(1);
+        const int k = voce == "10" ? 0 : voce == "100" ? 1 : voce == "1000" ? 2 : -1;
+        if (k < 0 || (per & (1u << k)))
+            return std::nullopt;
+        per = static_cast<std::uint8_t>(per | (1u << k));
+        if (virgola == std::string_view::npos)
+            return per;
+        testo.remove_prefix(virgola + 1);
+    }
+}
+
 std::string testoRicettaPerDieci(const RicettaPerDieci &ricetta)
 {
     std::string per;

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorteno {
 
@@ -55,6 +57,10 @@ void scriviPerDieci(DatiScheda &dati, const VociPerDieci &voci);
 // The level of the sheet, as the footer's "Livello di difficoltà " goes on: "Numeri decimali,
 // per 10, 100 e 1000".
 std::string testoRicettaPerDieci(const RicettaPerDieci &ricetta);
+
+// The powers of a list as a teacher types it, "10,100,1000", "100" or "10, 1000": each of 10,
+// 100 and 1000 at most once, blanks around them; nothing for anything else.
+std::optional<std::uint8_t> leggiPotenze(std::string_view testo);
 
 inline constexpr const char *kVocePerDieci = "Per 10, 100, 1000";
 inline constexpr const char *kVoceNumeriInteri = "Numeri interi";

@@ -122,6 +122,8 @@ private slots:
     void perDieciChiaviEsatte_data();
     void perDieciChiaviEsatte();
     void perDieciSceltePotenzeVuote();
+    void leggiPotenze_data();
+    void leggiPotenze();
     void perDieciCodici_data();
     void perDieciCodici();
     void colonnaConVirgola_data();
@@ -312,6 +314,33 @@ void TestDecimali::perDieciSceltePotenzeVuote()
     QVERIFY(ricettaValida(r));
     r.altaLeggibilita = true; // no high-readability page of these sheets yet
     QVERIFY(!ricettaValida(r));
+}
+
+void TestDecimali::leggiPotenze_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("per"); // -1: refused
+    QTest::newRow("tutte") << "10,100,1000" << 0b111;
+    QTest::newRow("in un altro ordine") << "1000,10" << 0b101;
+    QTest::newRow("una") << "100" << 0b010;
+    QTest::newRow("spazi") << " 10 , 1000 " << 0b101;
+    QTest::newRow("vuota") << "" << -1;
+    QTest::newRow("virgola in fondo") << "10," << -1;
+    QTest::newRow("due volte") << "10,10" << -1;
+    QTest::newRow("non una potenza") << "10,50" << -1;
+    QTest::newRow("diecimila") << "10000" << -1;
+    QTest::newRow("punto") << "10.100" << -1;
+}
+
+void TestDecimali::leggiPotenze()
+{
+    QFETCH(QString, testo);
+    QFETCH(int, per);
+    const auto letto = vorteno::leggiPotenze(testo.toStdString());
+    if (per < 0)
+        QVERIFY(!letto);
+    else
+        QCOMPARE(letto, std::optional<std::uint8_t>(static_cast<std::uint8_t>(per)));
 }
 
 void TestDecimali::perDieciCodici_data()
