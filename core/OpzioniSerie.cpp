@@ -98,6 +98,11 @@ void soloOpzioniDelTipo(const TipoScheda &scelto, const OpzioniLette &opzioni)
         for (const OpzioneComando &o : tabella) {
             if (!opzioni.contains(o.nome))
                 continue;
+            // An option the chosen kind shares with others is its own too.
+            const auto proprie = scelto.opzioni();
+            if (std::any_of(proprie.begin(), proprie.end(),
+                            [&](const OpzioneComando &p) { return p.nome == o.nome; }))
+                continue;
             // The kinds it belongs to: one of them chosen by no option, or by one given, is a
             // kind in conflict with the chosen one.
             std::string_view manca;
@@ -186,6 +191,14 @@ RichiestaSerie serieDalleOpzioni(const OpzioniLette &opzioni)
         if (!ricetta.ricetta)
             throw ErroreOpzione {ricetta.motivo};
         r.ricetta = *ricetta.ricetta;
+        // Not every kind has a page for high readability: the sheets named must be drawable.
+        if (r.impaginazione.altaLeggibilita.any()) {
+            RicettaScheda adattata = r.ricetta;
+            adattata.altaLeggibilita = true;
+            adattata.tavolaPitagorica = r.impaginazione.tavolaPitagorica;
+            if (std::string motivo = validaRicetta(adattata); !motivo.empty())
+                throw ErroreOpzione {std::move(motivo)};
+        }
     }
     if (const auto v = opzioni.find("--chiavi"); v != opzioni.end())
         r.soluzioni = scegli("--chiavi", v->second, kValoriChiavi);

@@ -33,6 +33,11 @@ struct Scelte
     std::optional<bool> zeroNelMoltiplicatore;
     // As many as wanted, fewer when fewer fit; without it, every one that fits.
     std::optional<int> perScheda;
+    std::optional<VirgolaColonna> virgola;
+
+    // Times 10, 100, 1000 (and the computation, exercises and operations above).
+    std::optional<bool> decimaliPerDieci;
+    std::optional<std::uint8_t> perDieci; // bit 0 for 10, bit 1 for 100, bit 2 for 1000
 };
 
 // A recipe, or why the choices make none.

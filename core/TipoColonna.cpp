@@ -76,9 +76,17 @@ constexpr OpzioneComando kOpzioni[] = {
     {"--quadretti", "10|5|4", "con --colonna: lato dei quadretti in millimetri"},
     {"--prova-del-nove", "",
      "con --colonna: la croce della prova del nove sotto o accanto\na ogni operazione"},
+    {"--decimali", "primo|entrambi",
+     "con --colonna: la virgola nel primo fattore (una o due cifre\ndecimali) o in entrambi "
+     "(predefinito nessuna virgola)"},
     {"--per-scheda", "N",
      "con --colonna: operazioni per scheda, da 1 a quante ne stanno\n(al massimo 12, predefinito "
      "quante ne stanno)"},
+};
+
+constexpr Scelta<VirgolaColonna> kValoriVirgola[] = {
+    {"primo", VirgolaColonna::NelPrimo},
+    {"entrambi", VirgolaColonna::InEntrambi},
 };
 
 // Column multiplications: the digits of the factors, the carries, the squares, the check by
@@ -108,6 +116,7 @@ public:
         c.riporti = s.riporti.value_or(c.riporti);
         c.quadretti = s.quadretti.value_or(c.quadretti);
         c.provaDelNove = s.provaDelNove.value_or(c.provaDelNove);
+        c.virgola = s.virgola.value_or(c.virgola);
         c.zeroNelMoltiplicatore = s.zeroNelMoltiplicatore.value_or(c.zeroNelMoltiplicatore);
         if (motivoRicettaColonna(c) != nullptr && c.riporti == RiportiColonna::Somma)
             c.riporti = RiportiColonna::Con;
@@ -165,12 +174,15 @@ public:
         s.quadretti = sceltaDaVoci("--quadretti", lette.find("--quadretti")->second, kVociQuadretti,
                                    &VoceQuadretti::quadretti);
         s.provaDelNove = lette.contains("--prova-del-nove");
+        if (const auto v = lette.find("--decimali"); v != lette.end())
+            s.virgola = scegli("--decimali", v->second, kValoriVirgola);
         s.zeroNelMoltiplicatore = lette.contains("--zero-nel-moltiplicatore");
         {
             RicettaColonna c;
             c.cifre = *s.cifre;
             c.riporti = *s.riporti;
             c.zeroNelMoltiplicatore = *s.zeroNelMoltiplicatore;
+            c.virgola = s.virgola.value_or(c.virgola);
             if (const char *motivo = motivoRicettaColonna(c))
                 throw ErroreOpzione {motivoOpzioni(motivo)};
         }

@@ -138,8 +138,7 @@ void TipoEsercizi::leggiOpzioni(const OpzioniLette &lette, Scelte &s) const
         const auto v = lette.find(o);
         return v == lette.end() ? nullptr : &v->second;
     };
-    if (const auto *v = valore("--calcolo"))
-        s.calcolo = scegli("--calcolo", *v, kValoriCalcolo);
+    leggiCalcoloEConte(lette, s);
     if (const auto *v = valore("--livello"))
         s.livello = scegli("--livello", *v, kValoriLivello);
     if (const auto *v = valore("--tabelline")) {
@@ -163,10 +162,16 @@ void TipoEsercizi::leggiOpzioni(const OpzioniLette &lette, Scelte &s) const
             "indicare --senza-ripetizioni oppure --con-ripetizioni, non entrambi."};
     if (senza || con)
         s.senzaRipetizioni = senza;
-    if (const auto *v = valore("--esercizi"))
-        s.esercizi = scegli("--esercizi", *v, kValoriEsercizi);
-    if (const auto *v = valore("--operazioni"))
-        s.operazioni = scegli("--operazioni", *v, kValoriOperazioni);
+}
+
+void leggiCalcoloEConte(const OpzioniLette &lette, Scelte &s)
+{
+    if (const auto v = lette.find("--calcolo"); v != lette.end())
+        s.calcolo = scegli("--calcolo", v->second, kValoriCalcolo);
+    if (const auto v = lette.find("--esercizi"); v != lette.end())
+        s.esercizi = scegli("--esercizi", v->second, kValoriEsercizi);
+    if (const auto v = lette.find("--operazioni"); v != lette.end())
+        s.operazioni = scegli("--operazioni", v->second, kValoriOperazioni);
 }
 
 void TipoEsercizi::scriviOpzioni(const RicettaScheda &r, std::vector<std::string> &a) const

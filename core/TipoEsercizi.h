@@ -41,6 +41,8 @@ inline constexpr std::array<std::int16_t, 2> kOperazioniAmmesse = {5, 10};
 int posizioneEsercizi(std::int16_t esercizi);     // -1 when not offered
 int posizioneOperazioni(std::int16_t operazioni); // -1 when not offered
 std::string validaCalcoloEConte(const RicettaScheda &ricetta);
+// --calcolo, --esercizi and --operazioni, as every such sheet reads them.
+void leggiCalcoloEConte(const OpzioniLette &lette, Scelte &scelte);
 
 const TipoScheda &tipoLivello();
 const TipoScheda &tipoTabelline();

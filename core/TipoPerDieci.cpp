@@ -2,6 +2,7 @@
 #include "TipoPerDieci.h"
 
 #include "GeneraPerDieci.h"
+#include "LetturaValori.h"
 #include "SchedaClasse.h"
 #include "TipoEsercizi.h"
 
@@ -24,8 +25,22 @@ static_assert(kBitVersione + kBitCalcolo + kBitEsercizi + kBitOperazioni + kBitD
 
 constexpr std::uint8_t kVersioni[] = {kVersionePerDieci};
 
+// Its own two, then the drill sheets' it shares (the help lists those once, with theirs).
+constexpr OpzioneComando kOpzioni[] = {
+    {"--per-dieci", "interi|decimali",
+     "moltiplicazioni per 10, 100 e 1000: numeri interi da 1 a 999, o\ndecimali da 0,1 a 99,99 con "
+     "una o due cifre dopo la virgola"},
+    {"--per", "10,100,1000",
+     "con --per-dieci: per quali di 10, 100 e 1000 (predefinito tutti\ne tre)"},
+    {"--calcolo", "0|1|2", ""},
+    {"--esercizi", "4|8|12", ""},
+    {"--operazioni", "5|10", ""},
+};
+
+constexpr Scelta<bool> kValoriNumeri[] = {{"interi", false}, {"decimali", true}};
+
 // Whole or decimal numbers times the chosen powers of ten, in exercises of operations as the
-// drill sheets. Not offered on the command line yet: its options come with its row here.
+// drill sheets.
 class TipoPerDieci final : public TipoScheda
 {
 public:
@@ -44,6 +59,8 @@ public:
         r.calcolo = s.calcolo.value_or(r.calcolo);
         r.esercizi = s.esercizi.value_or(r.esercizi);
         r.operazioni = s.operazioni.value_or(r.operazioni);
+        r.perDieci.decimali = s.decimaliPerDieci.value_or(r.perDieci.decimali);
+        r.perDieci.per = s.perDieci.value_or(r.perDieci.per);
     }
 
     std::string valida(const RicettaScheda &r) const override
@@ -66,9 +83,21 @@ public:
         return {};
     }
 
-    std::span<const OpzioneComando> opzioni() const override { return {}; }
-    std::string_view opzioneDelTipo() const override { return {}; }
-    void leggiOpzioni(const OpzioniLette &, Scelte &) const override { }
+    std::span<const OpzioneComando> opzioni() const override { return kOpzioni; }
+    std::string_view opzioneDelTipo() const override { return "--per-dieci"; }
+    void leggiOpzioni(const OpzioniLette &lette, Scelte &s) const override
+    {
+        s.decimaliPerDieci
+            = scegli("--per-dieci", lette.find("--per-dieci")->second, kValoriNumeri);
+        if (const auto v = lette.find("--per"); v != lette.end()) {
+            const auto per = leggiPotenze(v->second);
+            if (!per)
+                throw ErroreOpzione {valoreNonValido(
+                    "--per", v->second, "ammessi 10, 100 e 1000, separati da virgole")};
+            s.perDieci = *per;
+        }
+        leggiCalcoloEConte(lette, s);
+    }
     void scriviOpzioni(const RicettaScheda &r, std::vector<std::string> &a) const override
     {
         const RicettaScheda nuova = predefinita();

@@ -520,6 +520,35 @@ void TstTipiScheda::leggiSerie_data()
     QTest::newRow("colonna: quante ne stanno")
         << QStringList {"--colonna", "2x1", "--riporti", "senza", "--quadretti", "5"}
         << colonnaPiccola() << kCopieIniziali << int(Soluzioni::PaginaPerScheda) << QString();
+    {
+        RicettaScheda r = colonnaGrande(2);
+        r.colonna.virgola = VirgolaColonna::InEntrambi;
+        r.colonna.riporti = RiportiColonna::Con;
+        QTest::newRow("colonna, virgola in entrambi")
+            << QStringList {"--colonna",   "3x3", "--riporti",  "con",
+                            "--quadretti", "10",  "--decimali", "entrambi"}
+            << r << kCopieIniziali << int(Soluzioni::PaginaPerScheda) << QString();
+        RicettaScheda p = colonnaPiccola();
+        p.colonna.virgola = VirgolaColonna::NelPrimo;
+        QTest::newRow("colonna, virgola nel primo")
+            << QStringList {"--decimali", "primo", "--colonna",   "2x1",
+                            "--riporti",  "senza", "--quadretti", "5"}
+            << p << kCopieIniziali << int(Soluzioni::PaginaPerScheda) << QString();
+    }
+    QTest::newRow("per dieci: interi, tutte le potenze")
+        << QStringList {"--per-dieci", "interi"} << perDieci(false, 0b111) << kCopieIniziali
+        << int(Soluzioni::PaginaPerScheda) << QString();
+    {
+        RicettaScheda r = perDieci(true, 0b101);
+        r.calcolo = 2;
+        r.esercizi = 8;
+        r.operazioni = 5;
+        QTest::newRow("per dieci: decimali per 10 e 1000, con le scelte degli esercizi")
+            << QStringList {"--per",   "1000, 10",   "--per-dieci", "decimali",     "--calcolo",
+                            "2",       "--esercizi", "8",           "--operazioni", "5",
+                            "--copie", "2",          "--chiavi",    "compatte"}
+            << r << 2 << int(Soluzioni::Compatte) << QString();
+    }
 }
 
 // A plan's line as the command line's options: the set it describes.
@@ -583,6 +612,33 @@ void TstTipiScheda::rigaConErrore_data()
         << QStringList {"--colonna",        "3x3",          "--riporti", "con", "--quadretti", "10",
                         "--prova-del-nove", "--per-scheda", "3"}
         << "valore non valido per --per-scheda: \"3\" (ammesso un numero da 1 a 2).";
+    QTest::newRow("per dieci: un altro valore")
+        << QStringList {"--per-dieci", "frazioni"}
+        << "valore non valido per --per-dieci: \"frazioni\" (ammessi: interi, decimali).";
+    QTest::newRow("per dieci: una potenza che non c'è")
+        << QStringList {"--per-dieci", "interi", "--per", "10,20"}
+        << "valore non valido per --per: \"10,20\" (ammessi 10, 100 e 1000, separati da "
+           "virgole).";
+    QTest::newRow("per senza per dieci")
+        << QStringList {"--per", "100"} << "--per vale solo con --per-dieci.";
+    QTest::newRow("per dieci e livello") << QStringList {"--per-dieci", "interi", "--livello", "2"}
+                                         << "--per-dieci non si combina con --livello.";
+    QTest::newRow("per dieci e ripetizioni")
+        << QStringList {"--per-dieci", "decimali", "--senza-ripetizioni"}
+        << "--per-dieci non si combina con --senza-ripetizioni.";
+    QTest::newRow("per dieci ad alta leggibilità")
+        << QStringList {"--per-dieci", "interi", "--alta-leggibilita", "1"}
+        << "le schede per 10, 100, 1000 non hanno la forma ad alta leggibilità.";
+    QTest::newRow("decimali senza colonna")
+        << QStringList {"--decimali", "primo"} << "--decimali vale solo con --colonna.";
+    QTest::newRow("decimali: un altro valore")
+        << QStringList {"--colonna",   "2x2", "--riporti",  "con",
+                        "--quadretti", "5",   "--decimali", "secondo"}
+        << "valore non valido per --decimali: \"secondo\" (ammessi: primo, entrambi).";
+    QTest::newRow("virgola in entrambi con un secondo fattore di una cifra")
+        << QStringList {"--colonna",   "3x1", "--riporti",  "con",
+                        "--quadretti", "5",   "--decimali", "entrambi"}
+        << "con la virgola in entrambi i fattori il secondo fattore deve avere almeno 2 cifre.";
     QTest::newRow("codice e livello") << QStringList {"--codice", "7KQ2M-XF03D", "--livello", "2"}
                                       << "con --codice la scheda è già descritta dal codice: "
                                          "--livello non è ammessa.";
