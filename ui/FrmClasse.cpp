@@ -10,6 +10,7 @@
 #include "PannelloEsercizi.h"
 #include "PannelloLeggibilita.h"
 #include "PannelloLivelli.h"
+#include "PannelloPerDieci.h"
 #include "PannelloTabelline.h"
 #include "TipoScheda.h"
 #include "UscitaClasse.h"
@@ -52,6 +53,7 @@ FrmClasse::FrmClasse()
     m_pannelli.push_back(std::make_unique<PannelloTabelline>(ospite));
     m_pannelli.push_back(std::make_unique<PannelloEsercizi>(ospite));
     m_pannelli.push_back(std::make_unique<PannelloColonna>(ospite));
+    m_pannelli.push_back(std::make_unique<PannelloPerDieci>(ospite));
     auto leggibilita = std::make_unique<PannelloLeggibilita>(ospite);
     m_leggibilita = leggibilita.get();
     m_pannelli.push_back(std::move(leggibilita));
@@ -94,6 +96,9 @@ void FrmClasse::FrmClasse_Load()
         calcoli->AddItem(QString::fromUtf8(voce.voce));
     static_assert(formaClasse::kAltriTipi[formaClasse::kTipoColonna - int(std::size(kCalcoli))].tipo
                   == FonteScheda::Colonna);
+    static_assert(
+        formaClasse::kAltriTipi[formaClasse::kTipoPerDieci - int(std::size(kCalcoli))].tipo
+        == FonteScheda::PerDieci);
     ui::ElencoDiscesa *copie = elenco("Combo2");
     for (int n = 1; n <= kCopieMassime; ++n)
         copie->AddItem(QString::number(n));

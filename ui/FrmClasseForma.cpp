@@ -6,6 +6,7 @@
 #include "PannelloEsercizi.h"
 #include "PannelloLeggibilita.h"
 #include "PannelloLivelli.h"
+#include "PannelloPerDieci.h"
 #include "PannelloTabelline.h"
 
 namespace vorteno {
@@ -76,7 +77,7 @@ constexpr DescrizioneControllo kSerie[] = {
 
 constexpr auto kControlli
     = ui::unisciTabelle(kTipo, kControlliLivelli, kControlliTabelline, kControlliEsercizi,
-                        kControlliColonna, kSerie, kControlliLeggibilita);
+                        kControlliColonna, kControlliPerDieci, kSerie, kControlliLeggibilita);
 
 constexpr const char *kFocusTipo[] = {"Combo1"};
 constexpr const char *kFocusSerie[] = {
@@ -85,7 +86,7 @@ constexpr const char *kFocusSerie[] = {
 };
 constexpr auto kOrdineFocus
     = ui::unisciTabelle(kFocusTipo, kFocusLivelli, kFocusTabelline, kFocusEsercizi, kFocusColonna,
-                        kFocusSerie, kFocusLeggibilita);
+                        kFocusPerDieci, kFocusSerie, kFocusLeggibilita);
 
 } // namespace
 

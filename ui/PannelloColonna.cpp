@@ -20,6 +20,7 @@ PannelloColonna::PannelloColonna(OspitePannelli &ospite)
     m_ospite.collega("OptQuadretti", Evento::Click, [this](int i) { OptQuadretti_Click(i); });
     m_ospite.collega("ChkZero", Evento::Click, [this](int) { ChkZero_Click(); });
     m_ospite.collega("ChkProvaNove", Evento::Click, [this](int) { ChkProvaNove_Click(); });
+    m_ospite.collega("OptVirgola", Evento::Click, [this](int i) { OptVirgola_Click(i); });
     m_ospite.collega("ComboPerScheda", Evento::Change, [this](int) { ComboPerScheda_Change(); });
 }
 
@@ -53,6 +54,12 @@ void PannelloColonna::ChkProvaNove_Click()
     m_ospite.scelteCambiate();
 }
 
+void PannelloColonna::OptVirgola_Click(int indice)
+{
+    m_scelte.virgola = kVociVirgola[indice - 1].virgola;
+    m_ospite.scelteCambiate();
+}
+
 void PannelloColonna::ComboPerScheda_Change()
 {
     m_perScheda = m_ospite.finestra().elenco("ComboPerScheda")->ListIndex() + 1;
@@ -63,8 +70,12 @@ void PannelloColonna::ComboPerScheda_Change()
 // the sum become "con riporto", the zero goes; chosen again once the digits allow it.
 RicettaColonna PannelloColonna::scelte() const
 {
-    const auto r = ricettaPropria();
-    return r ? r->colonna : RicettaColonna {};
+    if (const auto r = ricettaPropria())
+        return r->colonna;
+    // Choices that make no sheet together (the window says why) stay shown as they are.
+    RicettaColonna c = m_scelte;
+    c.perScheda = static_cast<std::int16_t>(std::min(m_perScheda, operazioniCheStanno(c)));
+    return c;
 }
 
 // The counts offered are those that fit the digits and squares chosen; carries only in the sum
@@ -96,6 +107,8 @@ void PannelloColonna::mostra(const RicettaColonna &c, bool abilitato)
         zero.zeroNelMoltiplicatore = true;
         casella("ChkZero")->setEnabled(motivoRicettaColonna(zero) == nullptr);
     }
+    opzione("OptVirgola", posizione(kVociVirgola, c.virgola, &VoceVirgola::virgola))
+        ->setChecked(true);
     ui::ElencoDiscesa *conte = m_ospite.finestra().elenco("ComboPerScheda");
     conte->clear();
     for (int n = 1, fino = operazioniCheStanno(c); n <= fino; ++n)
@@ -121,6 +134,7 @@ void PannelloColonna::componi(Scelte &s) const
     s.quadretti = m_scelte.quadretti;
     s.provaDelNove = m_scelte.provaDelNove;
     s.zeroNelMoltiplicatore = m_scelte.zeroNelMoltiplicatore;
+    s.virgola = m_scelte.virgola;
     s.perScheda = m_perScheda;
 }
 

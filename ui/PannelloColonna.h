@@ -4,6 +4,7 @@
 #include "DisposizioneColonna.h"
 #include "FrmClasseForma.h"
 #include "GeneraColonna.h"
+#include "GeneraPerDieci.h"
 #include "PannelloClasse.h"
 
 #include <array>
@@ -17,6 +18,7 @@ namespace formaClasse {
 inline constexpr int kTipoColonna = 3;
 // Its section of the guide, which F1 opens while it is chosen.
 inline constexpr const char *kGuidaColonna = "colonna";
+inline constexpr const char *kGuidaPerDieci = "decimali";
 
 // The window's list after the start window's computations (which are the drill kinds, levels or
 // tables as their options choose): one entry for each other kind, with the guide's section F1
@@ -27,17 +29,21 @@ struct VoceTipo
     FonteScheda tipo;
     const char *guida;
 };
-inline constexpr VoceTipo kAltriTipi[] = {{kVoceColonna, FonteScheda::Colonna, kGuidaColonna}};
+inline constexpr VoceTipo kAltriTipi[] = {
+    {kVoceColonna, FonteScheda::Colonna, kGuidaColonna},
+    {kVocePerDieci, FonteScheda::PerDieci, kGuidaPerDieci},
+};
 
 inline constexpr int kCifreColonna = int(std::size(kVociCifre));
 inline constexpr int kRiportiColonna = int(std::size(kVociRiporti));
 inline constexpr int kQuadrettiColonna = int(std::size(kVociQuadretti));
+inline constexpr int kVirgolaColonna = int(std::size(kVociVirgola));
 
 // In place of the levels and tables: the digits in one row, the carries in two (the last, only in
 // the sum, on a row of its own), the squares with the zero in the second factor and the check by
-// nines beside them, then how many operations a sheet takes.
+// nines beside them, then the comma beside how many operations a sheet takes.
 inline constexpr int kControlliColonnaQuanti
-    = 3 + kCifreColonna + kRiportiColonna + kQuadrettiColonna + 4;
+    = 3 + kCifreColonna + kRiportiColonna + kQuadrettiColonna + 4 + 1 + kVirgolaColonna;
 constexpr std::array<ui::DescrizioneControllo, kControlliColonnaQuanti> controlliColonna()
 {
     using enum ui::TipoControllo;
@@ -104,13 +110,32 @@ constexpr std::array<ui::DescrizioneControllo, kControlliColonnaQuanti> controll
               .didascalia = "Prova del nove",
               .rettangolo = {x + 3180, y + 2340, 3060, 300},
               .font = kArial9Grassetto};
+    // Under the squares: "Nessuna" and "Nel primo fattore" in a row, "In entrambi" below.
+    t[n++] = {.nome = "FrameVirgola",
+              .tipo = Cornice,
+              .didascalia = "Virgola",
+              .rettangolo = {x, y + 2730, 3060, 810},
+              .sfondo = kSfondoCornice,
+              .font = kArial9Grassetto};
+    for (int i = 1; i <= kVirgolaColonna; ++i)
+        t[n++] = {.nome = "OptVirgola",
+                  .indice = i,
+                  .tipo = Opzione,
+                  .genitore = "FrameVirgola",
+                  .didascalia = kVociVirgola[i - 1].voce,
+                  .rettangolo = i == 1 ? ui::Rettangolo {120, 270, 1140, 270}
+                      : i == 2         ? ui::Rettangolo {1320, 270, 1680, 270}
+                                       : ui::Rettangolo {120, 525, 2820, 270},
+                  .sfondo = kSfondoCornice,
+                  .font = kArial9,
+                  .selezionato = i == 1};
     t[n++] = {.nome = "LabelPerScheda",
               .didascalia = "Operazioni per scheda:",
-              .rettangolo = {x, y + 2820, 2460, 360},
+              .rettangolo = {x + 3180, y + 2760, 3060, 300},
               .font = kArial9Grassetto};
     t[n++] = {.nome = "ComboPerScheda",
               .tipo = Elenco,
-              .rettangolo = {x + 2460, y + 2745, 1200, 420},
+              .rettangolo = {x + 3180, y + 3090, 1200, 420},
               .sfondo = kSfondoElenco,
               .font = kArial9,
               .nomeAccessibile = "Operazioni per scheda"};
@@ -119,7 +144,8 @@ constexpr std::array<ui::DescrizioneControllo, kControlliColonnaQuanti> controll
 
 inline constexpr auto kControlliColonna = controlliColonna();
 inline constexpr const char *kFocusColonna[] = {
-    "OptCifre", "OptRiporti", "OptQuadretti", "ChkZero", "ChkProvaNove", "ComboPerScheda",
+    "OptCifre",     "OptRiporti", "OptQuadretti",   "ChkZero",
+    "ChkProvaNove", "OptVirgola", "ComboPerScheda",
 };
 
 } // namespace formaClasse
@@ -142,6 +168,7 @@ private:
     void OptQuadretti_Click(int indice);
     void ChkZero_Click();
     void ChkProvaNove_Click();
+    void OptVirgola_Click(int indice);
     void ComboPerScheda_Change();
     void mostra(const RicettaColonna &c, bool abilitato);
     // The column recipe of its choices (ricettaDaScelte): the count chosen, or all that fit; a

@@ -179,6 +179,9 @@ private slots:
     void colonna();
     void sceltePerLeCifre_data();
     void sceltePerLeCifre();
+    void perDieci();
+    void virgolaInColonna_data();
+    void virgolaInColonna();
     void conteCheStanno_data();
     void conteCheStanno();
     void codice();
@@ -265,8 +268,9 @@ void TestFrmClasse::apertura()
     QVERIFY(!inizio().visibile());
     QVERIFY(classe().visibile());
     QCOMPARE(classe().widget()->windowTitle(), QStringLiteral("SCHEDE PER LA CLASSE"));
-    QCOMPARE(classe().elenco("Combo1")->count(), 4);
+    QCOMPARE(classe().elenco("Combo1")->count(), 5);
     QCOMPARE(classe().elenco("Combo1")->List(3), QStringLiteral("Moltiplicazioni in colonna"));
+    QCOMPARE(classe().elenco("Combo1")->List(4), QStringLiteral("Per 10, 100, 1000"));
     QCOMPARE(classe().elenco("Combo1")->Text(), QStringLiteral("Calcolo del prodotto"));
     QCOMPARE(classe().elenco("Combo2")->Text(), QStringLiteral("25"));
     const RicettaScheda r = classe().ricetta();
@@ -623,6 +627,121 @@ void TestFrmClasse::colonna()
     QCOMPARE(r.fonte, FonteScheda::Livello);
     QCOMPARE(int(r.calcolo), 2);
     QVERIFY(ricettaValida(r));
+}
+
+// The preview is the first sheet's page as it prints.
+void verificaAnteprima(const SchedaClasse &prima)
+{
+    QLabel *immagine = classe().etichetta("Image1");
+    const QImage anteprima = immagine->pixmap().toImage();
+    const QImage attesa = anteprimaPaginaAlunni(
+        prima, immagine->height() * immagine->devicePixelRatioF() / (297 / 25.4));
+    QCOMPARE(anteprima.size(), attesa.size());
+    QVERIFY(anteprima.convertToFormat(QImage::Format_RGB32)
+            == attesa.convertToFormat(QImage::Format_RGB32));
+}
+
+// "Per 10, 100, 1000": its own choices in place of the others', each of them in the recipe, the
+// set's sheets with a power of ten in every item and the preview of the first; with no power
+// ticked, the reason in the status line and no sheet.
+void TestFrmClasse::perDieci()
+{
+    scegliVoce("Combo1", 4);
+    for (QWidget *w : QList<QWidget *> {classe().opzione("OptLivello", 1), casella("ChkProvaNove"),
+                                        classe().opzione("Opt12"), casella("ChkSenzaRipetizioni")})
+        QVERIFY(!w->isVisible());
+    QCOMPARE(classe().opzione("OptNumeri", 1)->text(), QStringLiteral("Numeri interi"));
+    QCOMPARE(classe().opzione("OptNumeri", 2)->text(), QStringLiteral("Numeri decimali"));
+    QCOMPARE(classe().casella("ChkPotenza", 3)->text(), QStringLiteral("1000"));
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(classe().casella("ChkPotenza", i)->isChecked());
+    RicettaScheda r = classe().ricetta();
+    QCOMPARE(r.fonte, FonteScheda::PerDieci);
+    QCOMPARE(r.perDieci, (RicettaPerDieci {false, 0b111}));
+
+    clicca(classe().opzione("OptNumeri", 2));
+    spunta(classe().casella("ChkPotenza", 2));
+    clicca(classe().opzione("OptCalcolo", 3));
+    clicca(classe().opzione("OptEserciziPerDieci", 2));
+    clicca(classe().opzione("OptOperazioniPerDieci", 1));
+    r = classe().ricetta();
+    QCOMPARE(r.perDieci, (RicettaPerDieci {true, 0b101}));
+    QCOMPARE(int(r.calcolo), 2);
+    QCOMPARE(int(r.esercizi), 8);
+    QCOMPARE(int(r.operazioni), 5);
+    QVERIFY(ricettaValida(r));
+    QCOMPARE(stato(), "Scheda 1 di 25, codice " + QString::fromStdString(codiceScheda(r)));
+    const auto schede = classe().schede();
+    QVERIFY(schede);
+    QCOMPARE(int(schede->size()), 25);
+    for (int i = 1; i <= 8; ++i)
+        for (int j = 1; j <= 5; ++j) {
+            // The key's: a pupil's item may hide the one number with a comma.
+            const std::string &t
+                = schede->front().dati.TestoDocenti[std::size_t(i)][std::size_t(j)];
+            QString fattori = QString::fromStdString(t).section(" = ", 0, 0);
+            fattori.remove('(').remove(')');
+            const QStringList f = fattori.split(QStringLiteral(" × "));
+            QCOMPARE(f.size(), 2);
+            QVERIFY2(f.contains("10") || f.contains("1000"), t.c_str());
+            QVERIFY2(t.find(',') != std::string::npos, t.c_str());
+        }
+    verificaAnteprima(schede->front());
+
+    spunta(classe().casella("ChkPotenza", 1));
+    spunta(classe().casella("ChkPotenza", 3));
+    QCOMPARE(stato(), QStringLiteral("Scegliere almeno uno tra 10, 100 e 1000."));
+    QVERIFY(!classe().schede());
+    spunta(classe().casella("ChkPotenza", 2));
+    QCOMPARE(classe().ricetta().perDieci, (RicettaPerDieci {true, 0b010}));
+    QVERIFY(classe().schede());
+}
+
+void TestFrmClasse::virgolaInColonna_data()
+{
+    QTest::addColumn<int>("cifre");   // OptCifre(1..6)
+    QTest::addColumn<int>("virgola"); // OptVirgola(1..3)
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("3 per 1, nel primo") << 2 << 2 << QString();
+    QTest::newRow("3 per 2, in entrambi") << 5 << 3 << QString();
+    QTest::newRow("3 per 1, in entrambi")
+        << 2 << 3
+        << "Con la virgola in entrambi i fattori il secondo fattore deve avere almeno 2 cifre.";
+}
+
+// "Virgola" in the column panel: the choice in the recipe and on the preview's page, or why the
+// digits chosen cannot take it, the choices shown as made.
+void TestFrmClasse::virgolaInColonna()
+{
+    QFETCH(int, cifre);
+    QFETCH(int, virgola);
+    QFETCH(QString, motivo);
+    scegliVoce("Combo1", 3);
+    QCOMPARE(classe().opzione("OptVirgola", 1)->text(), QStringLiteral("Nessuna"));
+    QCOMPARE(classe().opzione("OptVirgola", 2)->text(), QStringLiteral("Nel primo fattore"));
+    QCOMPARE(classe().opzione("OptVirgola", 3)->text(), QStringLiteral("In entrambi"));
+    clicca(classe().opzione("OptCifre", cifre));
+    clicca(classe().opzione("OptVirgola", virgola));
+    QVERIFY(classe().opzione("OptCifre", cifre)->isChecked());
+    QVERIFY(classe().opzione("OptVirgola", virgola)->isChecked());
+    if (!motivo.isEmpty()) {
+        QCOMPARE(stato(), motivo);
+        QVERIFY(!classe().schede());
+    } else {
+        const RicettaScheda r = classe().ricetta();
+        QCOMPARE(r.colonna.virgola, kVociVirgola[virgola - 1].virgola);
+        QVERIFY(ricettaValida(r));
+        const auto schede = classe().schede();
+        QVERIFY(schede);
+        for (const OperazioneColonna &o : schede->front().moltiplicazioni) {
+            QVERIFY(o.decimaliA >= 1);
+            QCOMPARE(o.decimaliB > 0, virgola == 3);
+        }
+        verificaAnteprima(schede->front());
+    }
+    clicca(classe().opzione("OptVirgola", 1));
+    clicca(classe().opzione("OptCifre", 1));
+    QCOMPARE(classe().ricetta().colonna.virgola, VirgolaColonna::Nessuna);
 }
 
 void TestFrmClasse::conteCheStanno_data()
