@@ -83,11 +83,12 @@ x11_require "\"Classe\" opens the class window" apri_classe
 x11_check "each list reads its caption and its entry; the kind's is the first" \
     elenchi "Tipo di calcolo" "Calcolo del prodotto"
 x11_check "and the number of sheets its own" elenchi "Numero di schede" "25"
-# Another kind chosen by keyboard: the focus is on the kind's list as the window opens.
+# Another kind chosen by keyboard (End: the last of the list): the focus is on the kind's list as
+# the window opens.
 x11_poll 5 x11_is_active "$WID_CLASSE"
 xdotool key End
 x11_check "the kind's list reads the entry chosen now" \
-    elenchi "Tipo di calcolo" "Moltiplicazioni in colonna"
+    elenchi "Tipo di calcolo" "Per 10, 100, 1000"
 wmctrl -i -c "$WID_CLASSE"
 x11_wait_no_window "$TITOLO_CLASSE" "$ATTESA"
 vorteno_clicca "$WID_INIZIO" inizio.esci
