@@ -114,7 +114,7 @@ constexpr std::array<ui::DescrizioneControllo, kControlliColonnaQuanti> controll
     t[n++] = {.nome = "FrameVirgola",
               .tipo = Cornice,
               .didascalia = "Virgola",
-              .rettangolo = {x, y + 2730, 3060, 810},
+              .rettangolo = {x, y + 2730, 3360, 810},
               .sfondo = kSfondoCornice,
               .font = kArial9Grassetto};
     for (int i = 1; i <= kVirgolaColonna; ++i)
@@ -123,19 +123,19 @@ constexpr std::array<ui::DescrizioneControllo, kControlliColonnaQuanti> controll
                   .tipo = Opzione,
                   .genitore = "FrameVirgola",
                   .didascalia = kVociVirgola[i - 1].voce,
-                  .rettangolo = i == 1 ? ui::Rettangolo {120, 270, 1140, 270}
-                      : i == 2         ? ui::Rettangolo {1320, 270, 1680, 270}
-                                       : ui::Rettangolo {120, 525, 2820, 270},
+                  .rettangolo = i == 1 ? ui::Rettangolo {120, 270, 1200, 270}
+                      : i == 2         ? ui::Rettangolo {1380, 270, 1920, 270}
+                                       : ui::Rettangolo {120, 525, 3120, 270},
                   .sfondo = kSfondoCornice,
                   .font = kArial9,
                   .selezionato = i == 1};
     t[n++] = {.nome = "LabelPerScheda",
               .didascalia = "Operazioni per scheda:",
-              .rettangolo = {x + 3180, y + 2760, 3060, 300},
+              .rettangolo = {x + 3480, y + 2760, 2760, 300},
               .font = kArial9Grassetto};
     t[n++] = {.nome = "ComboPerScheda",
               .tipo = Elenco,
-              .rettangolo = {x + 3180, y + 3090, 1200, 420},
+              .rettangolo = {x + 3480, y + 3090, 1200, 420},
               .sfondo = kSfondoElenco,
               .font = kArial9,
               .nomeAccessibile = "Operazioni per scheda"};
