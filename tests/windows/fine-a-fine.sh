@@ -69,6 +69,20 @@ fine() {
     (exit "$esito")
     x11_stop
 }
+# The window manager has one window to manage, wine's desktop, which it focuses when it comes.
+# With openbox's usual bindings it focuses it again at every click: the X focus events that this
+# makes reach wine while it handles the click, and wine then hands the foreground to the window
+# that had the focus before (the minimised guide) or to the desktop, instead of the window
+# clicked. Without bindings, a click is only a click inside wine.
+cat >"$lavoro/openbox.xml" <<'RC'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <mouse></mouse>
+  <keyboard></keyboard>
+</openbox_config>
+RC
+export X11_OPENBOX_RC=$lavoro/openbox.xml
 x11_start 1280x1024x24 || { rm -rf "$lavoro"; exit 1; }
 trap fine EXIT
 cupsd_privato_avvia "$lavoro/cups" || exit 1

@@ -4,6 +4,7 @@
 # openbox as window manager, the program under test, and xdotool/xprop/xwininfo to look at it.
 # Source it from bash:  source tests/x11/lib.sh; x11_start; x11_launch ./vorteno; ...
 #   x11_start [WxHxD]          Xvfb + openbox; exports DISPLAY and XAUTHORITY; EXIT trap stops all
+#                              (X11_OPENBOX_RC names an openbox configuration of the test's own)
 #   x11_launch CMD...          starts the program in the background (X11_APP_PID)
 #   x11_wait_window REGEX [S]  waits for a mapped window of the program, prints its id
 #   x11_wait_exit [S]          waits for the program to end (X11_APP_STATUS)
@@ -61,8 +62,10 @@ x11_start() {
     export DISPLAY=:$n
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie" || return 1
 
+    local rc=()
+    [ -z "${X11_OPENBOX_RC:-}" ] || rc=(--config-file "$X11_OPENBOX_RC")
     XDG_CONFIG_HOME=$X11_DIR/config XDG_CACHE_HOME=$X11_DIR/cache \
-        openbox --sm-disable >"$X11_DIR/openbox.log" 2>&1 &
+        openbox --sm-disable "${rc[@]}" >"$X11_DIR/openbox.log" 2>&1 &
     X11_WM_PID=$!
     echo "$X11_WM_PID" >>"$X11_DIR/pids"
     # Openbox may first build a font cache of its own (a user's first run after a font
