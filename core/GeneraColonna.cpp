@@ -364,7 +364,7 @@ std::string testoRicettaColonna(const RicettaColonna &ricetta)
     if (ricetta.virgola == VirgolaColonna::NelPrimo)
         t += ", virgola nel primo fattore";
     else if (ricetta.virgola == VirgolaColonna::InEntrambi)
-        t += ", virgola in entrambi i fattori";
+        t += ", virgola in entrambi";
     if (ricetta.provaDelNove)
         t += ", con la prova del nove";
     return t;
