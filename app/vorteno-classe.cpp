@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vorteno-classe: a class set (or one sheet made again from its code) to a PDF or the default
-// printer, from a terminal or a script. Needs no display.
+// vorteno-classe: a class set (or one sheet made again from its code, or a week's plan) to a PDF
+// or a printer, from a terminal or a script. Needs no display.
 #include "Documento.h"
 #include "FabbricaStampante.h"
 #include "FontPagine.h"
 #include "OpzioniSerie.h"
+#include "Piano.h"
+#include "PianoDocumento.h"
 #include "RiepilogoClasse.h"
 #include "Risultati.h"
 #include "SchedaClasse.h"
@@ -69,7 +71,13 @@ constexpr const char *kUso
       "                 [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
       "  vorteno-classe --codice CODICE [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
       "  vorteno-classe --ripasso FILE [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
-      "  vorteno-classe --help | --version\n";
+      "  vorteno-classe --elenco FILE [le opzioni delle schede, senza --copie e\n"
+      "                 --alta-leggibilita] [--chiavi pagine|compatte|no]\n"
+      "                 (--pdf FILE | --stampa)\n"
+      "  vorteno-classe --piano FILE [--elenco FILE] [--chiavi pagine|compatte|no]\n"
+      "                 (--pdf FILE | --stampa)\n"
+      "  vorteno-classe --help | --version\n"
+      "Con --stampa anche [--stampante NOME]; con --stampa o --pdf anche [--fronte-retro].\n";
 
 constexpr const char *kIntroduzione
     = "Prepara le schede di moltiplicazione per una classe: una scheda diversa per ogni alunno,\n"
@@ -80,11 +88,31 @@ constexpr const char *kUscite
 
 // Where the pages go, and the program's own: options of the command line, not of the sheets.
 constexpr OpzioneComando kOpzioniProprie[] = {
+    {"--elenco", "FILE",
+     "l'elenco della classe, un alunno per riga (\"Rossi Mario\"; dopo\nun \";\" i segni "
+     "\"alta leggibilità\" e \"tavola pitagorica\"): una\nscheda per alunno, con il suo nome, "
+     "nell'ordine dell'elenco"},
+    {"--piano", "FILE",
+     "il piano: una serie di schede per riga, con un'etichetta che\nfinisce con \":\" "
+     "(\"Lunedì:\") e le opzioni delle schede; tutte\nle righe in ordine, in un unico "
+     "documento"},
     {"--pdf", "FILE", "scrive tutte le pagine in un PDF (\"-\": sullo standard output)"},
-    {"--stampa", "", "manda tutte le pagine alla stampante predefinita, in un'unica\nstampa"},
+    {"--stampa", "",
+     "manda tutte le pagine alla stampante (la predefinita, o quella\ndi --stampante) in "
+     "un'unica stampa"},
+    {"--stampante", "NOME", "con --stampa: la stampante (la coda) a cui mandare le pagine"},
+    {"--fronte-retro", "",
+     "sui due lati del foglio, girato sul lato lungo: ogni scheda e\nle soluzioni cominciano "
+     "su un fronte, con un retro bianco\ndove serve (anche con --pdf, per stamparlo poi così)"},
     {"--help", "", ""},
     {"--version", "", ""},
 };
+
+bool opzioneDelComando(std::string_view nome)
+{
+    return std::any_of(std::begin(kOpzioniProprie), std::end(kOpzioniProprie),
+                       [nome](const OpzioneComando &o) { return o.nome == nome; });
+}
 
 struct ErroreUso
 {
@@ -95,11 +123,28 @@ struct Richiesta
 {
     bool aiuto = false;
     bool versione = false;
-    RichiestaSerie serie;
+    RichiestaSerie serie;             // without a plan
     std::vector<RigaRisultati> righe; // of the results file of --ripasso
-    std::optional<std::string> pdf;   // "-": standard output
+    std::optional<std::string> elenco;
+    std::optional<std::string> piano;
+    ElencoClasse classe;               // read from elenco
+    std::vector<RigaPiano> righePiano; // read from piano
+    std::optional<Soluzioni> chiavi;   // with a plan: for the lines that name none
+    std::optional<std::string> pdf;    // "-": standard output
     bool stampa = false;
+    ScelteStampa scelte;
 };
+
+// The name of a file an option names; none given is a usage error.
+std::optional<std::string> nomeFile(const OpzioniLette &dati, std::string_view opzione)
+{
+    const auto f = dati.find(opzione);
+    if (f == dati.end())
+        return std::nullopt;
+    if (f->second.empty())
+        throw ErroreUso {"manca il nome del file di " + std::string(opzione) + "."};
+    return f->second;
+}
 
 Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
 {
@@ -118,10 +163,40 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
         return r;
     }
 
-    const LetturaSerie serie = leggiSerie(dati);
-    if (!serie.serie)
-        throw ErroreUso {serie.errore};
-    r.serie = *serie.serie;
+    r.elenco = nomeFile(dati, "--elenco");
+    r.piano = nomeFile(dati, "--piano");
+    if (r.piano) {
+        for (const auto &[nome, valore] : dati)
+            if (!opzioneDelComando(nome) && nome != "--chiavi")
+                throw ErroreUso {"con --piano le schede sono quelle delle righe del piano: " + nome
+                                 + " non è ammessa (va nelle righe)."};
+        if (const auto c = dati.find("--chiavi"); c != dati.end()) {
+            const LetturaSerie serie = leggiSerie(OpzioniLette {*c});
+            if (!serie.serie)
+                throw ErroreUso {serie.errore};
+            r.chiavi = serie.serie->soluzioni;
+        }
+    } else {
+        if (r.elenco) {
+            for (const std::string_view o : {"--codice", "--ripasso"})
+                if (dati.contains(o))
+                    throw ErroreUso {std::string(o)
+                                     + " fa le sue schede: non si combina con "
+                                       "--elenco."};
+            // As a plan's line with a list is told.
+            for (const std::string_view o :
+                 {"--copie", "--alta-leggibilita", "--tavola-pitagorica"})
+                if (dati.contains(o))
+                    throw ErroreUso {std::string(o)
+                                     + " non va con l'elenco della classe: le schede sono una per "
+                                       "alunno, e i segni dell'elenco dicono quali sono ad alta "
+                                       "leggibilità."};
+        }
+        const LetturaSerie serie = leggiSerie(dati);
+        if (!serie.serie)
+            throw ErroreUso {serie.errore};
+        r.serie = *serie.serie;
+    }
 
     const auto pdf = dati.find("--pdf");
     r.stampa = dati.contains("--stampa");
@@ -140,6 +215,14 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
                 !no.isEmpty())
                 throw ErroreUso {"impossibile scrivere il PDF: " + no.toStdString()};
     }
+    if (const auto s = dati.find("--stampante"); s != dati.end()) {
+        if (!r.stampa)
+            throw ErroreUso {"--stampante vale solo con --stampa: un PDF non va a una stampante."};
+        if (s->second.empty())
+            throw ErroreUso {"manca il nome della stampante di --stampante."};
+        r.scelte.stampante = s->second;
+    }
+    r.scelte.fronteRetro = dati.contains("--fronte-retro");
     return r;
 }
 
@@ -206,36 +289,61 @@ void avvisaFontLeggibile(ServizioStampante &stampante, const std::vector<SchedaC
     }
 }
 
+// A refused line as told on the terminal: "elenco.txt, riga 4: …" (the readers' own sentence
+// starts "Riga 4: "), or "elenco.txt: …" for the whole file.
+std::string inFile(const std::string &nome, int riga, const std::string &motivo)
+{
+    if (riga <= 0)
+        return nome + ": " + motivo;
+    const std::string testa = motivoRiga(riga, "");
+    const std::string resto = motivo.starts_with(testa) ? motivo.substr(testa.size()) : motivo;
+    return nome + ", riga " + std::to_string(riga) + ": " + resto;
+}
+
 int esegui(const Richiesta &r)
 {
-    // A review document ends with the class summary.
-    const auto documento = [&r](const std::vector<SchedaClasse> &serie,
-                                const std::optional<RiepilogoClasse> &riepilogo) {
-        return riepilogo ? Documento(pagineRipasso(serie, r.serie.soluzioni, *riepilogo))
-                         : Documento::diClasse(serie, r.serie.soluzioni);
-    };
     if (r.pdf == "-" && uscitaChiusa)
         return fallimento("lo standard output è chiuso: il PDF non ha dove andare (indicare un "
                           "file con --pdf FILE).");
+    const bool fronteRetro = r.scelte.fronteRetro;
+    const ElencoClasse *elenco = r.elenco ? &r.classe : nullptr;
+    // Every sheet and the summary made before the pages, which refer to them.
     std::vector<SchedaClasse> serie;
     std::optional<RiepilogoClasse> riepilogo;
-    if (r.serie.risultati) {
-        serie = schedeDiRipasso(r.righe);
-        riepilogo = riepilogoClasse(r.righe);
-    } else if (r.serie.ripasso) {
-        serie.push_back(componiRipasso(*r.serie.ripasso));
-    } else if (r.serie.daCodice) {
-        serie.push_back(componiScheda(r.serie.ricetta));
+    std::unique_ptr<DocumentoPiano> piano;
+    PagineDocumento pagine;
+    if (r.piano) {
+        LetturaDocumentoPiano letto = componiPiano(r.righePiano, elenco, r.chiavi, fronteRetro);
+        if (!letto.documento) // its lines were checked before
+            return fallimento(inFile(*r.piano, letto.riga, letto.errore));
+        piano = std::move(letto.documento);
+        for (const std::vector<SchedaClasse> &s : piano->serie)
+            serie.insert(serie.end(), s.begin(), s.end()); // for the font's notice only
+        pagine = std::move(piano->pagine);
     } else {
-        RicettaScheda base = r.serie.ricetta;
-        base.seme = semeNuovaSerie(base.fonte);
-        serie = componiSerie(base, r.serie.copie, r.serie.impaginazione);
+        if (r.serie.risultati) {
+            serie = schedeDiRipasso(r.righe);
+            riepilogo = riepilogoClasse(r.righe);
+        } else if (r.serie.ripasso) {
+            serie.push_back(componiRipasso(*r.serie.ripasso));
+        } else if (r.serie.daCodice) {
+            serie.push_back(componiScheda(r.serie.ricetta));
+        } else {
+            RicettaScheda base = r.serie.ricetta;
+            base.seme = semeNuovaSerie(base.fonte);
+            serie = elenco ? componiSerie(base, *elenco)
+                           : componiSerie(base, r.serie.copie, r.serie.impaginazione);
+        }
+        // A review document ends with the class summary.
+        pagine = riepilogo ? pagineRipasso(serie, r.serie.soluzioni, *riepilogo, fronteRetro)
+                           : pagineClasse(serie, r.serie.soluzioni, fronteRetro);
     }
+    const Documento documento(std::move(pagine));
 
     if (r.stampa) {
-        const auto stampante = stampantePredefinita();
+        const auto stampante = stampanteScelta(r.scelte);
         avvisaFontLeggibile(*stampante, serie);
-        const EsitoDocumento esito = documento(serie, riepilogo).stampa(*stampante);
+        const EsitoDocumento esito = documento.stampa(*stampante);
         if (!esito.riuscito())
             return fallimento(testoDelGuasto(esito.esito, esito.motivo));
         // Sent is not printed: the job is followed as the windows do, and a job the server
@@ -256,7 +364,7 @@ int esegui(const Richiesta &r)
     StampantePdf pdf;
     avvisaFontLeggibile(pdf, serie);
     if (*r.pdf == "-") {
-        const EsitoDocumento esito = documento(serie, riepilogo).stampa(pdf);
+        const EsitoDocumento esito = documento.stampa(pdf);
         if (!esito.riuscito())
             return fallimento(messaggioEsito(esito.esito));
         const int errore = scriviSuUscita(pdf.documento());
@@ -268,8 +376,7 @@ int esegui(const Richiesta &r)
         return kRiuscito;
     }
     // The name as the system has it: bytes that are not UTF-8 stay the same bytes.
-    const EsitoDocumento esito
-        = documento(serie, riepilogo).salva(QByteArray::fromStdString(*r.pdf), pdf);
+    const EsitoDocumento esito = documento.salva(QByteArray::fromStdString(*r.pdf), pdf);
     if (esito.esito != EsitoStampa::Stampata)
         return fallimento(messaggioEsito(esito.esito));
     if (!esito.erroreFile.isEmpty())
@@ -279,9 +386,9 @@ int esegui(const Richiesta &r)
 
 // The results file's lines into the request; every bad line told by its number, and false then:
 // nothing is made.
-bool leggiFileRisultati(Richiesta &r)
+// A teacher's text file whole; nullopt, told, when it cannot be read.
+std::optional<std::string> leggiFile(const std::string &nome)
 {
-    const std::string &nome = *r.serie.risultati;
     QFile file(QFile::decodeName(QByteArray::fromStdString(nome)));
     QByteArray testo;
     if (file.open(QIODevice::ReadOnly))
@@ -289,19 +396,67 @@ bool leggiFileRisultati(Richiesta &r)
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         std::fprintf(stderr, "%s: impossibile leggere %s: %s\n", kNome, nome.c_str(),
                      qPrintable(file.errorString()));
-        return false;
+        return std::nullopt;
     }
-    LetturaRisultati lettura = leggiRisultati(
-        std::string_view(testo.constData(), static_cast<std::size_t>(testo.size())));
+    return testo.toStdString();
+}
+
+void nessunaSchedaFatta(std::size_t errori)
+{
+    std::fprintf(stderr, "%s: nessuna scheda fatta: correggere %s e riprovare.\n", kNome,
+                 errori == 1 ? "la riga" : "le righe");
+}
+
+bool leggiFileRisultati(Richiesta &r)
+{
+    const std::string &nome = *r.serie.risultati;
+    const std::optional<std::string> testo = leggiFile(nome);
+    if (!testo)
+        return false;
+    LetturaRisultati lettura = leggiRisultati(*testo);
     if (!lettura.errori.empty()) {
         for (const ErroreRisultati &e : lettura.errori)
             std::fprintf(stderr, "%s: %s, %s\n", kNome, nome.c_str(), testoErrore(e).c_str());
-        std::fprintf(stderr, "%s: nessuna scheda fatta: correggere %s e riprovare.\n", kNome,
-                     lettura.errori.size() == 1 ? "la riga" : "le righe");
+        nessunaSchedaFatta(lettura.errori.size());
         return false;
     }
     r.righe = std::move(lettura.righe);
     return true;
+}
+
+// The class list and the plan into the request, each plan line checked as the command line
+// checks its options; every refused line told, and false then: nothing is made.
+bool leggiElencoEPiano(Richiesta &r)
+{
+    std::vector<std::string> rifiuti;
+    if (r.elenco) {
+        const std::optional<std::string> testo = leggiFile(*r.elenco);
+        if (!testo)
+            return false;
+        LetturaElenco letto = leggiElencoClasse(*testo);
+        if (letto.errore.empty())
+            r.classe = std::move(letto.elenco);
+        else
+            rifiuti.push_back(inFile(*r.elenco, letto.riga, letto.errore));
+    }
+    if (r.piano) {
+        const std::optional<std::string> testo = leggiFile(*r.piano);
+        if (!testo)
+            return false;
+        LetturaPiano letto = leggiPiano(*testo);
+        if (!letto.errore.empty())
+            rifiuti.push_back(inFile(*r.piano, letto.riga, letto.errore));
+        // Every line checked, so that all the bad ones are told at once.
+        for (const RigaPiano &riga : letto.righe)
+            if (const std::string no = controllaRigaPiano(riga, r.elenco.has_value()); !no.empty())
+                rifiuti.push_back(inFile(*r.piano, riga.riga, no));
+        r.righePiano = std::move(letto.righe);
+    }
+    for (const std::string &m : rifiuti)
+        std::fprintf(stderr, "%s: %s\n", kNome, m.c_str());
+    if (!rifiuti.empty())
+        nessunaSchedaFatta(rifiuti.size());
+    return rifiuti.empty();
 }
 
 } // namespace
@@ -348,6 +503,8 @@ int main(int argc, char *argv[])
         return kRiuscito;
     }
     if (richiesta.serie.risultati && !leggiFileRisultati(richiesta))
+        return kUsoErrato;
+    if (!leggiElencoEPiano(richiesta))
         return kUsoErrato;
 
         // Pages are drawn with Qt's fonts, which need a GUI application, but never on a screen:

@@ -3,6 +3,7 @@
 
 #include "CodiceScheda.h"
 #include "OpzioniSerie.h"
+#include "SchedaRipasso.h"
 #include "StampaClasse.h"
 
 #include <string_view>
@@ -84,7 +85,10 @@ LetturaDocumentoPiano componiPiano(const std::vector<RigaPiano> &righe, const El
         }
         RichiestaSerie &r = *letta.serie;
         std::vector<SchedaClasse> serie;
-        if (r.daCodice) {
+        // A review sheet's code makes that review sheet, not the sheet it reviews.
+        if (r.ripasso) {
+            serie.push_back(componiRipasso(*r.ripasso));
+        } else if (r.daCodice) {
             serie.push_back(componiScheda(r.ricetta));
         } else {
             r.ricetta.seme = semeNuovaSerie(r.ricetta.fonte);

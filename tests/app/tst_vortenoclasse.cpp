@@ -200,6 +200,16 @@ private slots:
     void unaStampaPerSerie();
     void stampaNonRiuscita_data();
     void stampaNonRiuscita();
+    void elencoDellaClasse_data();
+    void elencoDellaClasse();
+    void piano_data();
+    void piano();
+    void righeRifiutate_data();
+    void righeRifiutate();
+    void stampanteEFronteRetro_data();
+    void stampanteEFronteRetro();
+    void stampanteNonDisponibile_data();
+    void stampanteNonDisponibile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_cartella;
@@ -741,6 +751,31 @@ void TstVortenoClasse::usoErrato_data()
         << "--alta-leggibilita non è ammessa";
     QTest::newRow("spazio dentro una tabellina")
         << pdf + QStringList {"--tabelline", "1 0"} << "valore non valido per --tabelline";
+    // A class list fixes the count and the adapted sheets; the files are not even read.
+    const QStringList elenco = pdf + QStringList {"--elenco", "elenco.txt"};
+    QTest::newRow("elenco e copie")
+        << elenco + QStringList {"--copie", "3"}
+        << "--copie non va con l'elenco della classe: le schede sono una per alunno, e i segni "
+           "dell'elenco dicono quali sono ad alta leggibilità.";
+    QTest::newRow("elenco e alta leggibilità")
+        << elenco + QStringList {"--alta-leggibilita", "1"}
+        << "--alta-leggibilita non va con l'elenco della classe";
+    QTest::newRow("elenco e codice") << elenco + QStringList {"--codice", "S45SM-B31AN"}
+                                     << "--codice fa le sue schede: non si combina con --elenco.";
+    QTest::newRow("elenco senza file")
+        << pdf + QStringList {"--elenco="} << "manca il nome del file di --elenco.";
+    QTest::newRow("piano e livello")
+        << pdf + QStringList {"--piano", "piano.txt", "--livello", "2"}
+        << "con --piano le schede sono quelle delle righe del piano: --livello non è ammessa";
+    QTest::newRow("piano e codice")
+        << pdf + QStringList {"--piano", "piano.txt", "--codice", "S45SM-B31AN"}
+        << "--codice non è ammessa";
+    QTest::newRow("stampante con --pdf") << pdf + QStringList {"--stampante", "vorteno-altra"}
+                                         << "--stampante vale solo con --stampa";
+    QTest::newRow("stampante senza nome") << QStringList {"--stampa", "--stampante="}
+                                          << "manca il nome della stampante di --stampante.";
+    QTest::newRow("fronte e retro con un valore")
+        << QStringList {"--stampa", "--fronte-retro=sì"} << "--fronte-retro non vuole un valore.";
 }
 
 // Status 2 with the reason and the usage in Italian; nothing is written.
@@ -1110,6 +1145,9 @@ void TstVortenoClasse::aiutoEVersione()
     QCOMPARE(aiuto.stato, 0);
     QVERIFY(aiuto.uscita.startsWith("Uso:\n"));
     QVERIFY(aiuto.uscita.contains("--chiavi pagine|compatte|no"));
+    for (const char *opzione :
+         {"--elenco FILE", "--piano FILE", "--stampante NOME", "--fronte-retro"})
+        QVERIFY2(aiuto.uscita.contains(QByteArray("\n  ") + opzione), opzione);
     // Each form of the command names the options it takes: column sheets too can be adapted.
     const QString uso = QString::fromUtf8(aiuto.uscita);
     const qsizetype colonna = uso.indexOf(QStringLiteral("  vorteno-classe --colonna"));
@@ -1365,6 +1403,514 @@ void TstVortenoClasse::uscitaChiusaOInterrotta()
     QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
     QCOMPARE(programma.exitCode(), 1);
     QCOMPARE(programma.readAllStandardError(), QByteArray());
+}
+
+namespace {
+
+// A class of three, the second marked for high readability; a comment and a blank line are
+// not pupils.
+constexpr const char *kElencoTre = "# 3ª B\n"
+                                   "Rossi Mario\n"
+                                   "\n"
+                                   "D'Angelo Chiara; alta leggibilità\n"
+                                   "Núñez Inés\n";
+const QStringList kNomiTre = {QStringLiteral("Rossi Mario"), QStringLiteral("D'Angelo Chiara"),
+                              QStringLiteral("Núñez Inés")};
+constexpr int kAdattatoTre = 1;
+
+// The lines of a page as a reader sees them: words whose middles lie on one height, left to
+// right, one blank between them; from the top down.
+QStringList righeDellaPagina(const QString &pdf, int pagina)
+{
+    QList<ParolaPdf> parole = parolePdf(pdf, pagina);
+    const auto mezzo = [](const ParolaPdf &w) { return (w.y + w.yMax) / 2; };
+    std::sort(parole.begin(), parole.end(),
+              [&](const ParolaPdf &a, const ParolaPdf &b) { return mezzo(a) < mezzo(b); });
+    QList<QList<ParolaPdf>> righe;
+    for (const ParolaPdf &w : parole) {
+        if (righe.isEmpty() || mezzo(w) - mezzo(righe.back().front()) > 3)
+            righe.append(QList<ParolaPdf>());
+        righe.back().append(w);
+    }
+    QStringList testi;
+    for (QList<ParolaPdf> &r : righe) {
+        std::sort(r.begin(), r.end(),
+                  [](const ParolaPdf &a, const ParolaPdf &b) { return a.x < b.x; });
+        QStringList t;
+        for (const ParolaPdf &w : r)
+            t.append(w.testo);
+        testi.append(t.join(' '));
+    }
+    return testi;
+}
+
+// The line of a page that holds ", codice ", and the code it ends with; empty when none.
+std::pair<QString, std::string> rigaDelCodice(const QStringList &righe)
+{
+    for (const QString &r : righe)
+        if (r.contains(QStringLiteral(", codice ")))
+            return {r, r.section(' ', -1).toStdString()};
+    return {};
+}
+
+QString conEtichetta(const QString &etichetta, const QString &riga)
+{
+    return etichetta.isEmpty() ? riga : etichetta + QStringLiteral(" – ") + riga;
+}
+
+} // namespace
+
+struct SerieAttesa
+{
+    SerieAttesa() = default;
+    SerieAttesa(QString e, int n, int f, Soluzioni c, bool nomi, bool codice, QString r = {})
+        : etichetta(std::move(e))
+        , schede(n)
+        , fonte(f)
+        , chiavi(c)
+        , conNomi(nomi)
+        , daCodice(codice)
+        , ripasso(std::move(r))
+    { }
+
+    QString etichetta;
+    int schede = 0;
+    int fonte = -1; // FonteScheda; -1: any
+    Soluzioni chiavi = Soluzioni::PaginaPerScheda;
+    bool conNomi = false;  // one sheet per pupil of kElencoTre
+    bool daCodice = false; // the one sheet of a code: no " di N" in its lines
+    // A review sheet's code, whose sheet must carry that code (its lines are the review's own).
+    QString ripasso;
+};
+Q_DECLARE_METATYPE(QList<SerieAttesa>)
+
+namespace {
+
+// Walks a document made of the given sets, page by page from `pagina`: each set's pupils' pages
+// in order, named when from the list, the marked pupil adapted, each code line led by the set's
+// label; then its keys as asked. Returns the page after the last, 0 on a failure; every code
+// read goes into codici.
+int verificaSerie(const QString &pdf, int pagina, const SerieAttesa &attesa,
+                  std::vector<std::string> &codici)
+{
+    std::vector<std::string> propri;
+    const QString di = attesa.daCodice ? QString() : QStringLiteral(" di %1").arg(attesa.schede);
+    if (!attesa.ripasso.isEmpty()) {
+        // The review sheet, then its key, each line led by the label and ending with its code.
+        const QString testa = attesa.etichetta + QStringLiteral(" – ");
+        const QString coda = QStringLiteral(", codice ") + attesa.ripasso;
+        for (const QString &inizio : {testa + "Scheda ", testa + "Soluzioni "}) {
+            const QStringList righe = righeDellaPagina(pdf, pagina++);
+            if (std::none_of(righe.begin(), righe.end(), [&](const QString &r) {
+                    return r.startsWith(inizio) && r.endsWith(coda);
+                })) {
+                qWarning("page %d: no \"%s…%s\" in %s", pagina - 1, qPrintable(inizio),
+                         qPrintable(coda), qPrintable(righe.join('|')));
+                return 0;
+            }
+        }
+        codici.push_back(attesa.ripasso.toStdString());
+        return pagina;
+    }
+    for (int k = 0; k < attesa.schede; ++k, ++pagina) {
+        const QStringList righe = righeDellaPagina(pdf, pagina);
+        const auto [riga, codice] = rigaDelCodice(righe);
+        const auto ricetta = leggiCodice(codice);
+        if (!ricetta) {
+            qWarning("page %d: no code in %s", pagina, qPrintable(righe.join('|')));
+            return 0;
+        }
+        const int numero = attesa.daCodice ? componiScheda(*ricetta).numero : k + 1;
+        const QString atteso
+            = conEtichetta(attesa.etichetta,
+                           QStringLiteral("Scheda %1%2, codice ").arg(numero).arg(di) + q(codice));
+        if (riga != atteso || (attesa.fonte >= 0 && int(ricetta->fonte) != attesa.fonte)) {
+            qWarning("page %d: \"%s\", expected \"%s\" of kind %d", pagina, qPrintable(riga),
+                     qPrintable(atteso), attesa.fonte);
+            return 0;
+        }
+        if (attesa.conNomi) {
+            const QString nome = QStringLiteral("Cognome e nome: ") + kNomiTre[k];
+            if (!righe.contains(nome)
+                && std::none_of(righe.begin(), righe.end(),
+                                [&](const QString &r) { return r.startsWith(nome + ' '); })) {
+                qWarning("page %d: no \"%s\" in %s", pagina, qPrintable(nome),
+                         qPrintable(righe.join('|')));
+                return 0;
+            }
+        }
+        if (ricetta->altaLeggibilita != (attesa.conNomi && k == kAdattatoTre)) {
+            qWarning("page %d: adapted %d", pagina, int(ricetta->altaLeggibilita));
+            return 0;
+        }
+        propri.push_back(codice);
+    }
+    const auto nome = [&](int k) {
+        return attesa.conNomi ? QStringLiteral(" (%1)").arg(kNomiTre[k]) : QString();
+    };
+    if (attesa.chiavi == Soluzioni::PaginaPerScheda) {
+        for (int k = 0; k < attesa.schede; ++k, ++pagina) {
+            const int numero
+                = attesa.daCodice ? componiScheda(*leggiCodice(propri[k])).numero : k + 1;
+            const QString atteso
+                = conEtichetta(attesa.etichetta,
+                               QStringLiteral("Soluzioni della scheda %1%2%3, codice ")
+                                       .arg(numero)
+                                       .arg(di, nome(k))
+                                   + q(propri[std::size_t(k)]));
+            const QStringList righe = righeDellaPagina(pdf, pagina);
+            if (!righe.contains(atteso)) {
+                qWarning("key page %d: no \"%s\" in %s", pagina, qPrintable(atteso),
+                         qPrintable(righe.join('|')));
+                return 0;
+            }
+        }
+    } else if (attesa.chiavi == Soluzioni::Compatte) {
+        // Pages of blocks, each naming its sheet, until every sheet of the set has its block.
+        int k = 0;
+        while (k < attesa.schede) {
+            const QString testo = righeDellaPagina(pdf, pagina).join('|');
+            const int primo = k;
+            while (k < attesa.schede
+                   && testo.contains(nome(k) + QStringLiteral(", codice ")
+                                     + q(propri[std::size_t(k)])))
+                ++k;
+            if (k == primo) {
+                qWarning("compact key page %d: no block of sheet %d in %s", pagina, k + 1,
+                         qPrintable(testo));
+                return 0;
+            }
+            ++pagina;
+        }
+    }
+    codici.insert(codici.end(), propri.begin(), propri.end());
+    return pagina;
+}
+
+} // namespace
+
+void TstVortenoClasse::elencoDellaClasse_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<int>("fonte");
+    QTest::addColumn<int>("chiavi");
+    QTest::newRow("livelli, una pagina di soluzioni per scheda")
+        << QStringList {"--livello", "2"} << int(FonteScheda::Livello)
+        << int(Soluzioni::PaginaPerScheda);
+    QTest::newRow("tabelline, soluzioni compatte")
+        << QStringList {"--tabelline", "6-9", "--chiavi", "compatte"} << int(FonteScheda::Tabelline)
+        << int(Soluzioni::Compatte);
+    QTest::newRow("colonna") << QStringList {"--colonna", "2x1",         "--riporti",
+                                             "con",       "--quadretti", "5"}
+                             << int(FonteScheda::Colonna) << int(Soluzioni::PaginaPerScheda);
+}
+
+// With a class list, one sheet per pupil in the list's order, named on its page and on its key,
+// the marked pupil's adapted; the code is the sheet's own.
+void TstVortenoClasse::elencoDellaClasse()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(int, fonte);
+    QFETCH(int, chiavi);
+    const QString elenco = file(QStringLiteral("elenco.txt"));
+    QVERIFY(scrivi(elenco, kElencoTre));
+    const QString pdf = file(QStringLiteral("classe.pdf"));
+    const Esito e = esegui(argomenti + QStringList {"--elenco", elenco, "--pdf", pdf});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    std::vector<std::string> codici;
+    SerieAttesa attesa {{}, 3, fonte, Soluzioni(chiavi), true, false};
+    const int dopo = verificaSerie(pdf, 1, attesa, codici);
+    QVERIFY(dopo > 0);
+    QCOMPARE(dopo - 1, pagineDel(pdf));
+    // A code makes its sheet again, without the name, which is the list's.
+    const Esito rifatta
+        = esegui({"--codice", q(codici[kAdattatoTre]), "--pdf", file("rifatta.pdf")});
+    QCOMPARE(rifatta.stato, 0);
+    QCOMPARE(rigaDelCodice(righeDellaPagina(file("rifatta.pdf"), 1)).second, codici[kAdattatoTre]);
+    QVERIFY(!righeDellaPagina(file("rifatta.pdf"), 1).join('|').contains(kNomiTre[kAdattatoTre]));
+}
+
+void TstVortenoClasse::piano_data()
+{
+    QTest::addColumn<QByteArray>("piano");
+    QTest::addColumn<QStringList>("argomenti"); // ELENCO: the list of three
+    QTest::addColumn<QList<SerieAttesa>>("attese");
+    const auto livello = int(FonteScheda::Livello);
+    const auto tabelline = int(FonteScheda::Tabelline);
+    const QByteArray settimana = "# La settimana della 3ª B\n"
+                                 "Lunedì: --livello 2 --esercizi 8   # a coppie\n"
+                                 "\n"
+                                 "Martedì: --tabelline 6-9 --chiavi compatte\n";
+    QTest::newRow("elenco, chiavi predefinite e della riga")
+        << settimana << QStringList {"--elenco", "ELENCO"}
+        << QList<SerieAttesa> {{"Lunedì", 3, livello, Soluzioni::PaginaPerScheda, true, false},
+                               {"Martedì", 3, tabelline, Soluzioni::Compatte, true, false}};
+    QTest::newRow("elenco, chiavi della riga di comando")
+        << settimana << QStringList {"--elenco", "ELENCO", "--chiavi", "no"}
+        << QList<SerieAttesa> {{"Lunedì", 3, livello, Soluzioni::Nessuna, true, false},
+                               {"Martedì", 3, tabelline, Soluzioni::Compatte, true, false}};
+    QTest::newRow("copie, un codice e una riga senza etichetta")
+        << QByteArray("Lunedì: --copie 2 --livello 3\n"
+                      "Verifica: --codice S45SM-B31AN\n"
+                      "--colonna 2x1 --riporti senza --quadretti 10 --copie 1 --chiavi compatte\n")
+        << QStringList {}
+        << QList<SerieAttesa> {
+               {"Lunedì", 2, livello, Soluzioni::PaginaPerScheda, false, false},
+               {"Verifica", 1, -1, Soluzioni::PaginaPerScheda, false, true},
+               {"", 1, int(FonteScheda::Colonna), Soluzioni::Compatte, false, false}};
+    // A review sheet's code: that review sheet, not the sheet it reviews.
+    RicettaRipasso ripasso;
+    ripasso.base = *leggiCodice("S45SM-B31AN");
+    const QString codiceRipasso = q(vorteno::codiceRipasso(ripasso));
+    QTest::newRow("il codice di un ripasso")
+        << QByteArray("Venerdì: --codice " + codiceRipasso.toLatin1() + "\n")
+        << QStringList {"--elenco", "ELENCO"}
+        << QList<SerieAttesa> {
+               {"Venerdì", 1, -1, Soluzioni::PaginaPerScheda, false, true, codiceRipasso}};
+    QTest::newRow("un codice con l'elenco: quella scheda")
+        << QByteArray("Verifica: --codice S45SM-B31AN\nLunedì: --livello 4\n")
+        << QStringList {"--elenco", "ELENCO"}
+        << QList<SerieAttesa> {
+               {"Verifica", 1, -1, Soluzioni::PaginaPerScheda, false, true},
+               {"Lunedì", 3, int(FonteScheda::Livello), Soluzioni::PaginaPerScheda, true, false}};
+}
+
+// A plan makes each line's whole set in one document, line after line: its pupils' pages, then
+// its keys; each set new, so no code comes twice.
+void TstVortenoClasse::piano()
+{
+    QFETCH(QByteArray, piano);
+    QFETCH(QStringList, argomenti);
+    QFETCH(QList<SerieAttesa>, attese);
+    QVERIFY(scrivi(file(QStringLiteral("elenco.txt")), kElencoTre));
+    QVERIFY(scrivi(file(QStringLiteral("piano.txt")), piano));
+    argomenti.replaceInStrings(QStringLiteral("ELENCO"), file(QStringLiteral("elenco.txt")));
+    const QString pdf = file(QStringLiteral("piano.pdf"));
+    const Esito e = esegui(
+        argomenti + QStringList {"--piano", file(QStringLiteral("piano.txt")), "--pdf", pdf});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    std::vector<std::string> codici;
+    int pagina = 1;
+    for (const SerieAttesa &a : attese) {
+        pagina = verificaSerie(pdf, pagina, a, codici);
+        QVERIFY2(pagina > 0, qPrintable(a.etichetta));
+    }
+    QCOMPARE(pagina - 1, pagineDel(pdf));
+    QCOMPARE(std::set<std::string>(codici.begin(), codici.end()).size(), codici.size());
+}
+
+void TstVortenoClasse::righeRifiutate_data()
+{
+    QTest::addColumn<QByteArray>("elenco"); // empty: no --elenco
+    QTest::addColumn<QByteArray>("piano");  // empty: no --piano
+    QTest::addColumn<QStringList>("messaggi");
+    const QByteArray buono = "Rossi Mario\n";
+    QTest::newRow("nome troppo lungo")
+        << QByteArray("Rossi Mario\n# la nuova alunna\n\nBartolomeo Ferdinando Gallo\n")
+        << QByteArray()
+        << QStringList {"elenco.txt, riga 4: il nome è lungo 27 caratteri: ne stanno al massimo "
+                        "26 sulla riga del nome.\n"};
+    QTest::newRow("segno sconosciuto")
+        << QByteArray("Rossi Mario; grande\n") << QByteArray()
+        << QStringList {"elenco.txt, riga 1: segno sconosciuto «grande»"};
+    QTest::newRow("elenco senza alunni")
+        << QByteArray("# la 3ª B\n\n") << QByteArray()
+        << QStringList {"elenco.txt: L'elenco non ha nessun alunno.\n"};
+    QTest::newRow("valore non valido")
+        << QByteArray()
+        << QByteArray("# la settimana\nLunedì: --livello 2\n\nMartedì: --livello 5\n")
+        << QStringList {"piano.txt, riga 4: valore non valido per --livello: \"5\""};
+    QTest::newRow("due righe sbagliate, ciascuna detta")
+        << QByteArray()
+        << QByteArray("Lunedì: --livello 9\nMartedì: --livello 2\nMercoledì: --tabelline 11\n")
+        << QStringList {"piano.txt, riga 1: valore non valido per --livello: \"9\"",
+                        "piano.txt, riga 3: valore non valido per --tabelline: \"11\""};
+    QTest::newRow("copie con l'elenco")
+        << buono << QByteArray("Lunedì: --livello 2 --copie 3\n")
+        << QStringList {"piano.txt, riga 1: --copie non va con l'elenco della classe: le schede "
+                        "sono una per alunno"};
+    QTest::newRow("alta leggibilità con l'elenco")
+        << buono << QByteArray("Lunedì: --livello 2\nMartedì: --alta-leggibilita 1\n")
+        << QStringList {"piano.txt, riga 2: --alta-leggibilita non va con l'elenco della "
+                        "classe"};
+    QTest::newRow("etichetta senza opzioni")
+        << QByteArray() << QByteArray("--livello 2\nLunedì:\n")
+        << QStringList {"piano.txt, riga 2: mancano le opzioni della scheda"};
+    QTest::newRow("dove vanno le pagine, in una riga")
+        << QByteArray() << QByteArray("--livello 2 --pdf lunedi.pdf\n")
+        << QStringList {"piano.txt, riga 1: argomento sconosciuto: \"--pdf\"."};
+    QTest::newRow("ripasso in una riga")
+        << QByteArray() << QByteArray("Venerdì: --ripasso risultati.txt\n")
+        << QStringList {"piano.txt, riga 1: --ripasso non va in una riga del piano."};
+    QTest::newRow("elenco e piano sbagliati insieme")
+        << QByteArray("Rossi Mario; grande\n") << QByteArray("Lunedì: --livello 5\n")
+        << QStringList {"elenco.txt, riga 1: segno sconosciuto",
+                        "piano.txt, riga 1: valore non "
+                        "valido per --livello"};
+}
+
+// A bad line of a list or a plan is told by its file, number and reason, with status 2; no page
+// is made.
+void TstVortenoClasse::righeRifiutate()
+{
+    QFETCH(QByteArray, elenco);
+    QFETCH(QByteArray, piano);
+    QFETCH(QStringList, messaggi);
+    QStringList argomenti;
+    if (!elenco.isEmpty()) {
+        QVERIFY(scrivi(file(QStringLiteral("elenco.txt")), elenco));
+        argomenti << "--elenco" << QStringLiteral("elenco.txt");
+    }
+    if (!piano.isEmpty()) {
+        QVERIFY(scrivi(file(QStringLiteral("piano.txt")), piano));
+        argomenti << "--piano" << QStringLiteral("piano.txt");
+    }
+    const Esito e = esegui(argomenti + QStringList {"--pdf", "fatto.pdf"}, m_cartella->path());
+    QCOMPARE(e.stato, 2);
+    for (const QString &m : messaggi)
+        QVERIFY2(e.errori.contains(QStringLiteral("vorteno-classe: ") + m), qPrintable(e.errori));
+    QVERIFY2(e.errori.endsWith(QStringLiteral("nessuna scheda fatta: correggere ")
+                               + (messaggi.size() == 1 ? "la riga" : "le righe")
+                               + " e riprovare.\n"),
+             qPrintable(e.errori));
+    QVERIFY(!QFile::exists(file(QStringLiteral("fatto.pdf"))));
+    // A file that cannot be read is told as such.
+    for (const char *opzione : {"--elenco", "--piano"}) {
+        const Esito manca
+            = esegui({opzione, "manca.txt", "--pdf", "fatto.pdf"}, m_cartella->path());
+        QCOMPARE(manca.stato, 2);
+        QVERIFY2(manca.errori.startsWith(QStringLiteral("vorteno-classe: impossibile leggere "
+                                                        "manca.txt: ")),
+                 qPrintable(manca.errori));
+    }
+    QVERIFY(!QFile::exists(file(QStringLiteral("fatto.pdf"))));
+}
+
+namespace {
+
+// A second queue beside the default, writing where the default does, so that a job's queue is
+// told by the server's own record of it.
+constexpr const char *kAltraCoda = "vorteno-altra";
+
+bool aggiungiAltraCoda(ServerCupsPrivato &server)
+{
+    return server.comando(
+        QStringLiteral("lpadmin"),
+        {QStringLiteral("-p"), QString::fromUtf8(kAltraCoda), QStringLiteral("-E"),
+         QStringLiteral("-v"), QStringLiteral("file://%1/out/job.pdf").arg(server.cartella()),
+         QStringLiteral("-m"), QStringLiteral("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd")});
+}
+
+// The class of three with the marked pupil's times table too: on both sides her sheet and its
+// table share one sheet of paper.
+constexpr const char *kElencoConTavola = "Rossi Mario\n"
+                                         "D'Angelo Chiara; alta leggibilità, tavola pitagorica\n"
+                                         "Núñez Inés\n";
+
+} // namespace
+
+void TstVortenoClasse::stampanteEFronteRetro_data()
+{
+    QTest::addColumn<QStringList>("argomenti"); // ELENCO, PIANO: the files below
+    QTest::addColumn<QByteArray>("piano");
+    QTest::addColumn<QString>("coda");  // where the job must be; "pdf": to a file
+    QTest::addColumn<QString>("lati");  // as the server keeps them
+    QTest::addColumn<QString>("fogli"); // each page: "s" written, "b" blank
+    const QString predefinita = QString::fromLatin1(ServerCupsPrivato::kCoda);
+    QTest::newRow("altra coda") << QStringList {"--copie", "2", "--stampa", "--stampante",
+                                                kAltraCoda}
+                                << QByteArray() << QString::fromLatin1(kAltraCoda) << "one-sided"
+                                << "ssss";
+    // Rossi, a back; D'Angelo and her table; Núñez, a back; the three keys from a front.
+    QTest::newRow("fronte e retro con l'elenco")
+        << QStringList {"--elenco", "ELENCO", "--stampa", "--fronte-retro"} << QByteArray()
+        << predefinita << "two-sided-long-edge"
+        << "sbsssbsss";
+    // A sheet and a back, its key from a front and a back; two sheets, each with a back; the
+    // compact key of both.
+    QTest::newRow("fronte e retro di un piano, su un'altra coda")
+        << QStringList {"--piano", "PIANO", "--stampa", "--fronte-retro", "--stampante", kAltraCoda}
+        << QByteArray("--copie 1 --livello 2\n--copie 2 --tabelline 7 --chiavi compatte\n")
+        << QString::fromLatin1(kAltraCoda) << "two-sided-long-edge"
+        << "sbsbsbsbs";
+    QTest::newRow("PDF per il fronte e retro")
+        << QStringList {"--elenco", "ELENCO", "--pdf", "PDF", "--fronte-retro"} << QByteArray()
+        << "pdf" << QString() << "sbsssbsss";
+}
+
+// The job goes to the queue named, on both sides when asked, and then every sheet of the set
+// and the keys start on a front side, a blank back where needed; a PDF made for both sides has
+// the same backs.
+void TstVortenoClasse::stampanteEFronteRetro()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(QByteArray, piano);
+    QFETCH(QString, coda);
+    QFETCH(QString, lati);
+    QFETCH(QString, fogli);
+    ServerCupsPrivato server;
+    QVERIFY2(server.errore().isEmpty(), qPrintable(server.errore()));
+    QVERIFY(aggiungiAltraCoda(server));
+    QVERIFY(scrivi(file(QStringLiteral("elenco.txt")), kElencoConTavola));
+    QVERIFY(scrivi(file(QStringLiteral("piano.txt")), piano));
+    argomenti.replaceInStrings(QStringLiteral("ELENCO"), file(QStringLiteral("elenco.txt")));
+    argomenti.replaceInStrings(QStringLiteral("PIANO"), file(QStringLiteral("piano.txt")));
+    argomenti.replaceInStrings(QStringLiteral("PDF"), file(QStringLiteral("fatto.pdf")));
+    const Esito e = esegui(argomenti);
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+
+    QString pdf = file(QStringLiteral("fatto.pdf"));
+    if (coda != "pdf") {
+        pdf = server.attendiLavoro(QStringLiteral("fogli"));
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(server.attributoUltimoLavoro("sides", coda.toUtf8().constData()), lati);
+        const QByteArray altra = coda == QString::fromLatin1(kAltraCoda)
+            ? QByteArray(ServerCupsPrivato::kCoda)
+            : QByteArray(kAltraCoda);
+        QCOMPARE(server.attributoUltimoLavoro("sides", altra.constData()), QString());
+    }
+    QString avute;
+    for (int p = 1; p <= pagineDel(pdf); ++p)
+        avute += parolePdf(pdf, p).isEmpty() ? 'b' : 's';
+    QCOMPARE(avute, fogli);
+    QVERIFY(!server.uscitaPresente());
+}
+
+void TstVortenoClasse::stampanteNonDisponibile_data()
+{
+    QTest::addColumn<QString>("stampante");
+    QTest::addColumn<QString>("guasto");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("coda inesistente")
+        << "aula-7" << QString()
+        << "La stampante «aula-7» non esiste: scegliere una di quelle installate.";
+    QTest::newRow("coda che rifiuta le stampe")
+        << QString::fromLatin1(kAltraCoda) << "cupsreject"
+        << QStringLiteral("La stampante «%1» non accetta stampe.").arg(kAltraCoda);
+    QTest::newRow("coda ferma") << QString::fromLatin1(kAltraCoda) << "cupsdisable"
+                                << QStringLiteral("La stampante «%1» è ferma.").arg(kAltraCoda);
+}
+
+// A chosen queue that cannot take the job is told by its name, with status 1, and nothing goes
+// to the default one instead.
+void TstVortenoClasse::stampanteNonDisponibile()
+{
+    QFETCH(QString, stampante);
+    QFETCH(QString, guasto);
+    QFETCH(QString, messaggio);
+    ServerCupsPrivato server;
+    QVERIFY2(server.errore().isEmpty(), qPrintable(server.errore()));
+    QVERIFY(aggiungiAltraCoda(server));
+    if (!guasto.isEmpty())
+        QVERIFY(server.comando(guasto, {QString::fromLatin1(kAltraCoda)}));
+    const Esito e = esegui({"--copie", "2", "--stampa", "--stampante", stampante});
+    QCOMPARE(e.stato, 1);
+    QCOMPARE(e.errori, "vorteno-classe: " + messaggio + "\n");
+    QCOMPARE(server.attributoUltimoLavoro("sides", ServerCupsPrivato::kCoda), QString());
+    QVERIFY(!server.uscitaPresente());
 }
 
 QTEST_GUILESS_MAIN(TstVortenoClasse)
