@@ -4,8 +4,10 @@
 #include "AttesaStampa.h"
 #include "Controlli.h"
 #include "FrmInizio.h"
+#include "FrmStampaClasse.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
+#include "OpzioniSerie.h"
 #include "PannelloColonna.h"
 #include "PannelloEsercizi.h"
 #include "PannelloLeggibilita.h"
@@ -57,6 +59,12 @@ FrmClasse::FrmClasse()
     auto leggibilita = std::make_unique<PannelloLeggibilita>(ospite);
     m_leggibilita = leggibilita.get();
     m_pannelli.push_back(std::move(leggibilita));
+    m_piano = std::make_unique<PannelloPiano>(
+        ospite, [this](std::string &motivo) { return rigaDelleScelte(motivo); },
+        [this](const RigaPiano &riga) {
+            return controllaRigaPiano(riga, m_piano->elenco().has_value());
+        },
+        [this] { ElencoCambiato(); });
 
     using ui::Evento;
     gestisci(Evento::Load, [this] { FrmClasse_Load(); });
@@ -102,6 +110,7 @@ void FrmClasse::FrmClasse_Load()
     ui::ElencoDiscesa *copie = elenco("Combo2");
     for (int n = 1; n <= kCopieMassime; ++n)
         copie->AddItem(QString::number(n));
+    m_piano->mostra();
     MostraScelte();
     AggiornaAnteprima();
     // A job that fails after "inviate" was said takes that line back.
@@ -131,12 +140,16 @@ void FrmClasse::MostraScelte()
     const int tipo = codice ? tipoDellaRicetta(*codice) : m_calcolo;
     m_mostrando = true;
     elenco("Combo1")->SetText(elenco("Combo1")->List(tipo));
-    elenco("Combo2")->SetText(QString::number(codice ? 1 : m_copie));
+    // A class list gives the sheets: one per pupil, adapted where marked.
+    const bool conElenco = m_piano->elenco().has_value();
+    elenco("Combo2")->SetText(QString::number(codice ? 1 : copie()));
     elenco("Combo1")->setEnabled(!codice);
-    elenco("Combo2")->setEnabled(!codice);
+    elenco("Combo2")->setEnabled(!codice && !conElenco);
+    m_piano->abilita(!codice);
     const FonteScheda fonte = codice ? codice->fonte : tipoDellaVoce(tipo);
     for (const auto &pannello : m_pannelli) {
-        pannello->presenta(pannello->serve(fonte), !codice);
+        pannello->presenta(pannello->serve(fonte),
+                           !codice && !(conElenco && pannello.get() == m_leggibilita));
         if (codice)
             pannello->mostraRicetta(*codice);
         else
@@ -275,7 +288,8 @@ std::optional<std::vector<SchedaClasse>> FrmClasse::schede() const
     if (m_codice.testo().isEmpty()) {
         const RicettaScelta r = ricettaScelta();
         if (const auto impaginazione = m_leggibilita->impaginazione(); impaginazione && r.ricetta)
-            return componiSerie(*r.ricetta, m_copie, *impaginazione);
+            return m_piano->elenco() ? componiSerie(*r.ricetta, *m_piano->elenco())
+                                     : componiSerie(*r.ricetta, m_copie, *impaginazione);
         return std::nullopt;
     }
     if (auto daCodice = m_codice.scheda())
@@ -295,7 +309,15 @@ void FrmClasse::AggiornaAnteprima()
         // A list that cannot be read still shows the sheet, and says why nothing would print.
         const RicettaScelta r = ricettaScelta();
         if (r.ricetta)
-            scheda = componiScheda(m_leggibilita->inAnteprima(*r.ricetta), m_copie);
+            scheda = componiScheda(m_leggibilita->inAnteprima(*r.ricetta), copie());
+        // With a list, the sheet previewed is its pupil's, adapted as the list marks it.
+        if (scheda && m_piano->elenco()) {
+            const auto k = static_cast<std::size_t>(scheda->numero - 1);
+            if (k < m_piano->elenco()->alunni.size()) {
+                std::vector<SchedaClasse> una = componiSerie(*r.ricetta, *m_piano->elenco());
+                scheda = std::move(una[k]);
+            }
+        }
         motivo = r.ricetta ? m_leggibilita->motivo() : maiuscola(r.motivo);
     } else if (auto daCodice = m_codice.scheda()) {
         scheda = std::move(daCodice);
@@ -324,22 +346,102 @@ void FrmClasse::Esito(const EsitoUscita &esito)
     }
 }
 
+int FrmClasse::copie() const
+{
+    return m_piano && m_piano->elenco() ? static_cast<int>(m_piano->elenco()->alunni.size())
+                                        : m_copie;
+}
+
+void FrmClasse::ElencoCambiato()
+{
+    MostraScelte();
+    AggiornaAnteprima();
+}
+
+// The window's choices as a plan's line: a code typed in stands for its sheet.
+std::optional<RigaPiano> FrmClasse::rigaDelleScelte(std::string &motivo) const
+{
+    RichiestaSerie serie;
+    if (!m_codice.testo().isEmpty()) {
+        if (!m_codice.scheda()) {
+            motivo = motivoNessunaScheda().toStdString();
+            return std::nullopt;
+        }
+        RigaPiano riga;
+        riga.argomenti = {"--codice", m_codice.testo().simplified().remove(' ').toStdString()};
+        return riga;
+    } else {
+        const RicettaScelta r = ricettaScelta();
+        const auto impaginazione = m_leggibilita->impaginazione();
+        if (!r.ricetta || !impaginazione) {
+            motivo = motivoNessunaScheda().toStdString();
+            return std::nullopt;
+        }
+        serie.ricetta = *r.ricetta;
+        serie.copie = m_copie;
+        if (!m_piano->elenco())
+            serie.impaginazione = *impaginazione;
+    }
+    serie.soluzioni = m_soluzioni;
+    RigaPiano riga;
+    riga.argomenti = argomentiDellaSerie(serie, !m_piano->elenco());
+    return riga;
+}
+
+LetturaDocumentoPiano FrmClasse::documento(bool fronteRetro) const
+{
+    const ElencoClasse *elenco = m_piano->elenco() ? &*m_piano->elenco() : nullptr;
+    if (!m_piano->piano().empty() && m_codice.testo().isEmpty())
+        return componiPiano(m_piano->piano(), elenco, m_soluzioni, fronteRetro);
+    LetturaDocumentoPiano d;
+    auto daFare = schede();
+    if (!daFare) {
+        d.errore = motivoNessunaScheda().toStdString();
+        return d;
+    }
+    d.documento = std::make_unique<DocumentoPiano>();
+    d.documento->serie.push_back(std::move(*daFare));
+    d.documento->pagine = pagineClasse(d.documento->serie.back(), m_soluzioni, fronteRetro);
+    return d;
+}
+
+// The print dialog first: where, on how many sides; then one job.
 void FrmClasse::CmdStampa_Click()
 {
-    if (const auto daStampare = schede())
-        Esito(stampaSchede(*daStampare, m_soluzioni));
-    else
-        ui::MsgBox(motivoNessunaScheda());
+    if (const LetturaDocumentoPiano d = documento(false); !d.documento) {
+        ui::MsgBox(QString::fromStdString(d.errore));
+        return;
+    }
+    FrmStampaClasse::istanza().Chiedi(
+        *this,
+        [this](bool fronteRetro) {
+            const LetturaDocumentoPiano d = documento(fronteRetro);
+            return d.documento ? static_cast<int>(d.documento->pagine.size()) : 0;
+        },
+        [this](const ScelteStampa &scelte) {
+            LetturaDocumentoPiano d = documento(scelte.fronteRetro);
+            if (!d.documento) {
+                ui::MsgBox(QString::fromStdString(d.errore));
+                return;
+            }
+            const int schede = d.documento->schede();
+            Esito(stampaPagine(std::move(d.documento->pagine), schede, scelte));
+        });
 }
 
 void FrmClasse::CmdSalvaPdf_Click()
 {
-    const auto daSalvare = schede();
-    if (!daSalvare) {
-        ui::MsgBox(motivoNessunaScheda());
+    LetturaDocumentoPiano d = documento(false);
+    if (!d.documento) {
+        ui::MsgBox(QString::fromStdString(d.errore));
         return;
     }
-    const EsitoUscita esito = salvaSchede(widget(), cartellaPdf(), *daSalvare, m_soluzioni);
+    const EsitoUscita esito = salvaPagine(
+        widget(), cartellaPdf(),
+        QString::fromStdString(
+            (m_piano->piano().empty() || !m_codice.testo().isEmpty() ? "schede-" : "piano-")
+            + d.documento->serie.front().front().codice),
+        std::move(d.documento->pagine));
     if (esito.percorso.isEmpty())
         return;
     m_cartella = QFileInfo(esito.percorso).absolutePath();

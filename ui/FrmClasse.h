@@ -7,6 +7,8 @@
 #include "Finestra.h"
 #include "PannelloClasse.h"
 #include "PannelloLeggibilita.h"
+#include "PannelloPiano.h"
+#include "PianoDocumento.h"
 #include "RicettaScheda.h"
 #include "SceltaScheda.h"
 #include "SchedaClasse.h"
@@ -56,7 +58,13 @@ public:
     // The sheet of the set the preview shows, from 1.
     int schedaInAnteprima() const { return m_leggibilita->scheda(); }
     Soluzioni soluzioni() const { return m_soluzioni; }
-    int copie() const override { return m_copie; }
+    // With a class list, one sheet per pupil.
+    int copie() const override;
+    // The list and the plan, as the window holds them.
+    const PannelloPiano &piano() const { return *m_piano; }
+    // What "Stampa…" and "Salva PDF…" put out now: the plan, or the set (or the code's sheet),
+    // its sheets on both sides each starting on a front; or why nothing.
+    LetturaDocumentoPiano documento(bool fronteRetro) const;
     // The folder the next "Salva PDF..." proposes.
     QString cartellaPdf() const { return cartellaProposta(m_cartella); }
     // F1 opens the section of the kind chosen (or of the code typed in).
@@ -81,6 +89,8 @@ private:
 
     void MostraScelte();
     void AggiornaAnteprima();
+    void ElencoCambiato();
+    std::optional<RigaPiano> rigaDelleScelte(std::string &motivo) const;
     void Esito(const EsitoUscita &esito);
     QString motivoNessunaScheda() const;
     static int tipoDellaRicetta(const RicettaScheda &r);
@@ -97,6 +107,7 @@ private:
     void avvisa(const QString &avviso) override;
 
     std::vector<std::unique_ptr<PannelloClasse>> m_pannelli;
+    std::unique_ptr<PannelloPiano> m_piano;
     // The last of them, which holds the set's layout and the sheet in the preview.
     PannelloLeggibilita *m_leggibilita = nullptr;
     std::int16_t m_calcolo = 0; // the kind: a position in the list

@@ -7,6 +7,7 @@
 #include "PannelloLeggibilita.h"
 #include "PannelloLivelli.h"
 #include "PannelloPerDieci.h"
+#include "PannelloPiano.h"
 #include "PannelloTabelline.h"
 
 namespace vorteno {
@@ -62,7 +63,7 @@ constexpr DescrizioneControllo kSerie[] = {
     {.nome = "Label4", .rettangolo = {240, 7560, 6240, 900}, .testo = kRosso,
      .font = kArial9Grassetto},
 
-    {.nome = "CmdStampa", .tipo = Pulsante, .didascalia = "Stampa",
+    {.nome = "CmdStampa", .tipo = Pulsante, .didascalia = "Stampa…",
      .rettangolo = {240, 8880, 1980, 600}, .sfondo = kGiallo, .font = kArial9Grassetto},
     {.nome = "CmdSalvaPdf", .tipo = Pulsante, .didascalia = "Salva PDF…",
      .rettangolo = {2370, 8880, 1980, 600}, .sfondo = kGiallo, .font = kArial9Grassetto},
@@ -77,7 +78,8 @@ constexpr DescrizioneControllo kSerie[] = {
 
 constexpr auto kControlli
     = ui::unisciTabelle(kTipo, kControlliLivelli, kControlliTabelline, kControlliEsercizi,
-                        kControlliColonna, kControlliPerDieci, kSerie, kControlliLeggibilita);
+                        kControlliColonna, kControlliPerDieci, kSerie, kControlliLeggibilita,
+                        kControlliPiano);
 
 constexpr const char *kFocusTipo[] = {"Combo1"};
 constexpr const char *kFocusSerie[] = {
@@ -86,7 +88,7 @@ constexpr const char *kFocusSerie[] = {
 };
 constexpr auto kOrdineFocus
     = ui::unisciTabelle(kFocusTipo, kFocusLivelli, kFocusTabelline, kFocusEsercizi, kFocusColonna,
-                        kFocusPerDieci, kFocusSerie, kFocusLeggibilita);
+                        kFocusPerDieci, kFocusSerie, kFocusLeggibilita, kFocusPiano);
 
 } // namespace
 
@@ -94,7 +96,8 @@ constexpr ui::DescrizioneFinestra kFormaFrmClasse {
     .nome = "FrmClasse",
     .didascalia = "SCHEDE PER LA CLASSE",
     .stile = ui::StileFinestra::BordoFisso,
-    .larghezza = 13500,
+    // The set's choices, the preview, then the class list and the plan.
+    .larghezza = formaClasse::kXPiano + 3960 + 240,
     .altezza = 9720,
     .sfondo = kVerdeChiaro,
     .menu = {},

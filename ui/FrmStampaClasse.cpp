@@ -51,6 +51,7 @@ FrmStampaClasse::FrmStampaClasse()
     using ui::Evento;
     gestisci(Evento::Load, [this] { FrmStampaClasse_Load(); });
     gestisci(Evento::Unload, [this] { FrmStampaClasse_Unload(); });
+    gestisci(Evento::GotFocus, [this] { FrmStampaClasse_GotFocus(); });
     gestisci("Combo1", Evento::Change, [this] { Combo1_Change(); });
     gestisci("Check1", Evento::Click, [this] { Check1_Click(); });
     gestisci("CmdStampa", Evento::Click, [this] { CmdStampa_Click(); });
@@ -92,6 +93,7 @@ void FrmStampaClasse::FrmStampaClasse_Load()
                 : QString());
     elenco->setEnabled(!nessuna);
     pulsante("CmdStampa")->setEnabled(!nessuna);
+    m_primaAttivazione = !nessuna;
     MostraPagine();
 }
 
@@ -108,6 +110,13 @@ void FrmStampaClasse::FrmStampaClasse_Unload()
     m_conta = {};
     if (m_confermata && stampa)
         stampa(m_scelte);
+}
+
+// Enter prints at once on the printer proposed; Tab reaches the other choices.
+void FrmStampaClasse::FrmStampaClasse_GotFocus()
+{
+    if (std::exchange(m_primaAttivazione, false))
+        pulsante("CmdStampa")->setFocus();
 }
 
 void FrmStampaClasse::Combo1_Change()

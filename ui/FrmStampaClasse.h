@@ -41,6 +41,7 @@ private:
 
     void FrmStampaClasse_Load();
     void FrmStampaClasse_Unload();
+    void FrmStampaClasse_GotFocus();
     void Combo1_Change();
     void Check1_Click();
     void CmdStampa_Click();
@@ -54,6 +55,7 @@ private:
     std::vector<StampanteDisponibile> m_stampanti;
     ScelteStampa m_scelte;
     bool m_confermata = false;
+    bool m_primaAttivazione = false; // the focus goes to "Stampa" when it first shows
 };
 
 // "Pagine da stampare: 52", and on both sides "Pagine da stampare: 52, su 26 fogli".

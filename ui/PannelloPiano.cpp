@@ -108,6 +108,12 @@ void PannelloPiano::abilita(bool si)
     for (const auto &c : formaClasse::kControlliPiano)
         if (QWidget *w = m_ospite.finestra().controllo(c.nome))
             w->setEnabled(si);
+    if (si) {
+        // What acts on a list or a plan waits for one.
+        m_ospite.finestra().pulsante("CmdNessunElenco")->setEnabled(m_elenco.has_value());
+        m_ospite.finestra().pulsante("CmdTogli")->setEnabled(!m_piano.empty());
+        m_ospite.finestra().pulsante("CmdSalvaPiano")->setEnabled(!m_piano.empty());
+    }
 }
 
 void PannelloPiano::MostraElenco()

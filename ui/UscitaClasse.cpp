@@ -45,16 +45,21 @@ void impostaSceltaFile(SceltaFile scelta)
 
 EsitoUscita stampaSchede(const std::vector<SchedaClasse> &schede, Soluzioni soluzioni)
 {
+    return stampaPagine(pagineClasse(schede, soluzioni), static_cast<int>(schede.size()), {});
+}
+
+EsitoUscita stampaPagine(PagineDocumento pagine, int schede, const ScelteStampa &scelte)
+{
     ui::collegaStampa();
-    const auto stampante = stampantePredefinita();
+    const auto stampante = stampanteScelta(scelte);
     EsitoUscita esito;
-    const EsitoDocumento stampa = Documento::diClasse(schede, soluzioni).stampa(*stampante);
+    const EsitoDocumento stampa = Documento(std::move(pagine)).stampa(*stampante);
     if (stampa.esito == EsitoStampa::Annullata) {
         esito.fatto = QString::fromUtf8(kMessaggioAnnullata);
     } else if (stampa.esito != EsitoStampa::Stampata) {
         esito.errore = QString::fromStdString(messaggioFinestra(stampa.esito, stampa.motivo));
     } else {
-        const int n = int(schede.size());
+        const int n = schede;
         esito.fatto = n == 1 ? QString::fromUtf8(kInviata) : QString::fromUtf8(kInviate).arg(n);
         esito.inviata = true;
     }
@@ -72,9 +77,15 @@ QString cartellaProposta(const QString &ultima)
 EsitoUscita salvaSchede(QWidget *finestra, const QString &cartella,
                         const std::vector<SchedaClasse> &schede, Soluzioni soluzioni)
 {
-    const QString proposta = QDir(cartella).filePath(
-        QStringLiteral("schede-%1%2")
-            .arg(QString::fromStdString(schede.front().codice), QString::fromUtf8(kEstensionePdf)));
+    return salvaPagine(finestra, cartella,
+                       QStringLiteral("schede-%1").arg(QString::fromStdString(schede.front().codice)),
+                       pagineClasse(schede, soluzioni));
+}
+
+EsitoUscita salvaPagine(QWidget *finestra, const QString &cartella, const QString &nome,
+                        PagineDocumento pagine)
+{
+    const QString proposta = QDir(cartella).filePath(nome + QString::fromUtf8(kEstensionePdf));
     EsitoUscita esito;
     esito.percorso = chiediFile(finestra, proposta);
     if (esito.percorso.isEmpty())
@@ -82,7 +93,7 @@ EsitoUscita salvaSchede(QWidget *finestra, const QString &cartella,
     if (QFileInfo(esito.percorso).suffix().isEmpty())
         esito.percorso += QString::fromUtf8(kEstensionePdf);
 
-    const EsitoDocumento salvato = Documento::diClasse(schede, soluzioni).salva(esito.percorso);
+    const EsitoDocumento salvato = Documento(std::move(pagine)).salva(esito.percorso);
     esito.errore = QString::fromUtf8(messaggioEsito(salvato.esito));
     if (esito.errore.isEmpty() && !salvato.erroreFile.isEmpty())
         esito.errore = QString::fromUtf8(kMessaggioNonSalvato).arg(salvato.erroreFile);

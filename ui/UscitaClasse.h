@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ScelteStampa.h"
 #include "SchedaClasse.h"
 #include "StampaClasse.h"
 
@@ -31,6 +32,8 @@ struct EsitoUscita
 
 // Prints the sheets as one job on the default printer.
 EsitoUscita stampaSchede(const std::vector<SchedaClasse> &schede, Soluzioni soluzioni);
+// Prints a document's pages (of `schede` sheets) as one job on the printer chosen.
+EsitoUscita stampaPagine(PagineDocumento pagine, int schede, const ScelteStampa &scelte);
 
 // The folder a save proposes: that of the last PDF saved, else the documents folder, else home.
 QString cartellaProposta(const QString &ultima);
@@ -39,5 +42,8 @@ QString cartellaProposta(const QString &ultima);
 // the set there as one PDF.
 EsitoUscita salvaSchede(QWidget *finestra, const QString &cartella,
                         const std::vector<SchedaClasse> &schede, Soluzioni soluzioni);
+// The same for a document's pages, proposing `nome`.pdf in `cartella`.
+EsitoUscita salvaPagine(QWidget *finestra, const QString &cartella, const QString &nome,
+                        PagineDocumento pagine);
 
 } // namespace vorteno

@@ -8,6 +8,7 @@
 #include "FabbricaStampante.h"
 #include "FrmClasse.h"
 #include "FrmInizio.h"
+#include "FrmStampaClasse.h"
 #include "MsgBox.h"
 #include "RelaisBloccabile.h"
 #include "SeguiLavoro.h"
@@ -136,10 +137,19 @@ void TstStampaClasseCups::esito()
         m_server->comando(QStringLiteral("cancel"), {QStringLiteral("-a"), coda});
     });
     m_messaggi.clear();
-    auto *stampa = FrmClasse::istanza().pulsante("CmdStampa");
+    // The print dialog lists the test's queue without asking the server, which may be the one
+    // that stalls.
+    FrmStampaClasse::impostaElencoStampanti([coda](std::string *) {
+        return std::vector<StampanteDisponibile> {{coda.toStdString(), "", true}};
+    });
+    const auto stampa = [] {
+        aiuti::clicca(FrmClasse::istanza().pulsante("CmdStampa"));
+        QVERIFY(FrmStampaClasse::istanza().caricata());
+        aiuti::clicca(FrmStampaClasse::istanza().pulsante("CmdStampa"));
+    };
 
     // A print that went: the line says so.
-    aiuti::clicca(stampa);
+    stampa();
     QVERIFY(!m_server->attendiLavoro(QStringLiteral("prima-%1").arg(QTest::currentDataTag()))
                  .isEmpty());
     QVERIFY(attendiLavoriSeguiti(10000));
@@ -160,7 +170,7 @@ void TstStampaClasseCups::esito()
         }
     });
     sonda.start(50);
-    aiuti::clicca(stampa);
+    stampa();
     sonda.stop();
     QCOMPARE(premuto, annulla);
     // A failure found by following the job comes a few seconds after the click.

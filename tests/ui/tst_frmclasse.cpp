@@ -7,6 +7,7 @@
 #include "Controlli.h"
 #include "DiscoPiccolo.h"
 #include "FabbricaStampante.h"
+#include "FrmStampaClasse.h"
 #include "PannelloColonna.h"
 #include "SchedaRipasso.h"
 #include "StampaClasse.h"
@@ -76,6 +77,16 @@ void scegliVoce(const char *elenco, int posizione)
     QVERIFY(e);
     e->setCurrentIndex(posizione);
     emit e->activated(posizione);
+}
+
+// "Stampa…", then "Stampa" in the print dialog it opens, on the printer it proposes.
+void stampaDallaFinestra()
+{
+    clicca(classe().pulsante("CmdStampa"));
+    FrmStampaClasse &dialogo = FrmStampaClasse::istanza();
+    QVERIFY(dialogo.caricata());
+    clicca(dialogo.pulsante("CmdStampa"));
+    QVERIFY(!dialogo.caricata());
 }
 
 QCheckBox *casella(const char *nome)
@@ -216,6 +227,10 @@ void TestFrmClasse::initTestCase()
 {
     aiuti::avvia();
     impostaFabbricaStampante(m_stampante.fabbrica());
+    // The print dialog offers one printer, the recording one's stand-in.
+    FrmStampaClasse::impostaElencoStampanti([](std::string *) {
+        return std::vector<StampanteDisponibile> {{"vorteno-prova", "", true}};
+    });
 }
 
 void TestFrmClasse::init()
@@ -390,7 +405,7 @@ void TestFrmClasse::tabelline()
 
     clicca(classe().opzione("OptNessuna"));
     const std::size_t lavori = m_stampante.lavori().size();
-    clicca(classe().pulsante("CmdStampa"));
+    stampaDallaFinestra();
     // One job more: the last one is this print's (reading past an empty list would crash).
     QCOMPARE(m_stampante.lavori().size(), lavori + 1);
     QCOMPARE(m_stampante.lavori().back(), 25);
@@ -843,7 +858,7 @@ void TestFrmClasse::codice()
     QCOMPARE(schede->front().ricetta, r);
 
     const std::size_t lavori = m_stampante.lavori().size();
-    clicca(classe().pulsante("CmdStampa"));
+    stampaDallaFinestra();
     QCOMPARE(m_stampante.lavori().size(), lavori + 1);
     QCOMPARE(m_stampante.lavori().back(), 2); // the sheet and its key
     QCOMPARE(m_stampante.pagine().back().back().testo,
@@ -881,7 +896,7 @@ void TestFrmClasse::codiceDiRipasso()
     QCOMPARE(int(schede->size()), 1);
     QVERIFY(schede->front().dati.TestoAlunni == atteso.dati.TestoAlunni);
     const std::size_t lavori = m_stampante.lavori().size();
-    clicca(classe().pulsante("CmdStampa"));
+    stampaDallaFinestra();
     QCOMPARE(m_stampante.lavori().size(), lavori + 1);
     QCOMPARE(m_stampante.lavori().back(), 2);
     QCOMPARE(m_stampante.pagine().back().back().testo,
@@ -1091,6 +1106,10 @@ void TestFrmClasse::soloTastiera()
            << "CmdChiudi"
            << "ChkAltaLeggibilita" // the list and the table wait for the box
            << "CmdAnteprima"
+           << "CmdElenco" // "Nessun elenco" waits for a list, "Togli" and "Salva" for a plan
+           << "LstPiano"
+           << "CmdAggiungi"
+           << "CmdApriPiano"
            << "Combo1";
     QCOMPARE(giro, atteso);
 
@@ -1110,7 +1129,12 @@ void TestFrmClasse::soloTastiera()
     QCOMPARE(QApplication::focusWidget(), classe().pulsante("CmdStampa"));
     const std::size_t lavori = m_stampante.lavori().size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The print dialog opens with its "Stampa" ready for Enter.
+    QVERIFY(aiuti::attendiAttiva(FrmStampaClasse::istanza()));
+    QCOMPARE(QApplication::focusWidget(), FrmStampaClasse::istanza().pulsante("CmdStampa"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(m_stampante.lavori().size(), lavori + 1);
+    QVERIFY(aiuti::attendiAttiva(classe()));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!classe().caricata());
@@ -1202,7 +1226,7 @@ void TestFrmClasse::altaLeggibilita()
         QCOMPARE(s.codice == (*senza)[k].codice, !adattata);
     }
     const std::size_t lavori = m_stampante.lavori().size();
-    clicca(classe().pulsante("CmdStampa"));
+    stampaDallaFinestra();
     QCOMPARE(m_stampante.lavori().size(), lavori + 1);
     QVERIFY(m_messaggi.ricevuti.isEmpty());
     // Cleared, the box leaves the list for later and the set is the plain one again.
@@ -1244,7 +1268,7 @@ void TestFrmClasse::elencoLeggibiliNonValido()
         "Schede ad alta leggibilità: la scheda 20 non esiste (le schede vanno da 1 a 10).")));
     QVERIFY(!classe().schede());
     scriviLeggibili(QStringLiteral("3"));
-    clicca(classe().pulsante("CmdStampa"));
+    stampaDallaFinestra();
     QCOMPARE(m_stampante.lavori().size(), lavori + 1);
 }
 
@@ -1289,7 +1313,7 @@ void TestFrmClasse::stampa()
     clicca(classe().opzione("OptCompatte"));
     scegliVoce("Combo2", 9); // 10 sheets
     const std::size_t lavori = m_stampante.lavori().size();
-    clicca(classe().pulsante("CmdStampa"));
+    stampaDallaFinestra();
     QCOMPARE(m_stampante.lavori().size(), lavori + 1);
     QCOMPARE(m_stampante.lavori().back(), 10 + 5); // two compact sheets to a page
     const auto schede = classe().schede();
@@ -1309,13 +1333,13 @@ void TestFrmClasse::stampaFallita()
     const auto prima = classe().schede();
     const std::size_t lavori = m_stampante.lavori().size();
     m_stampante.fallisciAl(Op::NewPage, 4);
-    clicca(classe().pulsante("CmdStampa"));
+    stampaDallaFinestra();
     QCOMPARE(m_messaggi.ricevuti,
              QStringList {QStringLiteral("Problema di stampa nella stampante utilizzata.")});
     QCOMPARE(m_stampante.lavori().size(), lavori);
     QVERIFY(!stato().contains("inviate"));
     QCOMPARE(classe().schede()->front().codice, prima->front().codice);
-    clicca(classe().pulsante("CmdStampa"));
+    stampaDallaFinestra();
     QCOMPARE(m_stampante.lavori().size(), lavori + 1);
     QCOMPARE(m_stampante.lavori().back(), 50);
 }
@@ -1405,10 +1429,10 @@ void TestFrmClasse::nessunSuccessoDopoUnGuasto()
     QCOMPARE(m_messaggi.ricevuti.size(), 1);
     QVERIFY2(!stato().contains("Salvato"), qPrintable(stato()));
 
-    clicca(classe().pulsante("CmdStampa"));
+    stampaDallaFinestra();
     QVERIFY2(stato().endsWith(" inviate alla stampante."), qPrintable(stato()));
     m_stampante.fallisciAl(Op::EndDoc, 1);
-    clicca(classe().pulsante("CmdStampa"));
+    stampaDallaFinestra();
     QCOMPARE(m_messaggi.ricevuti.size(), 2);
     QCOMPARE(m_messaggi.ricevuti.back(),
              QStringLiteral("Problema di stampa nella stampante utilizzata."));
