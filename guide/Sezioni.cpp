@@ -19,6 +19,7 @@ constexpr std::array kSezioni = {
     Sezione {"inizio", "Fare una scheda", "inizio.html"},
     Sezione {"scheda", "Vedere e stampare la scheda", "scheda.html"},
     Sezione {"classe", "Schede per la classe e codici", "classe.html"},
+    Sezione {"classe-settimana", "La classe, la settimana e la stampante", "classe-settimana.html"},
     Sezione {"tabelline", "Tabelline senza ripetizioni", "tabelline.html"},
     Sezione {"colonna", "Moltiplicazioni in colonna", "colonna.html"},
     Sezione {"decimali", "Per 10, 100, 1000 e numeri decimali", "decimali.html"},
