@@ -148,8 +148,7 @@ void FrmClasse::MostraScelte()
     m_piano->abilita(!codice);
     const FonteScheda fonte = codice ? codice->fonte : tipoDellaVoce(tipo);
     for (const auto &pannello : m_pannelli) {
-        pannello->presenta(pannello->serve(fonte),
-                           !codice && !(conElenco && pannello.get() == m_leggibilita));
+        pannello->presenta(pannello->serve(fonte), !codice);
         if (codice)
             pannello->mostraRicetta(*codice);
         else
@@ -159,6 +158,10 @@ void FrmClasse::MostraScelte()
                 : m_soluzioni == Soluzioni::Compatte  ? "OptCompatte"
                                                       : "OptNessuna")
         ->setChecked(true);
+    // The list's marks say which sheets are adapted; the preview still steps through them.
+    if (conElenco)
+        for (const char *nome : {"ChkAltaLeggibilita", "TxtLeggibili", "ChkTavola"})
+            controllo(nome)->setEnabled(false);
     m_mostrando = false;
 }
 
@@ -344,6 +347,12 @@ void FrmClasse::Esito(const EsitoUscita &esito)
         m_anteprima.riferisci(etichetta("Label4"), esito.fatto);
         m_avvisoDiStampa = esito.inviata;
     }
+}
+
+void FrmClasse::riferisci(const QString &fatto)
+{
+    avvisa({});
+    m_anteprima.riferisci(etichetta("Label4"), fatto);
 }
 
 int FrmClasse::copie() const

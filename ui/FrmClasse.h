@@ -105,6 +105,7 @@ private:
     void scelteCambiate() override;
     void schedeCambiate() override { AggiornaAnteprima(); }
     void avvisa(const QString &avviso) override;
+    void riferisci(const QString &fatto) override;
 
     std::vector<std::unique_ptr<PannelloClasse>> m_pannelli;
     std::unique_ptr<PannelloPiano> m_piano;

@@ -76,10 +76,9 @@ constexpr DescrizioneControllo kSerie[] = {
 };
 // clang-format on
 
-constexpr auto kControlli
-    = ui::unisciTabelle(kTipo, kControlliLivelli, kControlliTabelline, kControlliEsercizi,
-                        kControlliColonna, kControlliPerDieci, kSerie, kControlliLeggibilita,
-                        kControlliPiano);
+constexpr auto kControlli = ui::unisciTabelle(
+    kTipo, kControlliLivelli, kControlliTabelline, kControlliEsercizi, kControlliColonna,
+    kControlliPerDieci, kSerie, kControlliLeggibilita, kControlliPiano);
 
 constexpr const char *kFocusTipo[] = {"Combo1"};
 constexpr const char *kFocusSerie[] = {

@@ -45,6 +45,8 @@ public:
     virtual void schedeCambiate() = 0;
     // A line for the teacher in the status line, under the sheet's own, until the next change.
     virtual void avvisa(const QString &avviso) = 0;
+    // What was just done, for the teacher, in the status line's colour for things done.
+    virtual void riferisci(const QString &fatto) { avvisa(fatto); }
 
 protected:
     ~OspitePannelli() = default;

@@ -288,7 +288,7 @@ void PannelloPiano::CmdSalvaPiano_Click()
         return;
     }
     m_filePiano = percorso;
-    m_ospite.avvisa(QStringLiteral("Piano salvato: %1").arg(nomeFile(percorso)));
+    m_ospite.riferisci(QStringLiteral("Piano salvato: %1").arg(nomeFile(percorso)));
 }
 
 } // namespace vorteno

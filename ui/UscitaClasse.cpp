@@ -77,9 +77,10 @@ QString cartellaProposta(const QString &ultima)
 EsitoUscita salvaSchede(QWidget *finestra, const QString &cartella,
                         const std::vector<SchedaClasse> &schede, Soluzioni soluzioni)
 {
-    return salvaPagine(finestra, cartella,
-                       QStringLiteral("schede-%1").arg(QString::fromStdString(schede.front().codice)),
-                       pagineClasse(schede, soluzioni));
+    return salvaPagine(
+        finestra, cartella,
+        QStringLiteral("schede-%1").arg(QString::fromStdString(schede.front().codice)),
+        pagineClasse(schede, soluzioni));
 }
 
 EsitoUscita salvaPagine(QWidget *finestra, const QString &cartella, const QString &nome,

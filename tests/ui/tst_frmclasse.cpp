@@ -9,6 +9,7 @@
 #include "FabbricaStampante.h"
 #include "FrmStampaClasse.h"
 #include "PannelloColonna.h"
+#include "PannelloPiano.h"
 #include "SchedaRipasso.h"
 #include "StampaClasse.h"
 #include "StampanteRegistratrice.h"
@@ -23,8 +24,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -211,6 +214,7 @@ private slots:
     void elencoLeggibiliNonValido();
     void anteprimaDiOgniScheda();
     void stampa();
+    void elencoEPiano();
     void stampaFallita();
     void salvaPdf();
     void salvaPdfFallito();
@@ -1325,6 +1329,143 @@ void TestFrmClasse::stampa()
                  + "\n10 schede inviate alla stampante.");
     clicca(classe().opzione("Opt8"));
     QVERIFY(!stato().contains("stampante"));
+}
+
+// A class list and a week's plan as a teacher makes them in the window: the list opened, two
+// days added (the second edited in place, a bad edit refused), the plan printed through the
+// dialog as one job of named sheets, saved, emptied and opened again; a bad list changes nothing.
+void TestFrmClasse::elencoEPiano()
+{
+    QTemporaryDir cartella;
+    const QString elenco = cartella.filePath(QStringLiteral("3b.txt"));
+    const QString sbagliato = cartella.filePath(QStringLiteral("sbagliato.txt"));
+    const QString piano = cartella.filePath(QStringLiteral("settimana.txt"));
+    const auto scrivi = [](const QString &percorso, const QByteArray &testo) {
+        QFile f(percorso);
+        return f.open(QIODevice::WriteOnly) && f.write(testo) == testo.size();
+    };
+    QVERIFY(scrivi(elenco, "Rossi Mario\nD'Angelo Chiara; alta leggibilità\nNúñez Inés\n"));
+    QVERIFY(scrivi(sbagliato, "Rossi Mario\n\nBianchi Luca; dsa\n"));
+    QString risposta;
+    QStringList chiesti;
+    PannelloPiano::impostaSceltaFileTesto(
+        [&](QWidget *, bool salva, const QString &titolo, const QString &) {
+            chiesti << (salva ? QStringLiteral("salva ") : QStringLiteral("apri ")) + titolo;
+            return risposta;
+        });
+    // Whatever happens, the tests after this one find no list and no plan.
+    const auto ripristina = qScopeGuard([] {
+        if (classe().caricata()) {
+            if (classe().pulsante("CmdNessunElenco")->isEnabled())
+                classe().pulsante("CmdNessunElenco")->click();
+            while (classe().lista("LstPiano")->count() > 0) {
+                classe().lista("LstPiano")->setCurrentRow(0);
+                classe().pulsante("CmdTogli")->click();
+            }
+        }
+        PannelloPiano::impostaSceltaFileTesto({});
+    });
+
+    // A bad list: its line and reason, and the window as it was.
+    risposta = sbagliato;
+    clicca(classe().pulsante("CmdElenco"));
+    QCOMPARE(m_messaggi.ricevuti.size(), 1);
+    QVERIFY2(m_messaggi.ricevuti.front().startsWith(
+                 QStringLiteral("Elenco della classe non letto (sbagliato.txt): Riga 3: ")),
+             qPrintable(m_messaggi.ricevuti.front()));
+    QCOMPARE(classe().etichetta("LblElenco")->text(), QStringLiteral("Nessun elenco"));
+    QVERIFY(classe().elenco("Combo2")->isEnabled());
+    m_messaggi.ricevuti.clear();
+
+    risposta = elenco;
+    clicca(classe().pulsante("CmdElenco"));
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+    QCOMPARE(classe().etichetta("LblElenco")->text(),
+             QStringLiteral("3 alunni, 1 con alta leggibilità\n3b.txt"));
+    QCOMPARE(classe().copie(), 3);
+    QCOMPARE(classe().elenco("Combo2")->Text(), QStringLiteral("3"));
+    QVERIFY(!classe().elenco("Combo2")->isEnabled());
+    QVERIFY(!casella("ChkAltaLeggibilita")->isEnabled()); // the list's marks say which
+    const auto schede = classe().schede();
+    QCOMPARE(schede->size(), std::size_t(3));
+    QCOMPARE(schede->at(1).alunno, std::string("D'Angelo Chiara"));
+    QVERIFY(schede->at(1).ricetta.altaLeggibilita);
+
+    // Two days: a level, then the 7 times table; the lines as the command line writes them.
+    clicca(classe().opzione("OptLivello", 2));
+    clicca(classe().pulsante("CmdAggiungi"));
+    // Only the 7: the run keeps the boxes other tests ticked.
+    clicca(tabella(7));
+    for (int t = 1; t <= 10; ++t)
+        if (tabella(t)->isChecked() != (t == 7))
+            clicca(tabella(t));
+    clicca(classe().pulsante("CmdAggiungi"));
+    QListWidget *righe = classe().lista("LstPiano");
+    QCOMPARE(righe->count(), 2);
+    QCOMPARE(righe->item(0)->text(), QStringLiteral("Lunedì: --livello 2"));
+    QCOMPARE(righe->item(1)->text(), QStringLiteral("Martedì: --tabelline 7"));
+
+    // Edited in place: a new label is taken, options that make no set are not.
+    righe->setCurrentRow(1);
+    righe->item(1)->setText(QStringLiteral("Mercoledì: --tabelline 7 --chiavi compatte"));
+    QCOMPARE(classe().piano().piano()[1].etichetta, std::string("Mercoledì"));
+    righe->item(1)->setText(QStringLiteral("Giovedì: --tabelline 11"));
+    QCOMPARE(m_messaggi.ricevuti.size(), 1);
+    QVERIFY(
+        m_messaggi.ricevuti.front().startsWith(QStringLiteral("Riga del piano non cambiata: ")));
+    QCOMPARE(righe->item(1)->text(), QStringLiteral("Mercoledì: --tabelline 7 --chiavi compatte"));
+    m_messaggi.ricevuti.clear();
+
+    // The whole plan in one job: each day's three named pages, then its keys.
+    const std::size_t lavori = m_stampante.lavori().size();
+    const std::size_t pagineprima = m_stampante.pagine().size();
+    stampaDallaFinestra();
+    QVERIFY(m_messaggi.ricevuti.isEmpty());
+    QCOMPARE(m_stampante.lavori().size(), lavori + 1);
+    const auto &pagine = m_stampante.pagine();
+    QCOMPARE(pagine.size() - pagineprima, std::size_t(3 + 3 + 3 + 2));
+    const QStringList nomi = {"Rossi Mario", "D'Angelo Chiara", "Núñez Inés"};
+    for (int giorno = 0; giorno < 2; ++giorno)
+        for (int k = 0; k < 3; ++k) {
+            const auto &p = pagine[pagineprima + std::size_t(giorno * 6 + k)];
+            QCOMPARE(QString::fromStdString(p.front().testo),
+                     QStringLiteral("Cognome e nome: ") + nomi[k]);
+            QVERIFY(QString::fromStdString(p.back().testo)
+                        .startsWith(
+                            (giorno == 0 ? QStringLiteral("Lunedì") : QStringLiteral("Mercoledì"))
+                            + QStringLiteral(" – Scheda %1 di 3, codice ").arg(k + 1)));
+        }
+    QVERIFY(stato().endsWith(QStringLiteral("6 schede inviate alla stampante.")));
+
+    // Saved, one line removed, opened again: the file's plan comes back whole.
+    risposta = piano;
+    clicca(classe().pulsante("CmdSalvaPiano"));
+    QFile salvato(piano);
+    QVERIFY(salvato.open(QIODevice::ReadOnly));
+    QVERIFY(salvato.readAll().endsWith(
+        "Lunedì: --livello 2\nMercoledì: --tabelline 7 --chiavi compatte\n"));
+    righe->setCurrentRow(0);
+    clicca(classe().pulsante("CmdTogli"));
+    QCOMPARE(righe->count(), 1);
+    clicca(classe().pulsante("CmdApriPiano"));
+    QCOMPARE(righe->count(), 2);
+    QCOMPARE(righe->item(0)->text(), QStringLiteral("Lunedì: --livello 2"));
+
+    if (const QByteArray foto = qgetenv("VORTENO_FOTO_PIANO"); !foto.isEmpty())
+        classe().widget()->grab().save(QString::fromLocal8Bit(foto));
+
+    // Without the list, numbered sheets again; without the plan's lines, the one set.
+    clicca(classe().pulsante("CmdNessunElenco"));
+    QCOMPARE(classe().etichetta("LblElenco")->text(), QStringLiteral("Nessun elenco"));
+    QVERIFY(classe().elenco("Combo2")->isEnabled());
+    for (int k = righe->count(); k > 0; --k) {
+        righe->setCurrentRow(0);
+        clicca(classe().pulsante("CmdTogli"));
+    }
+    QVERIFY(!classe().pulsante("CmdTogli")->isEnabled());
+    QCOMPARE(QStringList(chiesti.mid(0, 2)),
+             QStringList({QStringLiteral("apri Elenco della classe"),
+                          QStringLiteral("apri Elenco della classe")}));
 }
 
 // A failing printer: the message, nothing printed, the window as it was; the next try prints.
