@@ -92,6 +92,8 @@ private slots:
         emit elenco->activated(1);
         dialogo().casella("Check1")->click();
         QCOMPARE(pagine(), QStringLiteral("Pagine da stampare: 56, su 28 fogli"));
+        if (const QByteArray foto = qgetenv("VORTENO_FOTO_STAMPA"); !foto.isEmpty())
+            dialogo().widget()->grab().save(QString::fromLocal8Bit(foto));
         clicca(dialogo().pulsante("CmdStampa"));
 
         QVERIFY(!dialogo().caricata());
