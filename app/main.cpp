@@ -13,6 +13,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -167,6 +168,10 @@ struct MessaggiAvvio
 
 int main(int argc, char *argv[])
 {
+    // A display that goes away fails the next write to its socket: that must come back as an
+    // error that ends the run through its own path (files removed, the message said), not as
+    // SIGPIPE's death.
+    std::signal(SIGPIPE, SIG_IGN);
     if (vorteno::chiesto(argc, argv, "-h", "--help")) {
         std::fputs(vorteno::kUso, stdout);
         return 0;

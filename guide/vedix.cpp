@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -89,6 +90,11 @@ Argomenti leggi(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+#if !defined(_WIN32)
+    // A display that goes away fails the next write to its socket: an error that ends the run
+    // through its own path (its files removed), not SIGPIPE's death.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const Argomenti argomenti = leggi(argc, argv);
     if (argomenti.aiuto) {
         std::printf(kUso, nomiSezioni().c_str());
