@@ -70,7 +70,8 @@ constexpr const char *kUso
       "                 [--esercizi 4|8|12] [--operazioni 5|10] [--copie N]\n"
       "                 [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
       "  vorteno-classe --codice CODICE [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
-      "  vorteno-classe --ripasso FILE [--chiavi pagine|compatte|no] (--pdf FILE | --stampa)\n"
+      "  vorteno-classe --ripasso FILE [--elenco FILE] [--chiavi pagine|compatte|no]\n"
+      "                 (--pdf FILE | --stampa)\n"
       "  vorteno-classe --elenco FILE [le opzioni delle schede, senza --copie e\n"
       "                 --alta-leggibilita] [--chiavi pagine|compatte|no]\n"
       "                 (--pdf FILE | --stampa)\n"
@@ -91,7 +92,8 @@ constexpr OpzioneComando kOpzioniProprie[] = {
     {"--elenco", "FILE",
      "l'elenco della classe, un alunno per riga (\"Rossi Mario\"; dopo\nun \";\" i segni "
      "\"alta leggibilità\" e \"tavola pitagorica\"): una\nscheda per alunno, con il suo nome, "
-     "nell'ordine dell'elenco"},
+     "nell'ordine dell'elenco; con --ripasso, i nomi che le righe\ndei risultati possono "
+     "avere al posto del codice"},
     {"--piano", "FILE",
      "il piano: una serie di schede per riga, con un'etichetta che\nfinisce con \":\" "
      "(\"Lunedì:\") e le opzioni delle schede; tutte\nle righe in ordine, in un unico "
@@ -178,11 +180,9 @@ Richiesta leggiArgomenti(const std::vector<std::string_view> &argomenti)
         }
     } else {
         if (r.elenco) {
-            for (const std::string_view o : {"--codice", "--ripasso"})
-                if (dati.contains(o))
-                    throw ErroreUso {std::string(o)
-                                     + " fa le sue schede: non si combina con "
-                                       "--elenco."};
+            // A results file's names, though, are looked up in the list.
+            if (dati.contains("--codice"))
+                throw ErroreUso {"--codice fa le sue schede: non si combina con --elenco."};
             // As a plan's line with a list is told.
             for (const std::string_view o :
                  {"--copie", "--alta-leggibilita", "--tavola-pitagorica"})
@@ -413,7 +413,8 @@ bool leggiFileRisultati(Richiesta &r)
     const std::optional<std::string> testo = leggiFile(nome);
     if (!testo)
         return false;
-    LetturaRisultati lettura = leggiRisultati(*testo);
+    // With a list, a line may name the pupil instead of the code.
+    LetturaRisultati lettura = r.elenco ? leggiRisultati(*testo, r.classe) : leggiRisultati(*testo);
     if (!lettura.errori.empty()) {
         for (const ErroreRisultati &e : lettura.errori)
             std::fprintf(stderr, "%s: %s, %s\n", kNome, nome.c_str(), testoErrore(e).c_str());
@@ -502,9 +503,10 @@ int main(int argc, char *argv[])
         std::printf("%s (Vorteno.1) %s\n", kNome, VORTENO_VERSIONE);
         return kRiuscito;
     }
-    if (richiesta.serie.risultati && !leggiFileRisultati(richiesta))
-        return kUsoErrato;
+    // The list first: the results' names are looked up in it.
     if (!leggiElencoEPiano(richiesta))
+        return kUsoErrato;
+    if (richiesta.serie.risultati && !leggiFileRisultati(richiesta))
         return kUsoErrato;
 
         // Pages are drawn with Qt's fonts, which need a GUI application, but never on a screen:

@@ -16,6 +16,7 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kSpazioNonSeparabile = "\xC2\xA0"; // pasted from a document
 constexpr std::string_view kPer = "\xC3\x97";                 // ×
 constexpr std::string_view kTutteGiuste = "tutte giuste";
+constexpr std::string_view kSerie = "serie";
 constexpr int kCifreMassime = 3;
 constexpr std::size_t kCitazioneMassima = 24;
 
@@ -211,24 +212,78 @@ bool haCifre(std::string_view testo)
     return std::any_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The set a sheet is of: its recipe with the sheet's number and the pupil's marks cleared.
+RicettaScheda serieDi(RicettaScheda r)
+{
+    r.seme &= ~((std::uint64_t(1) << kBitNumeroScheda) - 1);
+    r.altaLeggibilita = false;
+    r.tavolaPitagorica = false;
+    return r;
+}
+
+// A line cut to what is read: the comment dropped, blanks round it; nothing for a line that is
+// not UTF-8 (the reader tells it).
+std::optional<std::string_view> contenuto(std::string_view testo)
+{
+    if (!valido(testo))
+        return std::nullopt;
+    if (const auto cancelletto = testo.find('#'); cancelletto != testo.npos)
+        testo = testo.substr(0, cancelletto);
+    return senzaSpazi(testo);
+}
+
+// Calls fai(number, line) for every line of the text, from 1, without its line end.
+template<typename Fai> void perOgniRiga(std::string_view testo, Fai fai)
+{
+    if (testo.starts_with(kBom))
+        testo.remove_prefix(kBom.size());
+    int numero = 0;
+    while (!testo.empty()) {
+        const auto fine = testo.find('\n');
+        std::string_view riga = testo.substr(0, fine);
+        testo = fine == testo.npos ? std::string_view {} : testo.substr(fine + 1);
+        if (riga.ends_with('\r'))
+            riga.remove_suffix(1);
+        fai(++numero, riga);
+    }
+}
+
+// The sheet of a set that a "Serie:" line names, or the reason it names none.
+std::optional<SchedaClasse> schedaDellaSerie(std::string_view codice, std::string &motivo)
+{
+    codice = senzaSpazi(codice);
+    auto scheda = schedaDelCodice(codice);
+    if (!scheda)
+        motivo = perCodice(messaggioCodiceQualsiasi(codice), codice);
+    else if (scheda->ripasso)
+        motivo = "dopo \"Serie:\" va il codice di una scheda della serie, non di un ripasso.";
+    else
+        return scheda;
+    return std::nullopt;
+}
+
 class Lettore
 {
 public:
-    explicit Lettore(const CodiceDiAlunno &codiceDi)
+    explicit Lettore(const CodiceDiAlunno &codiceDi, const ElencoClasse *elenco = nullptr,
+                     std::string senzaSerie = {})
         : m_codiceDi(codiceDi)
+        , m_elenco(elenco)
+        , m_senzaSerie(std::move(senzaSerie))
     { }
 
     void riga(int numero, std::string_view testo)
     {
         m_numero = numero;
-        if (!valido(testo))
+        const auto letta = contenuto(testo);
+        if (!letta)
             return errore("non è testo UTF-8: salvare il file come UTF-8.");
-        if (const auto cancelletto = testo.find('#'); cancelletto != testo.npos)
-            testo = testo.substr(0, cancelletto);
-        testo = senzaSpazi(testo);
+        testo = *letta;
         if (testo.empty())
             return;
         const auto due = testo.find(':');
+        if (due != testo.npos && normalizzato(testo.substr(0, due)) == kSerie)
+            return rigaSerie(testo.substr(due + 1));
         if (due == testo.npos)
             return errore("manca \":\" tra il codice e le operazioni sbagliate (per esempio "
                           "7KQ2M-XF03D: 7x8, 6x9).");
@@ -263,21 +318,43 @@ public:
 private:
     void errore(std::string motivo) { lettura.errori.push_back({m_numero, std::move(motivo)}); }
 
+    // It makes no sheet: it tells which set the names' sheets are of.
+    void rigaSerie(std::string_view codice)
+    {
+        std::string motivo;
+        const auto scheda = schedaDellaSerie(codice, motivo);
+        if (!scheda)
+            return errore(motivo);
+        const std::string serie = codiceScheda(serieDi(scheda->ricetta));
+        if (m_serie && m_serie->second != serie)
+            return errore("la riga " + std::to_string(m_serie->first)
+                          + " indica già un'altra serie: ne basta una.");
+        if (!m_serie)
+            m_serie = std::pair(m_numero, serie);
+    }
+
     std::optional<SchedaClasse> schedaDellaRiga(std::string_view chi, RigaRisultati &r)
     {
         // A name of the list first: a name of letters only may also read as a code.
+        if (!m_codiceDi && m_elenco && !haCifre(chi) && m_elenco->cerca(chi) >= 0) {
+            errore(citato(chi) + " è nell'elenco della classe, ma " + m_senzaSerie);
+            return std::nullopt;
+        }
         const auto codice
             = m_codiceDi && !haCifre(chi) ? m_codiceDi(chi) : std::optional<std::string> {};
         if (!codice) {
             if (auto scheda = schedaDelCodice(chi))
                 return scheda;
         }
-        if (m_codiceDi && !haCifre(chi)) {
+        if ((m_codiceDi || m_elenco) && !haCifre(chi)) {
             if (!codice) {
                 errore(citato(chi) + " non è un codice né un nome dell'elenco della classe.");
                 return std::nullopt;
             }
-            r.alunno = std::string(chi);
+            // As the list writes it, however the line does.
+            r.alunno = m_elenco
+                ? m_elenco->alunni[static_cast<std::size_t>(m_elenco->cerca(chi))].nome
+                : std::string(chi);
             if (auto scheda = schedaDelCodice(*codice))
                 return scheda;
             errore("nell'elenco della classe, "
@@ -326,32 +403,89 @@ private:
     }
 
     const CodiceDiAlunno &m_codiceDi;
+    const ElencoClasse *m_elenco;
+    std::string m_senzaSerie;                           // why a name of the list names no sheet
+    std::optional<std::pair<int, std::string>> m_serie; // the first "Serie:" line and its set
     int m_numero = 0;
     std::map<std::string, int> m_righe; // code -> line
 };
 
 } // namespace
 
-LetturaRisultati leggiRisultati(std::string_view testo, const CodiceDiAlunno &codiceDi)
+namespace {
+
+LetturaRisultati letti(std::string_view testo, Lettore &lettore)
 {
-    if (testo.starts_with(kBom))
-        testo.remove_prefix(kBom.size());
-    Lettore lettore(codiceDi);
-    int numero = 0;
-    while (!testo.empty()) {
-        const auto fine = testo.find('\n');
-        std::string_view riga = testo.substr(0, fine);
-        testo = fine == testo.npos ? std::string_view {} : testo.substr(fine + 1);
-        if (riga.ends_with('\r'))
-            riga.remove_suffix(1);
-        lettore.riga(++numero, riga);
-    }
+    perOgniRiga(testo,
+                [&lettore](int numero, std::string_view riga) { lettore.riga(numero, riga); });
     LetturaRisultati lettura = std::move(lettore.lettura);
     if (lettura.righe.empty() && lettura.errori.empty())
         lettura.errori.push_back({0,
                                   "non ci sono risultati: scrivere una riga per scheda, come "
                                   "7KQ2M-XF03D: 7x8, 6x9."});
     return lettura;
+}
+
+} // namespace
+
+LetturaRisultati leggiRisultati(std::string_view testo, const CodiceDiAlunno &codiceDi)
+{
+    Lettore lettore(codiceDi);
+    return letti(testo, lettore);
+}
+
+CodiceDiAlunno codiciDegliAlunni(const ElencoClasse &elenco, const RicettaScheda &unaDellaSerie)
+{
+    return [alunni = elenco,
+            base = serieDi(unaDellaSerie)](std::string_view nome) -> std::optional<std::string> {
+        const int k = alunni.cerca(nome);
+        if (k < 0)
+            return std::nullopt;
+        const AlunnoElenco &alunno = alunni.alunni[static_cast<std::size_t>(k)];
+        RicettaScheda r = base;
+        r.seme = base.seme + static_cast<std::uint64_t>(k);
+        r.altaLeggibilita = alunno.altaLeggibilita;
+        r.tavolaPitagorica = alunno.altaLeggibilita && alunno.tavolaPitagorica;
+        return codiceScheda(r);
+    };
+}
+
+LetturaRisultati leggiRisultati(std::string_view testo, const ElencoClasse &elenco)
+{
+    // The names' set first, from the whole file: a name may come before the line that tells it.
+    std::optional<RicettaScheda> dallaRigaSerie;
+    std::map<std::string, RicettaScheda> dalleRighe; // the sets of the lines' codes
+    perOgniRiga(testo, [&](int, std::string_view riga) {
+        const auto letta = contenuto(riga);
+        const auto due = letta ? letta->find(':') : std::string_view::npos;
+        if (due == std::string_view::npos)
+            return;
+        const std::string_view chi = senzaSpazi(letta->substr(0, due));
+        std::string motivo;
+        if (normalizzato(chi) == kSerie) {
+            if (const auto s = schedaDellaSerie(letta->substr(due + 1), motivo);
+                s && !dallaRigaSerie)
+                dallaRigaSerie = serieDi(s->ricetta);
+            return;
+        }
+        if (!haCifre(chi) && elenco.cerca(chi) >= 0)
+            return;
+        if (const auto s = schedaDelCodice(chi); s && !s->ripasso) {
+            const RicettaScheda serie = serieDi(s->ricetta);
+            dalleRighe.emplace(codiceScheda(serie), serie);
+        }
+    });
+    std::optional<RicettaScheda> serie = dallaRigaSerie;
+    if (!serie && dalleRighe.size() == 1)
+        serie = dalleRighe.begin()->second;
+    const CodiceDiAlunno codiceDi = serie ? codiciDegliAlunni(elenco, *serie) : CodiceDiAlunno {};
+    const std::string senzaSerie = dalleRighe.empty()
+        ? "nessuna riga dice di quale serie è la sua scheda: aggiungere il codice di una scheda "
+          "della serie con una riga come Serie: 7KQ2M-XF03D."
+        : "le righe con un codice sono di serie diverse: indicare quella dei nomi con una riga "
+          "come Serie: 7KQ2M-XF03D.";
+    Lettore lettore(codiceDi, &elenco, senzaSerie);
+    return letti(testo, lettore);
 }
 
 std::string testoErrore(const ErroreRisultati &errore)

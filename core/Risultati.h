@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ElencoClasse.h"
 #include "MazzoFatti.h"
 #include "RicettaRipasso.h"
 #include "RicettaScheda.h"
@@ -23,6 +24,7 @@ namespace vorteno {
 //   7KQ2M-XF03D: 7x8, 6 × 9
 //   3NFHG-PQG3R: tutte giuste
 //   Rossi Maria: 8x7            (with a class list: a pupil's name in place of the code)
+//   Serie: 7KQ2M-XF03D          (which set the names' sheets are of, when no line tells it)
 
 // A line read: which sheet, and what the pupil missed on it.
 struct RigaRisultati
@@ -51,10 +53,21 @@ struct LetturaRisultati
 // A pupil's sheet code by the pupil's name, from the class list; nothing for a name not on it.
 using CodiceDiAlunno = std::function<std::optional<std::string>(std::string_view nome)>;
 
+// The codes of a set printed for a class list: the pupil at position k of the list has the set's
+// sheet k + 1 (seeds follow one another, see componiSerie), adapted as the list marks the pupil.
+// `unaDellaSerie` is the recipe of any sheet of that set.
+CodiceDiAlunno codiciDegliAlunni(const ElencoClasse &elenco, const RicettaScheda &unaDellaSerie);
+
 // Reads a results file. A line must name a sheet of a level or of tables whose code is valid,
 // once in the file, and only facts that are on that sheet's pupils' page, no more than its review
 // holds. Without a class list, a line must start with a code.
 LetturaRisultati leggiRisultati(std::string_view testo, const CodiceDiAlunno &codiceDi = {});
+
+// Reads a results file whose lines may start with a name of the class list. The names' set is
+// the one a line "Serie: CODICE" names, else the one of the lines that start with a code (all of
+// one set); names without either, or with codes of several sets and no "Serie:" line, are
+// refused by line.
+LetturaRisultati leggiRisultati(std::string_view testo, const ElencoClasse &elenco);
 
 // "riga 3: il codice …", or the reason alone for the file as a whole.
 std::string testoErrore(const ErroreRisultati &errore);

@@ -167,6 +167,7 @@ private slots:
     void stessoCodiceStessePagine();
     void ripasso();
     void ripassoRifiutato();
+    void ripassoPerNome();
     void tabelline_data();
     void tabelline();
     void soluzioniCompatte();
@@ -417,6 +418,54 @@ void TstVortenoClasse::ripassoRifiutato()
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(esegui({"--ripasso", file(QStringLiteral("manca.txt")), "--pdf", pdf}).stato, 2);
     QCOMPARE(esegui({"--ripasso", risultati, "--copie", "3", "--pdf", pdf}).stato, 2);
+    QVERIFY(!QFile::exists(pdf));
+}
+
+// With --elenco the lines name pupils: each name stands for the sheet of its place in the list,
+// of the set a "Serie:" line names; the review sheet then carries the pupil's name. A name that
+// no line ties to a set, and a bad list, are refused by line, exit 2, nothing written.
+void TstVortenoClasse::ripassoPerNome()
+{
+    const QString serie = file(QStringLiteral("serie.pdf"));
+    QCOMPARE(esegui({"--tabelline", "7", "--copie", "3", "--chiavi", "no", "--pdf", serie}).stato,
+             0);
+    const std::string secondo = codiceDellaPagina(serie, 2);
+    const SchedaClasse s = componiScheda(*leggiCodice(secondo));
+    const std::string fatto = s.dati.TestoA[1][1] + "x" + s.dati.TestoB[1][1];
+    const QString elenco = file(QStringLiteral("elenco.txt"));
+    QVERIFY(scrivi(elenco, "Rossi Mario\nBianchi Anna\nVerdi Luca\n"));
+    const QString risultati = file(QStringLiteral("risultati.txt"));
+    QVERIFY(scrivi(risultati,
+                   QByteArray::fromStdString("Bianchi Anna: " + fatto
+                                             + "\nVerdi Luca: tutte giuste\nSerie: "
+                                             + codiceDellaPagina(serie, 1) + "\n")));
+    const QString pdf = file(QStringLiteral("ripasso.pdf"));
+    Esito e = esegui({"--ripasso", risultati, "--elenco", elenco, "--chiavi", "no", "--pdf", pdf});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    QCOMPARE(pagineDel(pdf), 2 + 1);
+    const auto r = leggiCodiceRipasso(codiceDellaPagina(pdf, 1));
+    QVERIFY(r);
+    QCOMPARE(r->base, s.ricetta);
+    QCOMPARE(r->sbagliati.size(), std::size_t(1));
+    const QString prima = uscitaDi(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", pdf, "-"});
+    QVERIFY2(prima.contains(QStringLiteral("Bianchi Anna")), qPrintable(prima));
+    QCOMPARE(leggiCodiceRipasso(codiceDellaPagina(pdf, 2))->base,
+             *leggiCodice(codiceDellaPagina(serie, 3)));
+    QVERIFY(QFile::remove(pdf));
+
+    // Without the "Serie:" line no line tells the names' set.
+    QVERIFY(scrivi(risultati, QByteArray::fromStdString("Bianchi Anna: " + fatto + "\n")));
+    e = esegui({"--ripasso", risultati, "--elenco", elenco, "--pdf", pdf});
+    QCOMPARE(e.stato, 2);
+    QVERIFY2(e.errori.contains(QStringLiteral(
+                 "risultati.txt, riga 1: \"Bianchi Anna\" è nell'elenco della classe, ma")),
+             qPrintable(e.errori));
+    QVERIFY(scrivi(elenco, "Rossi Mario\nRossi  mario\n"));
+    e = esegui({"--ripasso", risultati, "--elenco", elenco, "--pdf", pdf});
+    QCOMPARE(e.stato, 2);
+    QVERIFY2(e.errori.contains(QStringLiteral("elenco.txt, riga 2: ")), qPrintable(e.errori));
+    QCOMPARE(esegui({"--tabelline", "7", "--elenco", elenco, "--pdf", pdf}).stato, 2);
     QVERIFY(!QFile::exists(pdf));
 }
 

@@ -4,6 +4,7 @@
 #include "RiepilogoClasse.h"
 #include "Risultati.h"
 #include "SchedaClasse.h"
+#include "SchedaRipasso.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -111,6 +112,76 @@ RigaRisultati riga(std::initializer_list<Coppia> fatti, std::string alunno = {})
     return r;
 }
 
+// A set printed for a class list of four, the third pupil adapted with the times table, the
+// fourth adapted: 20 items a sheet, so that some facts of the level are on no sheet's page.
+struct Classe
+{
+    ElencoClasse elenco;
+    std::vector<SchedaClasse> schede;       // as componiSerie gives them for the list
+    std::vector<std::vector<Coppia>> fatti; // on each page, in order
+    std::string altraSerie;                 // a sheet's code of another set of the same recipe
+    std::string ripasso;                    // a review code of sheet 1
+    Coppia soloSulla1;                      // a fact on sheet 1's page, not on sheet 0's
+};
+
+const Classe &classe()
+{
+    static const Classe c = [] {
+        Classe c;
+        c.elenco = leggiElencoClasse("Rossi Maria\nBianchi Luca\nNúñez José; alta leggibilità, "
+                                     "tavola pitagorica\nD'Angelo Pia; alta leggibilita\n")
+                       .elenco;
+        RicettaScheda base;
+        base.livello = 4;
+        base.esercizi = 4;
+        base.operazioni = 5;
+        base.seme = 64 * 300;
+        c.schede = componiSerie(base, c.elenco);
+        for (const SchedaClasse &s : c.schede)
+            c.fatti.push_back(fattiDellaPagina(s.dati, s.ricetta));
+        for (const Coppia &f : c.fatti[1])
+            if (std::find(c.fatti[0].begin(), c.fatti[0].end(), f) == c.fatti[0].end())
+                c.soloSulla1 = f;
+        base.seme = 64 * 301 + 2;
+        c.altraSerie = componiScheda(base).codice;
+        const Fatto f {static_cast<int8_t>(c.fatti[0][0].first),
+                       static_cast<int8_t>(c.fatti[0][0].second)};
+        c.ripasso = componiRipasso(RicettaRipasso {c.schede[0].ricetta, {f}, 0}).codice;
+        return c;
+    }();
+    return c;
+}
+
+// {k0}..{k3} the sheets' codes, {a1.2}/{b1.2} the factors of sheet 1's third fact, {z} another
+// set's code, {r} a review code, {n} a fact of sheet 1 that sheet 0 does not show, as "axb".
+std::string compilaClasse(QString modello)
+{
+    const Classe &c = classe();
+    static const QRegularExpression segnaposto("\\{(k|a|b)(\\d)(?:\\.(\\d+))?\\}|\\{(z|r|n)\\}");
+    QString testo;
+    qsizetype da = 0;
+    for (auto m = segnaposto.globalMatch(modello); m.hasNext();) {
+        const auto trovato = m.next();
+        testo += modello.mid(da, trovato.capturedStart() - da);
+        da = trovato.capturedEnd();
+        if (!trovato.captured(4).isEmpty()) {
+            const QString quale = trovato.captured(4);
+            testo += quale == "n"
+                ? QStringLiteral("%1x%2").arg(c.soloSulla1.first).arg(c.soloSulla1.second)
+                : QString::fromStdString(quale == "z" ? c.altraSerie : c.ripasso);
+            continue;
+        }
+        const auto k = trovato.captured(2).toUInt();
+        if (trovato.captured(1) == "k") {
+            testo += QString::fromStdString(c.schede[k].codice);
+            continue;
+        }
+        const Coppia &f = c.fatti[k][trovato.captured(3).toUInt()];
+        testo += QString::number(trovato.captured(1) == "a" ? f.first : f.second);
+    }
+    return (testo + modello.mid(da)).toStdString();
+}
+
 } // namespace
 
 class TestRisultati : public QObject
@@ -124,6 +195,10 @@ private slots:
     void righeRifiutate();
     void riepilogo_data();
     void riepilogo();
+    void perNome_data();
+    void perNome();
+    void perNomeRifiutate_data();
+    void perNomeRifiutate();
 };
 
 void TestRisultati::righeLette_data()
@@ -315,6 +390,107 @@ void TestRisultati::riepilogo()
         letti << QString("%1×%2 %3").arg(f.fatto.minore).arg(f.fatto.maggiore).arg(f.alunni);
     QCOMPARE(letti.join(", "), fatti);
     QCOMPARE(QString::fromStdString(rigaDaRipassare(r)), daRipassare);
+}
+
+void TestRisultati::perNome_data()
+{
+    QTest::addColumn<QString>("file");
+    // Each line read: "pupil (position in the list):a,b" with the facts as written.
+    QTest::addColumn<QStringList>("attese");
+    QTest::newRow("un codice della serie, poi i nomi come li si batte")
+        << "{k0}: {a0.0}x{b0.0}\nbianchi   luca: {a1.1} × {b1.1}\n Núñez José : tutte giuste"
+        << QStringList {"0:{a0.0},{b0.0}", "1:{a1.1},{b1.1}", "2:"};
+    QTest::newRow("i nomi prima del codice che dice la serie")
+        << "D'Angelo Pia:\nRossi Maria: {b0.2}x{a0.2}\n{k1}: tutte giuste"
+        << QStringList {"3:", "0:{a0.2},{b0.2}", "1:"};
+    QTest::newRow("la riga Serie, con il codice di una scheda adattata")
+        << "# 3ª B\nSERIE : {k2}\nBianchi Luca: {a1.0}x{b1.0}\nNúñez José:"
+        << QStringList {"1:{a1.0},{b1.0}", "2:"};
+    QTest::newRow("la riga Serie scioglie codici di due serie")
+        << "{z}: tutte giuste\nserie: {k3}\n{k0}:\nD'Angelo Pia:"
+        << QStringList {"-1:", "0:", "3:"};
+}
+
+// A name stands for the sheet of its place in the list, of the set a code of the file names:
+// the codes the set itself was printed with, adapted sheets too.
+void TestRisultati::perNome()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, attese);
+    const Classe &c = classe();
+    const LetturaRisultati l = leggiRisultati(compilaClasse(file), c.elenco);
+    QVERIFY2(l.errori.empty(), l.errori.empty() ? "" : testoErrore(l.errori.front()).c_str());
+    QCOMPARE(l.righe.size(), std::size_t(attese.size()));
+    for (qsizetype k = 0; k < attese.size(); ++k) {
+        const RigaRisultati &r = l.righe[std::size_t(k)];
+        const QStringList parti = QString::fromStdString(compilaClasse(attese[k])).split(':');
+        const int posto = parti[0].toInt();
+        if (posto < 0) {
+            QCOMPARE(r.codice, c.altraSerie);
+        } else {
+            const SchedaClasse &s = c.schede[std::size_t(posto)];
+            QCOMPARE(r.codice, s.codice);
+            QCOMPARE(r.ricetta, s.ricetta);
+            // A line naming the pupil carries the list's own spelling of the name.
+            QCOMPARE(r.alunno,
+                     ("\n" + file).contains("\n{k" + parti[0] + "}:") ? std::string() : s.alunno);
+        }
+        QStringList letti;
+        for (const Fatto &f : r.sbagliati)
+            letti << QString("%1,%2").arg(f.minore).arg(f.maggiore);
+        QStringList scritti;
+        for (const QString &f : parti[1].split(';', Qt::SkipEmptyParts)) {
+            const QStringList ab = f.split(',');
+            const Coppia p = coppia(ab[0].toInt(), ab[1].toInt());
+            scritti << QString("%1,%2").arg(p.first).arg(p.second);
+        }
+        QCOMPARE(letti, scritti);
+    }
+}
+
+void TestRisultati::perNomeRifiutate_data()
+{
+    QTest::addColumn<QString>("file");
+    // "line:text the reason holds", one for each line refused, in order.
+    QTest::addColumn<QStringList>("errori");
+    QTest::newRow("nomi senza alcun codice della serie")
+        << "Rossi Maria: {a0.0}x{b0.0}\n# nient'altro\nBianchi Luca:"
+        << QStringList {"1:\"Rossi Maria\" è nell'elenco della classe, ma nessuna riga dice",
+                        "3:\"Bianchi Luca\" è nell'elenco della classe, ma nessuna riga dice"};
+    QTest::newRow("codici di due serie e un nome")
+        << "{k0}:\n{z}:\nBianchi Luca:"
+        << QStringList {"3:\"Bianchi Luca\" è nell'elenco della classe, ma le righe con un "
+                        "codice sono di serie diverse"};
+    QTest::newRow("un nome che non è nell'elenco")
+        << "{k0}:\nRossi Mario: {a0.0}x{b0.0}"
+        << QStringList {"2:\"Rossi Mario\" non è un codice né un nome dell'elenco"};
+    QTest::newRow("un fatto che non è sulla scheda dell'alunno")
+        << "{k1}:\nRossi Maria: {n}" << QStringList {"2:non è sulla scheda di Rossi Maria ({k0})."};
+    QTest::newRow("lo stesso alunno per codice e per nome")
+        << "{k1}: tutte giuste\nBianchi Luca:"
+        << QStringList {"2:la scheda {k1} è già alla riga 1."};
+    QTest::newRow("righe Serie sbagliate o discordi")
+        << "Serie: {r}\nSerie: {k0}\nserie: {z}\nSerie: 7KQ2M-XF03E\nSerie: {k3}\nRossi Maria:"
+        << QStringList {"1:non di un ripasso", "3:la riga 2 indica già un'altra serie",
+                        "4:il codice \"7KQ2M-XF03E\" non è valido"};
+}
+
+// Names that cannot be tied to a sheet are refused by line, and nothing is read.
+void TestRisultati::perNomeRifiutate()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, errori);
+    const LetturaRisultati l = leggiRisultati(compilaClasse(file), classe().elenco);
+    QStringList letti;
+    for (const ErroreRisultati &e : l.errori)
+        letti << QString::number(e.riga) + ":" + QString::fromStdString(e.motivo);
+    QCOMPARE(letti.size(), errori.size());
+    for (qsizetype k = 0; k < errori.size(); ++k) {
+        const QString atteso = QString::fromStdString(compilaClasse(errori[k]));
+        QCOMPARE(letti[k].section(':', 0, 0), atteso.section(':', 0, 0));
+        QVERIFY2(letti[k].section(':', 1, -1).contains(atteso.section(':', 1, -1)),
+                 qPrintable(letti[k]));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRisultati)
