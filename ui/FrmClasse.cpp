@@ -4,6 +4,7 @@
 #include "AttesaStampa.h"
 #include "Controlli.h"
 #include "FrmInizio.h"
+#include "FrmRipasso.h"
 #include "FrmStampaClasse.h"
 #include "Modulo1.h"
 #include "MsgBox.h"
@@ -80,6 +81,7 @@ FrmClasse::FrmClasse()
     gestisci("CmdStampa", Evento::Click, [this] { CmdStampa_Click(); });
     gestisci("CmdSalvaPdf", Evento::Click, [this] { CmdSalvaPdf_Click(); });
     gestisci("CmdChiudi", Evento::Click, [this] { CmdChiudi_Click(); });
+    gestisci("CmdRipasso", Evento::Click, [this] { CmdRipasso_Click(); });
 }
 
 void FrmClasse::collega(std::string_view controllo, ui::Evento evento,
@@ -130,6 +132,12 @@ void FrmClasse::FrmClasse_QueryUnload()
 void FrmClasse::CmdChiudi_Click()
 {
     Unload();
+}
+
+// The class list the window holds names the pupils of the results.
+void FrmClasse::CmdRipasso_Click()
+{
+    FrmRipasso::istanza().Apri(*this, m_piano->elenco(), m_soluzioni);
 }
 
 // The controls as the choices kept from the last opening say, the panels of the kind chosen;

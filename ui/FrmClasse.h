@@ -86,6 +86,7 @@ private:
     void CmdStampa_Click();
     void CmdSalvaPdf_Click();
     void CmdChiudi_Click();
+    void CmdRipasso_Click();
 
     void MostraScelte();
     void AggiornaAnteprima();

@@ -58,6 +58,9 @@ constexpr DescrizioneControllo kSerie[] = {
      .font = kArial9Grassetto},
     {.nome = "Text1", .tipo = Campo, .rettangolo = {1320, 6600, 3000, 450}, .sfondo = kBianco,
      .font = kCodice, .lunghezzaMassima = 16, .nomeAccessibile = "Codice"},
+    {.nome = "CmdRipasso", .tipo = Pulsante, .didascalia = "Ripasso…",
+     .rettangolo = {4440, 6600, 2040, 450}, .sfondo = kSfondoElenco, .font = kArial9Grassetto,
+     .descrizioneAccessibile = "Le schede di ripasso dai risultati della classe"},
     {.nome = "Label3", .didascalia = "Per rifare una scheda, scriverne qui il codice.",
      .rettangolo = {240, 7170, 6240, 300}, .font = kArial9},
     {.nome = "Label4", .rettangolo = {240, 7560, 6240, 900}, .testo = kRosso,
@@ -82,8 +85,8 @@ constexpr auto kControlli = ui::unisciTabelle(
 
 constexpr const char *kFocusTipo[] = {"Combo1"};
 constexpr const char *kFocusSerie[] = {
-    "Combo2", "OptPagine", "OptCompatte", "OptNessuna",
-    "Text1",  "CmdStampa", "CmdSalvaPdf", "CmdChiudi",
+    "Combo2",     "OptPagine", "OptCompatte", "OptNessuna", "Text1",
+    "CmdRipasso", "CmdStampa", "CmdSalvaPdf", "CmdChiudi",
 };
 constexpr auto kOrdineFocus
     = ui::unisciTabelle(kFocusTipo, kFocusLivelli, kFocusTabelline, kFocusEsercizi, kFocusColonna,

@@ -1105,6 +1105,7 @@ void TestFrmClasse::soloTastiera()
            << "Combo2"
            << "OptPagine"
            << "Text1"
+           << "CmdRipasso"
            << "CmdStampa"
            << "CmdSalvaPdf"
            << "CmdChiudi"
@@ -1128,7 +1129,7 @@ void TestFrmClasse::soloTastiera()
     QCOMPARE(QApplication::focusWidget(), tabella(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // a box chooses the tables
     QCOMPARE(classe().ricetta().fonte, FonteScheda::Tabelline);
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 17; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), classe().pulsante("CmdStampa"));
     const std::size_t lavori = m_stampante.lavori().size();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -174,6 +175,18 @@ QWidget *creaControllo(const DescrizioneControllo &c, QWidget *genitore, QObject
                              segnala(nome, indice, Evento::AfterLabelEdit);
                          });
         w = lista;
+        break;
+    }
+    case TipoControllo::Testo: {
+        auto *testoLungo = new QPlainTextEdit(testo(c.didascalia), genitore);
+        testoLungo->setTabChangesFocus(true); // the keyboard goes on to the next control
+        testoLungo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        colora(testoLungo, QPalette::Base, c.sfondo);
+        colora(testoLungo, QPalette::Text, c.testo);
+        // Any change, typed, pasted or set by the window (which guards its handler then).
+        QObject::connect(testoLungo, &QPlainTextEdit::textChanged, contesto,
+                         [segnala, nome, indice] { segnala(nome, indice, Evento::Change); });
+        w = testoLungo;
         break;
     }
     case TipoControllo::Immagine: {

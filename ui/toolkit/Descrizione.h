@@ -57,6 +57,7 @@ enum class TipoControllo {
     Campo,     // one-line text field
     Casella,   // check box, on or off by itself
     Lista,     // a list of lines shown at once, one of them current; lines may be editable
+    Testo,     // a text field of many lines, scrolled; Tab leaves it
 };
 
 enum class Allineamento { Sinistra, Centro };
@@ -68,7 +69,8 @@ enum class Evento {
     QueryUnload,    // the window: before every close, whatever its cause
     Unload,         // the window: after QueryUnload, before its controls go
     Click,          // a button, an option being selected, a menu item
-    Change,         // a list entry picked or a text field's text edited, by the user
+    Change,         // a list entry picked or a text field's text edited, by the user (a text
+                    // of many lines: by the window's own setPlainText too)
     LostFocus,      // a text field: the input focus went to another control of its window
     EnterKey,       // a text field: Enter pressed in it
     AfterLabelEdit, // a list: the user has edited the text of one of its lines

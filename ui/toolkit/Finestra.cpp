@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QtGlobal>
 
 namespace vorteno::ui {
@@ -70,6 +71,8 @@ bool sollevaEvento(TipoControllo tipo, Evento evento)
         return evento == Evento::Change;
     case TipoControllo::Lista:
         return evento == Evento::Change || evento == Evento::AfterLabelEdit;
+    case TipoControllo::Testo:
+        return evento == Evento::Change;
     case TipoControllo::Campo:
         return evento == Evento::Change || evento == Evento::LostFocus
             || evento == Evento::EnterKey;
@@ -376,6 +379,11 @@ ElencoDiscesa *Finestra::elenco(std::string_view nome, int indice) const
 QLineEdit *Finestra::campo(std::string_view nome, int indice) const
 {
     return qobject_cast<QLineEdit *>(controllo(nome, indice));
+}
+
+QPlainTextEdit *Finestra::testo(std::string_view nome, int indice) const
+{
+    return qobject_cast<QPlainTextEdit *>(controllo(nome, indice));
 }
 
 QCheckBox *Finestra::casella(std::string_view nome, int indice) const

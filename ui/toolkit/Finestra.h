@@ -17,6 +17,7 @@ class QLabel;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QObject;
 class QRadioButton;
 class QWidget;
@@ -72,6 +73,7 @@ public:
     QGroupBox *cornice(std::string_view nome, int indice = 0) const;
     ElencoDiscesa *elenco(std::string_view nome, int indice = 0) const;
     QLineEdit *campo(std::string_view nome, int indice = 0) const;
+    QPlainTextEdit *testo(std::string_view nome, int indice = 0) const;
     QCheckBox *casella(std::string_view nome, int indice = 0) const;
     QListWidget *lista(std::string_view nome, int indice = 0) const;
     QAction *voceMenu(std::string_view nome) const;
