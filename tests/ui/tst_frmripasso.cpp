@@ -9,6 +9,7 @@
 #include "FabbricaStampante.h"
 #include "FrmRipasso.h"
 #include "FrmStampaClasse.h"
+#include "PannelloPiano.h"
 #include "SchedaRipasso.h"
 #include "StampanteRegistratrice.h"
 
@@ -106,6 +107,7 @@ private slots:
     void righe();
     void anteprimaScheda();
     void perNome();
+    void elencoDellaClasse();
     void apriFile();
     void stampaESalva();
     void tastiera();
@@ -272,6 +274,42 @@ void TestFrmRipasso::perNome()
     ripasso().Apri(classe(), std::nullopt, Soluzioni::PaginaPerScheda);
     QVERIFY(aiuti::attendiAttiva(ripasso()));
     QCOMPARE(ripasso().errori().size(), std::size_t(2));
+}
+
+// The list opened in the class window is the one the review window looks the names up in.
+void TestFrmRipasso::elencoDellaClasse()
+{
+    ripasso().Unload();
+    const QString percorso = m_cartella.filePath(QStringLiteral("elenco.txt"));
+    {
+        QFile f(percorso);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (const AlunnoElenco &a : elenco().alunni)
+            f.write(QByteArray::fromStdString(
+                a.nome + (a.altaLeggibilita ? "; alta leggibilità, tavola pitagorica" : "")
+                + "\n"));
+    }
+    PannelloPiano::impostaSceltaFileTesto(
+        [percorso](QWidget *, bool, const QString &, const QString &) { return percorso; });
+    clicca(classe().pulsante("CmdElenco"));
+    PannelloPiano::impostaSceltaFileTesto({});
+    QVERIFY2(m_messaggi.ricevuti.isEmpty(), qPrintable(m_messaggi.ricevuti.join('\n')));
+    clicca(classe().pulsante("CmdRipasso"));
+    QVERIFY(aiuti::attendiAttiva(ripasso()));
+    QVERIFY2(ripasso().etichetta("LblElenco")->text().contains(QStringLiteral("4 alunni")),
+             qPrintable(ripasso().etichetta("LblElenco")->text()));
+    scrivi("Serie: " + serie()[2].codice + "\nVerdi Luca: " + fatto(2, 7) + "\n");
+    QVERIFY2(ripasso().errori().empty(), qPrintable(stato()));
+    QCOMPARE(ripasso().ripassi().size(), std::size_t(1));
+    QCOMPARE(ripasso().ripassi()[0].ripasso->base, serie()[2].ricetta);
+    // "Nessun elenco" in the class window: names are no codes again.
+    scrivi("");
+    ripasso().Unload();
+    clicca(classe().pulsante("CmdNessunElenco"));
+    clicca(classe().pulsante("CmdRipasso"));
+    QVERIFY(aiuti::attendiAttiva(ripasso()));
+    scrivi("Verdi Luca: " + fatto(2, 7) + "\n");
+    QCOMPARE(ripasso().errori().size(), std::size_t(1));
 }
 
 // "Apri risultati…" puts the file's text in the field; a file that cannot be read is told, and the
