@@ -177,7 +177,8 @@ x11_check "the same guide comes to the front" vorteno_in_primo_piano "$WID_GUIDA
 
 xdotool key Escape
 x11_check "Escape closes the guide" guida_chiusa
-x11_check "the start window is still there" vorteno_inizio_visibile
+# Polled: a search of the windows while the guide's go can miss the others for a moment.
+x11_check "the start window is still there" x11_poll "$ATTESA" vorteno_inizio_visibile
 
 x11_require "a worksheet opens" vorteno_apri_scheda
 x11_poll 5 x11_is_active "$WID_SCHEDA"
