@@ -48,6 +48,7 @@ constexpr Misure kMisure {960, 680, 250, 8, 3, 48};
 constexpr const char *kCartellaRisorse = ":/guida";
 constexpr const char *kSchemaSezione = "sezione";
 constexpr const char *kLarghezzaImmagine = "larghezza";
+constexpr const char *kCartellaScalate = "scalate/";
 
 // Found words, marked as a highlighter pen would.
 constexpr QRgb kColoreEvidenziato = qRgb(255, 236, 128);
@@ -72,11 +73,21 @@ protected:
     {
         if (tipo != QTextDocument::ImageResource)
             return QTextBrowser::loadResource(tipo, nome);
-        QImage immagine(utf8(kCartellaRisorse) + u'/' + nome.path());
         const int larghezza = QUrlQuery(nome).queryItemValue(utf8(kLarghezzaImmagine)).toInt();
+        const qreal rapporto = devicePixelRatioF();
+        // Scaled by the build for screens of one pixel a point (none in a cross build).
+        if (larghezza > 0 && rapporto == 1.0) {
+            const QString percorso = nome.path();
+            const QString scalata = utf8(kCartellaRisorse) + u'/' + utf8(kCartellaScalate)
+                + QStringView(percorso).mid(percorso.lastIndexOf(u'/') + 1).chopped(4).toString()
+                + u'-' + QString::number(larghezza) + QStringLiteral(".png");
+            QImage immagine(scalata);
+            if (!immagine.isNull())
+                return immagine;
+        }
+        QImage immagine(utf8(kCartellaRisorse) + u'/' + nome.path());
         if (immagine.isNull() || larghezza <= 0 || larghezza >= immagine.width())
             return immagine;
-        const qreal rapporto = devicePixelRatioF();
         immagine = immagine.scaledToWidth(qRound(larghezza * rapporto), Qt::SmoothTransformation);
         immagine.setDevicePixelRatio(rapporto);
         return immagine;

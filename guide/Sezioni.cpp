@@ -32,6 +32,7 @@ constexpr std::array kSezioni = {
 };
 
 constexpr const char *kCartellaPagine = ":/guida/pagine/";
+constexpr const char *kCartellaRicerca = ":/guida/ricerca/";
 // Where a page lists the sections' names, always as the table has them.
 constexpr const char *kSegnoNomi = "@SEZIONI@";
 
@@ -99,16 +100,32 @@ QString piega(QStringView testo)
     return piegato;
 }
 
-bool contiene(const Sezione &sezione, QStringView ricerca)
+const QString &testoRicerca(const Sezione &sezione)
 {
     static QHash<const Sezione *, QString> piegati;
-    const QString parola = piega(ricerca);
-    if (parola.isEmpty())
-        return true;
     auto trovato = piegati.constFind(&sezione);
-    if (trovato == piegati.constEnd())
-        trovato = piegati.insert(&sezione, piega(testoSezione(sezione)));
-    return trovato->contains(parola);
+    if (trovato == piegati.constEnd()) {
+        // Folded by the build where it could run the guide's code (not in a cross build).
+        QString testo;
+        QFile file;
+        if (sezione.pagina) {
+            const QString pagina = QString::fromUtf8(sezione.pagina);
+            file.setFileName(QString::fromUtf8(kCartellaRicerca) + pagina.chopped(5)
+                             + QStringLiteral(".txt"));
+        }
+        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+            testo = piega(testoSezione(sezione));
+        else
+            testo = QString::fromUtf8(file.readAll());
+        trovato = piegati.insert(&sezione, testo);
+    }
+    return *trovato;
+}
+
+bool contiene(const Sezione &sezione, QStringView ricerca)
+{
+    const QString parola = piega(ricerca);
+    return parola.isEmpty() || testoRicerca(sezione).contains(parola);
 }
 
 } // namespace vorteno::guida

@@ -33,6 +33,9 @@ QString testoSezione(const Sezione &sezione);
 // that "perche" finds "perché" and a line break counts as one blank.
 QString piega(QStringView testo);
 
+// The section's text folded as above, as the search looks in it.
+const QString &testoRicerca(const Sezione &sezione);
+
 // Whether the section's text holds the word or words (folded as above); an empty query is
 // held by every section.
 bool contiene(const Sezione &sezione, QStringView ricerca);

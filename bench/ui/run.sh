@@ -20,7 +20,7 @@ nuda=$build/bench/ui/finestra_nuda
 etichetta=$build/bench/ui/finestra_etichetta
 misura=$build/bench/ui/misura_avvio
 anteprima=$build/bench/ui/bench_anteprima
-vedix=$build/guide/vedix
+vedix=$build/app/vedix
 browser=$build/bench/ui/browser_nudo
 
 # shellcheck source=tests/x11/lib.sh

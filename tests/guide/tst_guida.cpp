@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 using namespace vorteno::guida;
 
@@ -47,6 +49,10 @@ private slots:
     void elencoEPagine();
     void immaginiECollegamenti_data();
     void immaginiECollegamenti();
+    void immaginiATaglia_data();
+    void immaginiATaglia();
+    void testoPerLaRicerca_data();
+    void testoPerLaRicerca();
     void ricerca_data();
     void ricerca();
     void ricercaEvidenzia();
@@ -111,6 +117,65 @@ void TestGuida::immaginiECollegamenti()
     static const QRegularExpression collegamento(QStringLiteral("href=\"sezione:([^\"]*)\""));
     for (const QRegularExpressionMatch &m : collegamento.globalMatch(html))
         QVERIFY2(trovaSezione(m.captured(1)), qPrintable(m.captured(1)));
+}
+
+// Each picture reaches the text view at the width its page asks for, with the same pixels as
+// the original scaled smoothly to that width (on a screen of one pixel a point).
+void TestGuida::immaginiATaglia_data()
+{
+    QTest::addColumn<QString>("indirizzo");
+    QTest::addColumn<QString>("originale");
+    QTest::addColumn<int>("larghezza");
+    static const QRegularExpression immagine(
+        QStringLiteral("src=\"(immagini/[^\"?]*)\\?larghezza=([0-9]+)\""));
+    for (const Sezione &s : sezioni()) {
+        const QString html = htmlSezione(s);
+        for (const QRegularExpressionMatch &m : immagine.globalMatch(html)) {
+            QTest::addRow("%s %s", s.nome, qPrintable(m.captured(1)))
+                << m.captured(0).mid(5).chopped(1) << m.captured(1) << m.captured(2).toInt();
+        }
+    }
+}
+
+void TestGuida::immaginiATaglia()
+{
+    QFETCH(QString, indirizzo);
+    QFETCH(QString, originale);
+    QFETCH(int, larghezza);
+
+    FrmGuida guida;
+    QCOMPARE(guida.txtTesto()->devicePixelRatioF(), 1.0);
+    const QImage mostrata = guida.txtTesto()
+                                ->document()
+                                ->resource(QTextDocument::ImageResource, QUrl(indirizzo))
+                                .value<QImage>();
+    QImage attesa(QStringLiteral(":/guida/") + originale);
+    QVERIFY(!attesa.isNull());
+    QVERIFY2(larghezza < attesa.width(), "the page shows the picture smaller than it is");
+    attesa = attesa.scaledToWidth(larghezza, Qt::SmoothTransformation);
+    QCOMPARE(mostrata.size(), attesa.size());
+    QCOMPARE(mostrata.convertToFormat(QImage::Format_ARGB32),
+             attesa.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The text the search looks in is the page as a reader sees it, folded: laid out here afresh,
+// so that a page changed without its search text made again fails.
+void TestGuida::testoPerLaRicerca_data()
+{
+    QTest::addColumn<QString>("sezione");
+    for (const Sezione &s : sezioni())
+        QTest::newRow(s.nome) << nome(s);
+}
+
+void TestGuida::testoPerLaRicerca()
+{
+    QFETCH(QString, sezione);
+    const Sezione &s = *trovaSezione(sezione);
+    QTextDocument documento;
+    documento.setHtml(htmlSezione(s));
+    const QString atteso = piega(documento.toPlainText());
+    QVERIFY(atteso.size() > 200);
+    QCOMPARE(testoRicerca(s), atteso);
 }
 
 void TestGuida::ricerca_data()
