@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -104,7 +105,9 @@ FrmGuida::FrmGuida(QWidget *genitore)
     m_cerca = new QLineEdit(this);
     m_cerca->setObjectName(QStringLiteral("TxtCerca"));
     m_cerca->setPlaceholderText(utf8(kSuggerimentoCerca));
-    m_cerca->setClearButtonEnabled(true);
+    // Its button looks through the icon theme: done once the window is on its way to the screen,
+    // and it shows only when something is typed.
+    QTimer::singleShot(0, m_cerca, [campo = m_cerca] { campo->setClearButtonEnabled(true); });
     etichetta->setBuddy(m_cerca);
 
     m_sezioni = new QListWidget(this);

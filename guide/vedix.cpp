@@ -4,9 +4,11 @@
 #include "IconaApplicazione.h"
 #include "IstanzaUnica.h"
 #include "Sezioni.h"
+#include "SostituzioneFont.h"
 
 #include <QApplication>
 #include <QStyle>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -110,6 +112,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // The font configuration is read while Qt sets up the rest; the window waits for it.
+    vorteno::LetturaFontAnticipata letturaFont;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vedix"));
     // The same light look as the program's windows, whatever the desktop's theme.
@@ -131,7 +135,10 @@ int main(int argc, char *argv[])
     if (istanza.giaInEsecuzione())
         return 0;
 
-    QApplication::setWindowIcon(vorteno::iconaFinestre());
+    letturaFont.attendi();
+    // The icon is decoded once the window is on its way to the screen: the window manager picks
+    // it up from there.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(vorteno::iconaFinestre()); });
     vorteno::guida::FrmGuida finestra;
     guida = &finestra;
     if (!argomenti.sezione.empty()
