@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmGuida.h"
 
+#include "VersioneCups.h"
+
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -167,6 +169,8 @@ FrmGuida::FrmGuida(QWidget *genitore)
 
     m_sezioni->setCurrentRow(0);
     m_sezioni->setFocus(Qt::OtherFocusReason);
+    // The "Informazioni" page, which the search reads too, names the print library's version.
+    QTimer::singleShot(0, this, [] { anticipaVersioneCups(); });
 }
 
 bool FrmGuida::mostraSezione(QStringView nome)

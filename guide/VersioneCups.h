@@ -11,6 +11,8 @@ namespace vorteno::guida {
 // an empty text when it is there but tells none; nothing where there is no such library (not
 // installed, or Windows, which prints without it).
 std::optional<QString> versioneCups();
+// Starts looking the version up on a thread of its own; versioneCups() then waits for it.
+void anticipaVersioneCups();
 
 // The version in a libcups user-agent line ("CUPS/2.4.2 (Linux 6.1; x86_64) IPP/2.0"); empty
 // when the line names none.

@@ -6,9 +6,12 @@
 #     peak resident memory of all three;
 #   - the worksheet preview (120 labels set), when its benchmark is built;
 #   - launch of the guide, vedix, to its window shown, against a bare QTextBrowser showing the
-#     same first page with its pictures at the same size (made beforehand with ImageMagick).
+#     same first page with its pictures at the same size (made beforehand with ImageMagick);
+#   - the guide's first search (cold, one process a run) in the library and in the window, and
+#     its page switches.
 # Prints figures only; the goals are for the reader: launch <= 1.05x the window with a label,
-# memory <= 1.2x the bare window, preview <= 2 ms, vedix <= 1.05x the bare browser.
+# memory <= 1.2x the bare window, preview <= 2 ms, vedix <= 1.05x the bare browser, the first
+# search under 5 ms.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
@@ -22,6 +25,7 @@ misura=$build/bench/ui/misura_avvio
 anteprima=$build/bench/ui/bench_anteprima
 vedix=$build/app/vedix
 browser=$build/bench/ui/browser_nudo
+guida=$build/bench/ui/bench_guida
 
 # shellcheck source=tests/x11/lib.sh
 source "$here/tests/x11/lib.sh"
@@ -92,4 +96,19 @@ if [ -x "$vedix" ] && [ -x "$browser" ] && command -v convert >/dev/null; then
     }'
 else
     echo "== vedix, browser_nudo or ImageMagick's convert missing; the guide's launch skipped"
+fi
+
+if [ -x "$guida" ]; then
+    echo "== the guide's first search and page switches, median of $runs processes"
+    for _ in $(seq "$runs"); do
+        QT_QPA_PLATFORM=offscreen "$guida" libreria >>"$out.ricerca" 2>/dev/null || exit 1
+        QT_QPA_PLATFORM=offscreen "$guida" finestra >>"$out.finestra" 2>/dev/null || exit 1
+    done
+    awk -v l="$(median "$out.ricerca" ricerca_libreria_ms)" -v f="$(median "$out.finestra" ricerca_finestra_ms)" \
+        -v p="$(median "$out.finestra" cambio_primo_ms)" -v d="$(median "$out.finestra" cambio_di_nuovo_ms)" 'BEGIN {
+        printf "first search: in the library %.2f ms (/ 5 ms goal %.2fx), in the window %.2f ms (%.2fx)\n", l, l / 5, f, f / 5
+        printf "page switch:  first time %.2f ms, again %.2f ms (again / first %.2fx)\n", p, d, d / p
+    }'
+else
+    echo "== $guida is not built; the guide's search skipped"
 fi
