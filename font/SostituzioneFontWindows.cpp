@@ -46,4 +46,11 @@ bool famigliaInstallata(const std::string &famiglia)
     return QFontDatabase::families().contains(f) && QFontDatabase::isSmoothlyScalable(f);
 }
 
+// Windows has no font configuration to read ahead: the system's font list is there already.
+LetturaFontAnticipata::LetturaFontAnticipata() = default;
+
+LetturaFontAnticipata::~LetturaFontAnticipata() = default;
+
+void LetturaFontAnticipata::attendi() { }
+
 } // namespace vorteno
