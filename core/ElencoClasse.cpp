@@ -2,6 +2,7 @@
 #include "ElencoClasse.h"
 
 #include "RicettaScheda.h"
+#include "RigheTesto.h"
 
 #include <array>
 #include <optional>
@@ -9,8 +10,6 @@
 namespace vorteno {
 
 namespace {
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 // Marks as teachers type them: with or without the accent, or with an apostrophe for it.
 constexpr std::array<std::string_view, 3> kModiAltaLeggibilita
@@ -60,15 +59,6 @@ bool spazio(char c)
     return c == ' ' || c == '\t';
 }
 
-std::string_view senzaSpazi(std::string_view t)
-{
-    while (!t.empty() && spazio(t.front()))
-        t.remove_prefix(1);
-    while (!t.empty() && spazio(t.back()))
-        t.remove_suffix(1);
-    return t;
-}
-
 // What a name may hold: letters of any alphabet, and the few signs that names are written with.
 // Outside ASCII only controls, invisible separators and the signs of arithmetic are refused.
 bool ammessoNelNome(char32_t c)
@@ -97,7 +87,7 @@ std::string minuscolo(std::string_view t)
 std::string spaziSingoli(std::string_view t)
 {
     std::string s;
-    for (const char c : senzaSpazi(t)) {
+    for (const char c : senzaBianchiAiLati(t)) {
         if (spazio(c)) {
             if (s.empty() || s.back() != ' ')
                 s += ' ';
@@ -214,41 +204,40 @@ std::string chiaveNome(std::string_view nome)
 
 LetturaElenco leggiElencoClasse(std::string_view testo)
 {
-    if (testo.substr(0, kBom.size()) == kBom)
-        testo.remove_prefix(kBom.size());
     LetturaElenco letto;
-    int numeroRiga = 0;
-    while (!testo.empty()) {
-        ++numeroRiga;
-        const std::size_t fine = testo.find('\n');
-        std::string_view riga = testo.substr(0, fine);
-        testo.remove_prefix(fine == std::string_view::npos ? testo.size() : fine + 1);
-        if (!riga.empty() && riga.back() == '\r')
-            riga.remove_suffix(1);
-        riga = senzaSpazi(riga);
+    std::optional<LetturaElenco> rifiutato;
+    const auto rifiuta = [&rifiutato](int riga, std::string motivo) {
+        rifiutato = rifiuto(riga, std::move(motivo));
+        return false;
+    };
+    perOgniRiga(testo, [&](int numeroRiga, std::string_view riga) {
+        riga = senzaBianchiAiLati(riga);
         if (riga.empty() || riga.front() == '#')
-            continue;
+            return true;
 
         const std::size_t puntoEVirgola = riga.find(';');
         AlunnoElenco alunno;
         std::string motivo;
         const auto nome = controllaNome(spaziSingoli(riga.substr(0, puntoEVirgola)), motivo);
         if (!nome)
-            return rifiuto(numeroRiga, motivo);
+            return rifiuta(numeroRiga, motivo);
         alunno.nome = *nome;
         if (puntoEVirgola != std::string_view::npos
             && !leggiSegni(riga.substr(puntoEVirgola + 1), alunno, motivo))
-            return rifiuto(numeroRiga, motivo);
+            return rifiuta(numeroRiga, motivo);
         if (const int prima = letto.elenco.cerca(alunno.nome); prima >= 0)
-            return rifiuto(numeroRiga,
+            return rifiuta(numeroRiga,
                            virgolettato(alunno.nome)
                                + " è già nell'elenco: dare a ogni alunno un nome diverso.");
         if (static_cast<int>(letto.elenco.alunni.size()) == kCopieMassime)
-            return rifiuto(numeroRiga,
+            return rifiuta(numeroRiga,
                            "l'elenco ha più di " + std::to_string(kCopieMassime)
                                + " alunni, quante sono al massimo le schede.");
         letto.elenco.alunni.push_back(std::move(alunno));
-    }
+        return true;
+    });
+    if (rifiutato)
+        return std::move(*rifiutato);
     if (letto.elenco.alunni.empty())
         return rifiuto(0, "L'elenco non ha nessun alunno.");
     return letto;

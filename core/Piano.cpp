@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Piano.h"
 
+#include "RigheTesto.h"
+
+#include <optional>
+
 namespace vorteno {
 
 namespace {
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
 bool spazio(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-std::string_view senzaSpazi(std::string_view t)
-{
-    while (!t.empty() && spazio(t.front()))
-        t.remove_prefix(1);
-    while (!t.empty() && spazio(t.back()))
-        t.remove_suffix(1);
-    return t;
 }
 
 // Whole UTF-8 sequences only; an editor saving in another encoding is told, not misread.
@@ -77,7 +70,7 @@ std::string problemaEtichetta(std::string_view etichetta)
     if (etichetta.find(':') != std::string_view::npos
         || etichetta.find('#') != std::string_view::npos)
         return "l'etichetta non può contenere «:» né «#».";
-    if (!senzaSpazi(etichetta).empty() && senzaSpazi(etichetta).front() == '-')
+    if (!senzaBianchiAiLati(etichetta).empty() && senzaBianchiAiLati(etichetta).front() == '-')
         return "l'etichetta non può cominciare con «-».";
     if (etichetta.find('\n') != std::string_view::npos
         || etichetta.find('\r') != std::string_view::npos)
@@ -87,22 +80,16 @@ std::string problemaEtichetta(std::string_view etichetta)
 
 LetturaPiano leggiPiano(std::string_view testo)
 {
-    if (testo.substr(0, kBom.size()) == kBom)
-        testo.remove_prefix(kBom.size());
     LetturaPiano letto;
-    int numero = 0;
-    while (!testo.empty()) {
-        ++numero;
-        const std::size_t fine = testo.find('\n');
-        std::string_view riga = testo.substr(0, fine);
-        testo.remove_prefix(fine == std::string_view::npos ? testo.size() : fine + 1);
-        if (!riga.empty() && riga.back() == '\r')
-            riga.remove_suffix(1);
-        if (!utf8(riga))
-            return rifiuto(numero, "il testo non è UTF-8: salvare il piano come testo UTF-8.");
-        riga = senzaSpazi(riga.substr(0, riga.find('#')));
+    std::optional<LetturaPiano> rifiutato;
+    perOgniRiga(testo, [&](int numero, std::string_view riga) {
+        if (!utf8(riga)) {
+            rifiutato = rifiuto(numero, "il testo non è UTF-8: salvare il piano come testo UTF-8.");
+            return false;
+        }
+        riga = senzaBianchiAiLati(riga.substr(0, riga.find('#')));
         if (riga.empty())
-            continue;
+            return true;
 
         RigaPiano r;
         r.riga = numero;
@@ -111,14 +98,20 @@ LetturaPiano leggiPiano(std::string_view testo)
         const std::size_t opzione = riga.find("--");
         if (dueP != std::string_view::npos
             && (opzione == std::string_view::npos || dueP < opzione)) {
-            r.etichetta = std::string(senzaSpazi(riga.substr(0, dueP)));
+            r.etichetta = std::string(senzaBianchiAiLati(riga.substr(0, dueP)));
             riga.remove_prefix(dueP + 1);
         }
         r.argomenti = parole(riga);
-        if (r.argomenti.empty())
-            return rifiuto(numero, "mancano le opzioni della scheda (per esempio --livello 2).");
+        if (r.argomenti.empty()) {
+            rifiutato
+                = rifiuto(numero, "mancano le opzioni della scheda (per esempio --livello 2).");
+            return false;
+        }
         letto.righe.push_back(std::move(r));
-    }
+        return true;
+    });
+    if (rifiutato)
+        return std::move(*rifiutato);
     if (letto.righe.empty())
         return rifiuto(0, "Il piano non ha nessuna riga di schede.");
     return letto;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Risultati.h"
 
+#include "RigheTesto.h"
+
 #include "CodiceScheda.h"
 #include "SchedaRipasso.h"
 
@@ -12,7 +14,6 @@ namespace vorteno {
 
 namespace {
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kSpazioNonSeparabile = "\xC2\xA0"; // pasted from a document
 constexpr std::string_view kPer = "\xC3\x97";                 // ×
 constexpr std::string_view kTutteGiuste = "tutte giuste";
@@ -230,22 +231,6 @@ std::optional<std::string_view> contenuto(std::string_view testo)
     if (const auto cancelletto = testo.find('#'); cancelletto != testo.npos)
         testo = testo.substr(0, cancelletto);
     return senzaSpazi(testo);
-}
-
-// Calls fai(number, line) for every line of the text, from 1, without its line end.
-template<typename Fai> void perOgniRiga(std::string_view testo, Fai fai)
-{
-    if (testo.starts_with(kBom))
-        testo.remove_prefix(kBom.size());
-    int numero = 0;
-    while (!testo.empty()) {
-        const auto fine = testo.find('\n');
-        std::string_view riga = testo.substr(0, fine);
-        testo = fine == testo.npos ? std::string_view {} : testo.substr(fine + 1);
-        if (riga.ends_with('\r'))
-            riga.remove_suffix(1);
-        fai(++numero, riga);
-    }
 }
 
 // The sheet of a set that a "Serie:" line names, or the reason it names none.
