@@ -3,6 +3,7 @@
 
 #include "VersioneCups.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTimer>
@@ -65,21 +67,25 @@ QString utf8(const char *testo)
 
 // The pages' pictures are screenshots and printed pages, shown smaller than they are: scaled
 // here, smoothly, to the width their address asks for ("…png?larghezza=520"), since the text
-// view would scale them pixel by pixel.
-class TestoGuida : public QTextBrowser
+// view would scale them pixel by pixel. A section's document is kept once made, laid out, with
+// its pictures, which are for the pixel ratio of the screen the view was on when they came.
+class DocumentoGuida : public QTextDocument
 {
 public:
-    using QTextBrowser::QTextBrowser;
+    DocumentoGuida(const QWidget *vista, QObject *genitore)
+        : QTextDocument(genitore)
+        , m_vista(vista)
+    { }
+
+    // 0 until a picture came.
+    qreal rapporto() const { return m_rapporto; }
 
 protected:
-    QVariant loadResource(int tipo, const QUrl &nome) override
+    QImage immagineScalata(const QUrl &nome) const
     {
-        if (tipo != QTextDocument::ImageResource)
-            return QTextBrowser::loadResource(tipo, nome);
         const int larghezza = QUrlQuery(nome).queryItemValue(utf8(kLarghezzaImmagine)).toInt();
-        const qreal rapporto = devicePixelRatioF();
         // Scaled by the build for screens of one pixel a point (none in a cross build).
-        if (larghezza > 0 && rapporto == 1.0) {
+        if (larghezza > 0 && m_rapporto == 1.0) {
             const QString percorso = nome.path();
             const QString scalata = utf8(kCartellaRisorse) + u'/' + utf8(kCartellaScalate)
                 + QStringView(percorso).mid(percorso.lastIndexOf(u'/') + 1).chopped(4).toString()
@@ -91,10 +97,27 @@ protected:
         QImage immagine(utf8(kCartellaRisorse) + u'/' + nome.path());
         if (immagine.isNull() || larghezza <= 0 || larghezza >= immagine.width())
             return immagine;
-        immagine = immagine.scaledToWidth(qRound(larghezza * rapporto), Qt::SmoothTransformation);
-        immagine.setDevicePixelRatio(rapporto);
+        immagine = immagine.scaledToWidth(qRound(larghezza * m_rapporto), Qt::SmoothTransformation);
+        immagine.setDevicePixelRatio(m_rapporto);
         return immagine;
     }
+
+    QVariant loadResource(int tipo, const QUrl &nome) override
+    {
+        if (tipo != QTextDocument::ImageResource)
+            return QTextDocument::loadResource(tipo, nome);
+        if (m_rapporto == 0)
+            m_rapporto = m_vista->devicePixelRatioF();
+        // Kept with the document: its layout asks for a picture again and again.
+        const QImage immagine = immagineScalata(nome);
+        if (!immagine.isNull())
+            addResource(tipo, nome, immagine);
+        return immagine;
+    }
+
+private:
+    const QWidget *m_vista;
+    qreal m_rapporto = 0;
 };
 
 FrmGuida::FrmGuida(QWidget *genitore)
@@ -123,12 +146,12 @@ FrmGuida::FrmGuida(QWidget *genitore)
     m_esito->setObjectName(QStringLiteral("LblEsito"));
     m_esito->setWordWrap(true);
 
-    m_testo = new TestoGuida(this);
+    m_testo = new QTextBrowser(this);
     m_testo->setObjectName(QStringLiteral("TxtTesto"));
     m_testo->setAccessibleName(utf8(kNomeTesto));
-    m_testo->setOpenLinks(false);
     // Tab goes through the text's links, one by one, then on to the search field.
-    m_testo->setSearchPaths({utf8(kCartellaRisorse)});
+    m_testo->setOpenLinks(false);
+    m_documenti.resize(sezioni().size(), nullptr);
 
     auto *sinistra = new QVBoxLayout;
     sinistra->addWidget(etichetta);
@@ -167,10 +190,18 @@ FrmGuida::FrmGuida(QWidget *genitore)
         = new QShortcut(QKeySequence(Qt::Key_Down), m_cerca, nullptr, nullptr, Qt::WidgetShortcut);
     connect(giu, &QShortcut::activated, this, [this] { m_sezioni->setFocus(Qt::TabFocusReason); });
 
+    m_testo->viewport()->installEventFilter(this);
+
     m_sezioni->setCurrentRow(0);
     m_sezioni->setFocus(Qt::OtherFocusReason);
     // The "Informazioni" page, which the search reads too, names the print library's version.
     QTimer::singleShot(0, this, [] { anticipaVersioneCups(); });
+}
+
+// The text view shows one of the kept documents: it goes before them.
+FrmGuida::~FrmGuida()
+{
+    delete m_testo;
 }
 
 bool FrmGuida::mostraSezione(QStringView nome)
@@ -226,7 +257,25 @@ void FrmGuida::LstSezioni_CurrentRowChanged(int riga)
 {
     if (riga < 0 || riga >= int(sezioni().size()))
         return;
-    m_testo->setHtml(htmlSezione(sezioni()[size_t(riga)]));
+    DocumentoGuida *&tenuto = m_documenti[size_t(riga)];
+    if (!tenuto && !m_testo->isVisible()) {
+        // The view has no width before it shows: the page is laid out once it has, as the view's
+        // own first page would be, not at once by the view taking it.
+        tenuto = nuovoDocumento();
+        m_testo->setDocument(tenuto);
+        tenuto->setPageSize(QSizeF(0, 0));
+        tenuto->setHtml(htmlSezione(sezioni()[size_t(riga)]));
+        // The page came after the view's cursor, which it pushed to its end.
+        m_testo->setTextCursor(QTextCursor(tenuto));
+    } else {
+        DocumentoGuida *documento = documentoSezione(riga);
+        // Taken from the view when it showed another section.
+        documento->documentLayout()->setPaintDevice(m_testo->viewport());
+        m_testo->setDocument(documento);
+        // At its top, as a page made afresh: the view keeps the last one's place otherwise.
+        m_testo->verticalScrollBar()->setValue(0);
+        m_testo->horizontalScrollBar()->setValue(0);
+    }
     evidenzia();
 }
 
@@ -276,6 +325,62 @@ void FrmGuida::TxtTesto_AnchorClicked(const QUrl &indirizzo)
         m_testo->scrollToAnchor(indirizzo.fragment());
     else
         QDesktopServices::openUrl(indirizzo);
+}
+
+bool FrmGuida::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    // The other pages are made once the first is on the screen.
+    if (oggetto == m_testo->viewport() && evento->type() == QEvent::Paint && !m_preparate) {
+        m_preparate = true;
+        QTimer::singleShot(0, this, [this] { preparaSezioni(); });
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+DocumentoGuida *FrmGuida::nuovoDocumento()
+{
+    auto *documento = new DocumentoGuida(m_testo, this);
+    documento->setDefaultFont(m_testo->font());
+    documento->documentLayout()->setPaintDevice(m_testo->viewport());
+    return documento;
+}
+
+DocumentoGuida *FrmGuida::documentoSezione(int riga)
+{
+    DocumentoGuida *&documento = m_documenti[size_t(riga)];
+    // Pictures scaled for another screen are made anew.
+    if (documento && documento->rapporto() != 0
+        && documento->rapporto() != m_testo->devicePixelRatioF()) {
+        if (m_testo->document() == documento)
+            m_testo->setDocument(nullptr);
+        delete documento;
+        documento = nullptr;
+    }
+    if (!documento) {
+        documento = nuovoDocumento();
+        documento->setHtml(htmlSezione(sezioni()[size_t(riga)]));
+    } else if (documento->defaultFont() != m_testo->font()) {
+        documento->setDefaultFont(m_testo->font());
+    }
+    return documento;
+}
+
+// While the reader looks at the first page, the others are made and laid out, one an event
+// loop's turn, and so is the text the search reads: a search or a click then shows a page at
+// once.
+void FrmGuida::preparaSezioni()
+{
+    const auto nonPronta = std::find_if(m_documenti.begin(), m_documenti.end(),
+                                        [](const DocumentoGuida *d) { return d == nullptr; });
+    if (nonPronta != m_documenti.end()) {
+        DocumentoGuida *documento = documentoSezione(int(nonPronta - m_documenti.begin()));
+        documento->setTextWidth(m_testo->viewport()->width());
+        documento->documentLayout()->documentSize();
+        QTimer::singleShot(0, this, [this] { preparaSezioni(); });
+        return;
+    }
+    for (const Sezione &sezione : sezioni())
+        testoRicerca(sezione);
 }
 
 // Marks every place of the searched words in the current section and shows the first.

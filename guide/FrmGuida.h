@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -13,12 +15,15 @@ class QUrl;
 
 namespace vorteno::guida {
 
+class DocumentoGuida;
+
 // The guide's window: the sections on the left under a search field, the current one's text
 // on the right. Escape closes it.
 class FrmGuida : public QWidget
 {
 public:
     explicit FrmGuida(QWidget *genitore = nullptr);
+    ~FrmGuida() override;
 
     // Shows the named section; false (and nothing changes) when there is none of that name.
     bool mostraSezione(QStringView nome);
@@ -33,6 +38,9 @@ public:
     QTextBrowser *txtTesto() const { return m_testo; }
     QLabel *lblEsito() const { return m_esito; }
 
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
 private:
     void collocaNelloSchermo();
     void LstSezioni_CurrentRowChanged(int riga);
@@ -41,11 +49,16 @@ private:
     void TxtTesto_AnchorClicked(const QUrl &indirizzo);
 
     void evidenzia();
+    DocumentoGuida *nuovoDocumento();
+    DocumentoGuida *documentoSezione(int riga);
+    void preparaSezioni();
 
     QLineEdit *m_cerca = nullptr;
     QListWidget *m_sezioni = nullptr;
     QTextBrowser *m_testo = nullptr;
     QLabel *m_esito = nullptr;
+    std::vector<DocumentoGuida *> m_documenti; // by row, made when first needed
+    bool m_preparate = false;                  // the making of the others has begun
 };
 
 } // namespace vorteno::guida

@@ -9,10 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
@@ -59,6 +61,7 @@ private slots:
     void mostraSezione_data();
     void mostraSezione();
     void collegamentoTraSezioni();
+    void sezioniTenute();
     void tastiera();
     void esc();
     void informazioni_data();
@@ -293,6 +296,50 @@ void TestGuida::mostraSezione()
     QCOMPARE(::nome(*guida.sezioneCorrente()), corrente);
     QVERIFY(!guida.lstSezioni()->item(guida.lstSezioni()->currentRow())->isHidden());
     QCOMPARE(guida.txtTesto()->toPlainText(), testoSezione(*guida.sezioneCorrente()));
+}
+
+// A section shown again is the document it had, laid out for the view, with the view's type and
+// its pictures kept, and the others are made while the first is read. The first opens at its
+// top, also when named before the window shows (vedix --sezione).
+void TestGuida::sezioniTenute()
+{
+    FrmGuida guida;
+    QVERIFY(guida.mostraSezione(u"classe"));
+    guida.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guida));
+    QTextBrowser *testo = guida.txtTesto();
+    QVERIFY(testo->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(testo->verticalScrollBar()->value(), 0);
+    QCOMPARE(testo->textCursor().position(), 0);
+
+    const QTextDocument *classe = testo->document();
+    const QUrl figura(QStringLiteral("immagini/schermata-classe.png?larghezza=540"));
+    const qint64 chiave
+        = classe->resource(QTextDocument::ImageResource, figura).value<QImage>().cacheKey();
+    QVERIFY(chiave != 0);
+
+    QVERIFY(guida.mostraSezione(u"inizio"));
+    const QTextDocument *inizio = testo->document();
+    QVERIFY(inizio != classe);
+    testo->verticalScrollBar()->setValue(testo->verticalScrollBar()->maximum());
+    QVERIFY(guida.mostraSezione(u"classe"));
+    QCOMPARE(testo->document(), classe);
+    QCOMPARE(testo->verticalScrollBar()->value(), 0);
+    QCOMPARE(testo->toPlainText(), testoSezione(*trovaSezione(u"classe")));
+    QCOMPARE(classe->defaultFont(), testo->font());
+    QCOMPARE(classe->pageSize().width(), qreal(testo->viewport()->width()));
+    QCOMPARE(classe->resource(QTextDocument::ImageResource, figura).value<QImage>().cacheKey(),
+             chiave);
+    QVERIFY(guida.mostraSezione(u"inizio"));
+    QCOMPARE(testo->document(), inizio);
+
+    // The others are made ahead, once each.
+    const auto tenuti
+        = [&guida] { return guida.findChildren<QTextDocument *>(Qt::FindDirectChildrenOnly); };
+    QTRY_COMPARE(tenuti().size(), qsizetype(sezioni().size()));
+    QVERIFY(guida.mostraSezione(u"informazioni"));
+    QVERIFY(tenuti().contains(testo->document()));
+    QCOMPARE(tenuti().size(), qsizetype(sezioni().size()));
 }
 
 void TestGuida::collegamentoTraSezioni()
