@@ -198,9 +198,11 @@ FrmGuida::FrmGuida(QWidget *genitore)
     QTimer::singleShot(0, this, [] { anticipaVersioneCups(); });
 }
 
-// The text view shows one of the kept documents: it goes before them.
+// The text view shows one of the kept documents: it goes before them, and tells this window no
+// more of its painting while it goes.
 FrmGuida::~FrmGuida()
 {
+    m_testo->viewport()->removeEventFilter(this);
     delete m_testo;
 }
 
@@ -332,6 +334,7 @@ bool FrmGuida::eventFilter(QObject *oggetto, QEvent *evento)
     // The other pages are made once the first is on the screen.
     if (oggetto == m_testo->viewport() && evento->type() == QEvent::Paint && !m_preparate) {
         m_preparate = true;
+        m_testo->viewport()->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { preparaSezioni(); });
     }
     return QWidget::eventFilter(oggetto, evento);
