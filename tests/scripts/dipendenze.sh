@@ -83,7 +83,12 @@ mkdir -m 1777 "$lavoro/tmp"
 come_utente=(runuser -u nobody -- env "FONTCONFIG_FILE=$FONTCONFIG_FILE" "TMPDIR=$lavoro/tmp")
 chmod 755 "$lavoro/font" "$lavoro/cache-sistema"
 chmod 644 "$lavoro"/font/* "$lavoro"/cache-sistema/*
-stantia() { "${come_utente[@]}" bash -c "source '$deps'; font_cache_stale"; }
+# The other account reads its own copy: the checkout may be where only its owner can read
+# (a clone in /root).
+install -m 644 "$deps" "$lavoro/deps.sh"
+stantia() { "${come_utente[@]}" bash -c "source '$lavoro/deps.sh' && font_cache_stale"; }
+"${come_utente[@]}" bash -c "source '$lavoro/deps.sh' && declare -F font_cache_stale >/dev/null" ||
+  { echo "FAIL: the other account cannot read the set-up functions"; exit 1; }
 stantia && fallito "a cache just written is found stale"
 # A font folder's cache is valid while the folder's time is the one it recorded.
 cp "$lavoro"/font/DejaVu*.ttf "$lavoro/font/nuovo.ttf"
